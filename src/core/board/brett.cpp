@@ -1,0 +1,35 @@
+#include "board/brett.h"
+
+#include <bit>
+
+int AnzahlBits(Maske m) { return std::popcount(unsigned(m)); }
+
+int Brett::ZaehleOptionen() {
+  for (int z = 1; z <= 10; ++z) AnzOptionen[z][10] = 0;
+  for (int s = 1; s <= 10; ++s) AnzOptionen[10][s] = 0;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      const int a = (Setzungen[z][s] >= 1 && Setzungen[z][s] <= 9) ? 0 : AnzahlBits(Opt[z][s] & kAlleOptionen);
+      AnzOptionen[z][s] = a;
+      AnzOptionen[z][10] += a;
+      AnzOptionen[10][s] += a;
+    }
+  for (int z = 1; z <= 9; ++z) AnzOptionen[10][10] += AnzOptionen[z][10];
+  return AnzOptionen[10][10];
+}
+
+Brett BrettAusText(std::string_view text81) {
+  Brett b;
+  int i = 0;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s, ++i) {
+      const char c = i < int(text81.size()) ? text81[std::size_t(i)] : '0';
+      b.Opt[z][s] = kAlleOptionen;
+      b.ClZiffer[z][s] = Farben::Weiss;
+      if (c >= '1' && c <= '9') {
+        b.Setzungen[z][s] = c - '0';
+        b.ClZiffer[z][s] = Farben::Schwarz;
+      }
+    }
+  return b;
+}

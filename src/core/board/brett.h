@@ -1,0 +1,51 @@
+#pragma once
+// The board: digits, candidates, step numbers, provenance colours and the start values.
+// Arrays are indexed from 1 as the rules are written (row z, column s, digit n, each 1..9);
+// index 0 is unused. Candidates are a 9-bit mask per cell, bit n standing for digit n.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "farbe.h"
+
+template <typename T>
+using Feld9x9 = std::array<std::array<T, 10>, 10>;
+
+using Maske = uint16_t;
+constexpr Maske kAlleOptionen = 0x3FE;  // bits 1..9
+constexpr Maske Bit(int n) { return Maske(1u << n); }
+
+struct Brett {
+  Feld9x9<int> Setzungen{};
+  Feld9x9<Maske> Opt{};  // candidate flags as masks
+  std::array<std::array<int, 11>, 11> AnzOptionen{};  // [z][10], [10][s], [10][10]: sums
+  Feld9x9<int> Schritt{};
+  int Takt = 0;
+  Feld9x9<Farbe> ClZiffer{};
+  int Aktive_Zeile = 0;
+  int Aktive_Spalte = 0;
+  Feld9x9<int> SetzungenStart{};
+  Feld9x9<Maske> OptStart{};
+  Feld9x9<int> ZeilenAnz{};
+  Feld9x9<int> SpaltenAnz{};
+  std::array<std::array<std::array<int, 10>, 4>, 4> QuadrantenAnz{};
+
+  bool Optionen(int z, int s, int n) const { return (Opt[z][s] & Bit(n)) != 0; }
+  void SetzeOption(int z, int s, int n, bool an) {
+    if (an)
+      Opt[z][s] |= Bit(n);
+    else
+      Opt[z][s] &= Maske(~Bit(n));
+  }
+  bool OptionenStart(int z, int s, int n) const { return (OptStart[z][s] & Bit(n)) != 0; }
+
+  // Recounts AnzOptionen; a filled cell counts 0 whatever its flags say. Returns the total.
+  int ZaehleOptionen();
+};
+
+int AnzahlBits(Maske m);
+
+// A board from up to 81 characters ('1'..'9' digits, anything else or missing: empty), for tests
+// and tools. Candidates are all set; digits are black, empty cells white.
+Brett BrettAusText(std::string_view text81);

@@ -1,0 +1,45 @@
+#pragma once
+// Everything the core needs from a window system: a canvas for the grid, the dialogs, and a way
+// to tell the windows that something changed. The Qt layer implements it, tests fake it, and the
+// batch tool stays silent through it.
+
+#include <optional>
+#include <string>
+
+class Leinwand;
+
+class Oberflaeche {
+ public:
+  virtual ~Oberflaeche() = default;
+
+  // The retained 465 x 465 picture of the grid.
+  virtual Leinwand& Gitterbild() = 0;
+
+  // Notice with one button (every caller passes "weiter") and yes/no question.
+  virtual void HinweisDialog(const std::string& titel, const std::string& text,
+                             const std::string& aktion) = 0;
+  virtual bool FrageDialog(const std::string& titel, const std::string& text) = 0;
+  // The toolkit's standard message box: information, one button OK.
+  virtual void Meldung(const std::string& text) = 0;
+
+  // File dialogs without filter and default extension; nothing when cancelled.
+  virtual std::optional<std::string> DateiZumOeffnen() = 0;
+  virtual std::optional<std::string> DateiZumSpeichern() = 0;
+  virtual std::optional<std::string> BildDateiZumSpeichern() = 0;
+  // Writes the grid picture in the format of the file's extension; false when that failed.
+  virtual bool BildSpeichern(const std::string& pfad) = 0;
+
+  // Current date and time in the system's short date and long time format.
+  virtual std::string DatumZeit() = 0;
+  // The system's decimal separator.
+  virtual char Dezimaltrenner() = 0;
+
+  // The grid picture changed and should be shown now.
+  virtual void BildGeaendert() = 0;
+  // Captions, boxes, edits and visibility changed: mirror them into the widgets.
+  virtual void ZustandGeaendert() = 0;
+  // Called now and then while a solve runs; false asks the solve to stop.
+  virtual bool LoesFortschritt(long anzLoesungen) = 0;
+  // Closes the main window.
+  virtual void Schliessen() = 0;
+};

@@ -1,0 +1,28 @@
+#include "gitterbild.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "sudokuform.h"
+
+TGitterBild::TGitterBild(TSudokuForm& form, QWidget* eltern) : QWidget(eltern), form_(form) {
+  setObjectName("SImage");
+  setFixedSize(465, 465);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TGitterBild::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, form_.Leinwand().Bild());
+}
+
+void TGitterBild::mousePressEvent(QMouseEvent* ereignis) {
+  const QPoint p = ereignis->position().toPoint();
+  form_.Kern().SImageMouseDown(p.x(), p.y());
+  form_.Spiegeln();
+}
+
+void TGitterBild::mouseDoubleClickEvent(QMouseEvent*) {
+  form_.Kern().SImageDblClick();
+  form_.Spiegeln();
+}

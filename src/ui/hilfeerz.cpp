@@ -1,0 +1,3 @@
+#include "hilfeerz.h"
+
+bool HilfeThema(const QString&) { return false; }

@@ -1,0 +1,243 @@
+#include "sudokuform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "gitterbild.h"
+#include "hilfeerz.h"
+#include "infoform.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::vector<std::string> Zeilen(const QString& text) {
+  std::vector<std::string> z;
+  for (const QString& zeile : text.split('\n')) z.push_back(zeile.toStdString());
+  return z;
+}
+
+QString Text(const std::vector<std::string>& zeilen) {
+  QStringList l;
+  for (const std::string& z : zeilen) l << Q(z);
+  return l.join('\n');
+}
+}  // namespace
+
+TSudokuForm::TSudokuForm() {
+  setObjectName("SudokuForm");
+  BaueLayout();
+  for (QWidget* w : findChildren<QWidget*>())
+    if (!w->objectName().isEmpty()) steuer_[w->objectName()] = w;
+  kern_ = std::make_unique<Gitterlupe>(*this);
+  Verbinde();
+  Spiegeln();
+  qApp->installEventFilter(this);
+}
+
+TSudokuForm::~TSudokuForm() { qApp->removeEventFilter(this); }
+
+QWidget* TSudokuForm::Steuer(const QString& name) const {
+  const auto it = steuer_.find(name);
+  return it == steuer_.end() ? nullptr : it->second;
+}
+
+void TSudokuForm::Spiegeln() {
+  if (!kern_ || spiegelt_) return;
+  spiegelt_ = true;
+  for (const auto& [name, e] : kern_->E.Alle()) {
+    QWidget* w = Steuer(Q(name));
+    if (!w) continue;
+    const QSignalBlocker sperre(w);
+    if (auto* knopf = qobject_cast<QPushButton*>(w)) {
+      if (knopf->text() != Q(e.Caption)) knopf->setText(Q(e.Caption));
+    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+      if (box->text() != Q(e.Caption)) box->setText(Q(e.Caption));
+      box->setChecked(e.Checked);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->text() != Q(e.Caption)) label->setText(Q(e.Caption));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      if (edit->text() != Q(e.Text)) edit->setText(Q(e.Text));
+      edit->setReadOnly(e.ReadOnly);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+      const QString t = Text(e.Zeilen);
+      if (memo->toPlainText() != t) memo->setPlainText(t);
+      memo->setReadOnly(e.ReadOnly);
+    } else if (auto* gruppe = qobject_cast<QGroupBox*>(w)) {
+      const auto knoepfe = gruppe->findChildren<QRadioButton*>();
+      for (int i = 0; i < int(knoepfe.size()); ++i) {
+        const QSignalBlocker s2(knoepfe[i]);
+        knoepfe[i]->setChecked(i == e.ItemIndex);
+      }
+    }
+    if (!e.Hint.empty() && w->toolTip() != Q(e.Hint)) w->setToolTip(Q(e.Hint));
+    if (w->isVisibleTo(w->parentWidget() ? w->parentWidget() : w) != e.Visible) w->setVisible(e.Visible);
+    w->setEnabled(e.Enabled);
+  }
+  if (auto* seiten = qobject_cast<QTabWidget*>(Steuer("BefehlePC")))
+    for (int i = 0; i < seiten->count(); ++i) {
+      const std::string name = seiten->widget(i)->objectName().toStdString();
+      seiten->setTabText(i, Q(kern_->E[name].Caption));
+    }
+  spiegelt_ = false;
+}
+
+void TSudokuForm::Verbinde() {
+  for (const auto& [name, w] : steuer_) {
+    const std::string n = name.toStdString();
+    if (auto* knopf = qobject_cast<QPushButton*>(w)) {
+      connect(knopf, &QPushButton::clicked, this, [this, name] { Klick(name); });
+    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+      connect(box, &QCheckBox::toggled, this, [this, n](bool an) {
+        kern_->E[n].Checked = an;
+        kern_->Befehl(n + "Change");
+        Spiegeln();
+      });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      connect(edit, &QLineEdit::textChanged, this, [this, n](const QString& t) { kern_->E[n].Text = t.toStdString(); });
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+      connect(memo, &QPlainTextEdit::textChanged, this,
+              [this, n, memo] { kern_->E[n].Zeilen = Zeilen(memo->toPlainText()); });
+      memo->viewport()->installEventFilter(this);
+    } else if (auto* gruppe = qobject_cast<QGroupBox*>(w)) {
+      const auto knoepfe = gruppe->findChildren<QRadioButton*>();
+      for (int i = 0; i < int(knoepfe.size()); ++i)
+        connect(knoepfe[i], &QRadioButton::toggled, this, [this, n, i](bool an) {
+          if (an) kern_->E[n].ItemIndex = i;
+        });
+    }
+  }
+}
+
+void TSudokuForm::Klick(const QString& name) {
+  if (!HilfeThema(name)) kern_->Befehl(name.toStdString());
+  Spiegeln();
+}
+
+bool TSudokuForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+  const auto typ = ereignis->type();
+  if (typ == QEvent::MouseButtonPress) {
+    auto* w = qobject_cast<QWidget*>(objekt);
+    // The memo's clicks arrive at its viewport.
+    if (w && w->parentWidget() && w->parentWidget()->objectName() == "Startdaten" &&
+        kern_->Befehl("StartdatenMouseDown"))
+      Spiegeln();
+    return false;
+  }
+  if (typ != QEvent::KeyPress && typ != QEvent::KeyRelease) return false;
+  auto* w = qobject_cast<QWidget*>(objekt);
+  if (!w || w->window() != this || QApplication::activeModalWidget()) return false;
+  auto* taste = static_cast<QKeyEvent*>(ereignis);
+  const QWidget* fokus = QApplication::focusWidget();
+  // Only the focused widget's copy of the event counts; parents see it again when it is ignored.
+  if (fokus && objekt != fokus) return false;
+  if (!fokus && objekt != this) return false;
+  const std::string fokusName = fokus ? fokus->objectName().toStdString() : std::string();
+  if (typ == QEvent::KeyRelease) {
+    if (!taste->isAutoRepeat() && kern_->Befehl(fokusName + "KeyUp")) Spiegeln();
+    return false;
+  }
+  const QString text = taste->text();
+  // Only characters reach the grid; keys without one (arrows, tab, enter) keep their usual
+  // meaning for the focused control.
+  if (text.size() != 1 || !text[0].isPrint()) return false;
+  std::string zeichen = text.toStdString();
+  if (kern_->FormKeyPress(zeichen, fokusName)) {
+    Spiegeln();
+    return true;
+  }
+  const auto filter = kern_->Tastenfilter.find(fokusName);
+  if (filter == kern_->Tastenfilter.end()) return false;
+  const bool durch = filter->second(zeichen);
+  Spiegeln();
+  if (durch && zeichen == text.toStdString()) return false;
+  if (durch)
+    if (auto* edit = qobject_cast<QLineEdit*>(Steuer(Q(fokusName)))) edit->insert(Q(zeichen));
+  return true;
+}
+
+bool TSudokuForm::event(QEvent* ereignis) {
+  if (ereignis->type() == QEvent::WindowActivate && kern_) {
+    kern_->FormActivate();
+    Spiegeln();
+  }
+  return QWidget::event(ereignis);
+}
+
+void TSudokuForm::closeEvent(QCloseEvent* ereignis) {
+  kern_->FormClose();
+  QApplication::closeAllWindows();
+  ereignis->accept();
+}
+
+void TSudokuForm::ZeigeDialogHintergrund() {
+  Spiegeln();
+  if (SImage) SImage->repaint();
+}
+
+void TSudokuForm::HinweisDialog(const std::string& titel, const std::string& text, const std::string& aktion) {
+  ZeigeDialogHintergrund();
+  ::HinweisDialog(titel, text, aktion);
+}
+
+bool TSudokuForm::FrageDialog(const std::string& titel, const std::string& text) {
+  ZeigeDialogHintergrund();
+  return ::FrageDialog(titel, text);
+}
+
+void TSudokuForm::Meldung(const std::string& text) {
+  ZeigeDialogHintergrund();
+  QMessageBox::information(this, windowTitle(), Q(text));
+}
+
+std::optional<std::string> TSudokuForm::DateiZumOeffnen() {
+  const QString pfad = QFileDialog::getOpenFileName(this);
+  if (pfad.isEmpty()) return std::nullopt;
+  return pfad.toStdString();
+}
+
+std::optional<std::string> TSudokuForm::DateiZumSpeichern() {
+  const QString pfad = QFileDialog::getSaveFileName(this);
+  if (pfad.isEmpty()) return std::nullopt;
+  return pfad.toStdString();
+}
+
+std::optional<std::string> TSudokuForm::BildDateiZumSpeichern() { return DateiZumSpeichern(); }
+
+bool TSudokuForm::BildSpeichern(const std::string& pfad) { return leinwand_.Bild().save(Q(pfad)); }
+
+std::string TSudokuForm::DatumZeit() {
+  const QLocale ort = QLocale::system();
+  // The long time format may end in a time zone name, which a comment line does not need.
+  QString zeitFormat = ort.timeFormat(QLocale::LongFormat);
+  zeitFormat.remove('t');
+  zeitFormat = zeitFormat.trimmed();
+  const QDateTime jetzt = QDateTime::currentDateTime();
+  return (ort.toString(jetzt.date(), QLocale::ShortFormat) + " " + ort.toString(jetzt.time(), zeitFormat))
+      .toStdString();
+}
+
+char TSudokuForm::Dezimaltrenner() {
+  const QString p = QLocale::system().decimalPoint();
+  return p.isEmpty() ? '.' : p[0].toLatin1();
+}
+
+void TSudokuForm::BildGeaendert() {
+  if (SImage) SImage->update();
+}
+
+bool TSudokuForm::LoesFortschritt(long) { return true; }
