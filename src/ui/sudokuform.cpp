@@ -21,6 +21,7 @@
 #include "gitterbild.h"
 #include "hilfeerz.h"
 #include "infoform.h"
+#include "loesfortschritt.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -240,4 +241,4 @@ void TSudokuForm::BildGeaendert() {
   if (SImage) SImage->update();
 }
 
-bool TSudokuForm::LoesFortschritt(long) { return true; }
+bool TSudokuForm::LoesFortschritt(long anzLoesungen) { return LoesFortschrittAnzeigen(this, anzLoesungen); }

@@ -1,0 +1,3 @@
+#include "loesfortschritt.h"
+
+bool LoesFortschrittAnzeigen(QWidget*, long) { return true; }
