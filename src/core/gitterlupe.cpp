@@ -68,7 +68,9 @@ void Gitterlupe::FormClose() {
   if (!F.WebVersion) EP.MemoSpeichern();
 }
 
-void Gitterlupe::EndeClick() { O.Schliessen(); }
+void Gitterlupe::EndeClick() {
+  O.Schliessen();
+}
 
 void Gitterlupe::SudokuNeu() {
   C().PinselFarbe(Farben::Weiss);
@@ -113,7 +115,9 @@ void Gitterlupe::Neuschreibung() {
   O.BildGeaendert();
 }
 
-void Gitterlupe::AnzOptBer() { E["FreieOptionenEd"].Text = std::to_string(B.ZaehleOptionen()); }
+void Gitterlupe::AnzOptBer() {
+  E["FreieOptionenEd"].Text = std::to_string(B.ZaehleOptionen());
+}
 
 void Gitterlupe::NeuBtClick() {
   Element& knopf = E["NeuBt"];

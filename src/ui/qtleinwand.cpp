@@ -17,9 +17,13 @@ QtLeinwand::QtLeinwand(int breite, int hoehe) : bild_(breite, hoehe, QImage::For
   font_.setPointSize(10);
 }
 
-void QtLeinwand::SchriftGroesse(int punkte) { font_.setPointSize(punkte > 0 ? punkte : 1); }
+void QtLeinwand::SchriftGroesse(int punkte) {
+  font_.setPointSize(punkte > 0 ? punkte : 1);
+}
 
-void QtLeinwand::SchriftFett(bool fett) { font_.setBold(fett); }
+void QtLeinwand::SchriftFett(bool fett) {
+  font_.setBold(fett);
+}
 
 // Pixels are covered from (x1, y1) to (x2 - 1, y2 - 1), the outline of width w centred on that
 // border as a Windows-style canvas draws it.

@@ -24,7 +24,9 @@
 #include "loesfortschritt.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 std::vector<std::string> Zeilen(const QString& text) {
   std::vector<std::string> z;
@@ -50,7 +52,9 @@ TSudokuForm::TSudokuForm() {
   qApp->installEventFilter(this);
 }
 
-TSudokuForm::~TSudokuForm() { qApp->removeEventFilter(this); }
+TSudokuForm::~TSudokuForm() {
+  qApp->removeEventFilter(this);
+}
 
 QWidget* TSudokuForm::Steuer(const QString& name) const {
   const auto it = steuer_.find(name);
@@ -109,7 +113,8 @@ void TSudokuForm::Verbinde() {
         Spiegeln();
       });
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-      connect(edit, &QLineEdit::textChanged, this, [this, n](const QString& t) { kern_->E[n].Text = t.toStdString(); });
+      connect(edit, &QLineEdit::textChanged, this,
+              [this, n](const QString& t) { kern_->E[n].Text = t.toStdString(); });
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
       connect(memo, &QPlainTextEdit::textChanged, this,
               [this, n, memo] { kern_->E[n].Zeilen = Zeilen(memo->toPlainText()); });
@@ -190,7 +195,8 @@ void TSudokuForm::ZeigeDialogHintergrund() {
   if (SImage) SImage->repaint();
 }
 
-void TSudokuForm::HinweisDialog(const std::string& titel, const std::string& text, const std::string& aktion) {
+void TSudokuForm::HinweisDialog(const std::string& titel, const std::string& text,
+                                const std::string& aktion) {
   ZeigeDialogHintergrund();
   ::HinweisDialog(titel, text, aktion);
 }
@@ -217,9 +223,13 @@ std::optional<std::string> TSudokuForm::DateiZumSpeichern() {
   return pfad.toStdString();
 }
 
-std::optional<std::string> TSudokuForm::BildDateiZumSpeichern() { return DateiZumSpeichern(); }
+std::optional<std::string> TSudokuForm::BildDateiZumSpeichern() {
+  return DateiZumSpeichern();
+}
 
-bool TSudokuForm::BildSpeichern(const std::string& pfad) { return leinwand_.Bild().save(Q(pfad)); }
+bool TSudokuForm::BildSpeichern(const std::string& pfad) {
+  return leinwand_.Bild().save(Q(pfad));
+}
 
 std::string TSudokuForm::DatumZeit() {
   const QLocale ort = QLocale::system();
@@ -241,4 +251,6 @@ void TSudokuForm::BildGeaendert() {
   if (SImage) SImage->update();
 }
 
-bool TSudokuForm::LoesFortschritt(long anzLoesungen) { return LoesFortschrittAnzeigen(this, anzLoesungen); }
+bool TSudokuForm::LoesFortschritt(long anzLoesungen) {
+  return LoesFortschrittAnzeigen(this, anzLoesungen);
+}

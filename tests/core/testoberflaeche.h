@@ -41,7 +41,8 @@ class ProtokollLeinwand : public Leinwand {
   void BewegeZu(int x, int y) override { Log("BewegeZu " + Zahlen({x, y})); }
   void LinieZu(int x, int y) override { Log("LinieZu " + Zahlen({x, y}) + " stift=" + Hex(Stift)); }
   void TextAus(int x, int y, const std::string& t) override {
-    Log("Text " + Zahlen({x, y}) + " " + t + " farbe=" + Hex(Schrift) + " groesse=" + std::to_string(Groesse));
+    Log("Text " + Zahlen({x, y}) + " " + t + " farbe=" + Hex(Schrift) +
+        " groesse=" + std::to_string(Groesse));
   }
   int TextBreite(const std::string& t) override { return int(t.size()) * 7; }
   int TextHoehe(const std::string&) override { return 15; }
@@ -69,7 +70,7 @@ class TestOberflaeche : public Oberflaeche {
  public:
   Protokoll Log;
   ProtokollLeinwand Bild{Log};
-  std::deque<bool> Antworten;  // answers of questions; "Nein" when empty
+  std::deque<bool> Antworten;                      // answers of questions; "Nein" when empty
   std::deque<std::optional<std::string>> Dateien;  // answers of file dialogs
   std::vector<std::string> Hinweise, Fragen, Meldungen;
   std::string Datum = "14.12.2026 18:30:05";

@@ -16,9 +16,13 @@ void Gitterlupe::SImageMouseDown(int x, int y) {
   O.BildGeaendert();
 }
 
-void Gitterlupe::SImageDblClick() { EingabeLoeschen(); }
+void Gitterlupe::SImageDblClick() {
+  EingabeLoeschen();
+}
 
-void Gitterlupe::AktZelleLClick() { EingabeLoeschen(); }
+void Gitterlupe::AktZelleLClick() {
+  EingabeLoeschen();
+}
 
 bool Gitterlupe::FormKeyPress(const std::string& key, const std::string& fokus) {
   for (const char* eigen : {"MaxAnzLoesEd", "SudKommentarEd", "ZyklusEd", "ZifPermutEd", "EntwMemo"})
@@ -125,7 +129,8 @@ bool Gitterlupe::EingabeUberpruefung() {
       const int zi = z0 + i / 3, si = s0 + i % 3;
       if (B.Setzungen[zi][si] == 0) continue;
       bool stop = false;
-      for (int j = i + 1; j <= 8 && !stop; ++j) richtig &= Vergleiche(B, zi, si, z0 + j / 3, s0 + j % 3, stop);
+      for (int j = i + 1; j <= 8 && !stop; ++j)
+        richtig &= Vergleiche(B, zi, si, z0 + j / 3, s0 + j % 3, stop);
     }
   }
   return richtig;

@@ -8,7 +8,9 @@
 #include "leinwand.h"
 
 namespace {
-bool ImGitter(int z, int s) { return z >= 1 && z <= 9 && s >= 1 && s <= 9; }
+bool ImGitter(int z, int s) {
+  return z >= 1 && z <= 9 && s >= 1 && s <= 9;
+}
 }  // namespace
 
 void Gitterlupe::ZeichneFlaeche(Farbe ClX) {
@@ -141,7 +143,9 @@ void Gitterlupe::ZeichneGanzNeu() {
   O.BildGeaendert();
 }
 
-void Gitterlupe::NeuZeichnenBtnClick() { ZeichneGanzNeu(); }
+void Gitterlupe::NeuZeichnenBtnClick() {
+  ZeichneGanzNeu();
+}
 
 namespace {
 void Umrandung(Leinwand& c, const Geometrie& g, Farbe ClX, int x1, int y1, int x2, int y2) {

@@ -1,0 +1,97 @@
+// Grid geometry and the drawing operations, as canvas calls.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "testoberflaeche.h"
+
+namespace {
+bool Enthaelt(const std::vector<std::string>& log, const std::string& e) {
+  return std::find(log.begin(), log.end(), e) != log.end();
+}
+}  // namespace
+
+TEST(Geometrie, WerteAusDenFormeln) {
+  Geometrie g;
+  g.Berechne(1);
+  const int erwartet[] = {137, 5, 40, 45, 31, 5, 12, 8, 12, 0, 16};
+  const int ist[] = {g.SUQUD,  g.SURDI,  g.SUFG,   g.SUFA,   g.SUF1,  g.SUKLZ1,
+                     g.SUKLZD, g.SUKLZG, g.SUGRZX, g.SUGRZY, g.SUGRZG};
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(ist[i], erwartet[i]) << i;
+}
+
+TEST(Zeichnen, RahmenUndQuadrantenlinien) {
+  Programm p;
+  p.O.Bild.Aufzeichnen = true;
+  p.G.ZeichneGanzNeu();
+  const auto& log = p.O.Log.Eintraege;
+  EXPECT_TRUE(Enthaelt(log, "Bild: Rechteck 10,10,455,455 stift=FF0000/1 leer"));
+  EXPECT_TRUE(Enthaelt(log, "Bild: Rechteck 14,14,451,451 stift=FF0000/1 leer"));
+  for (int k : {28, 163, 298, 433}) {
+    EXPECT_TRUE(Enthaelt(log, "Bild: BewegeZu " + std::to_string(k) + ",28"));
+    EXPECT_TRUE(Enthaelt(log, "Bild: LinieZu " + std::to_string(k) + ",433 stift=FF0000"));
+  }
+  // Cell (1,1) and its candidates 1 and 9.
+  EXPECT_TRUE(Enthaelt(log, "Bild: Rechteck 31,31,71,71 stift=0000FF/1 voll=FFFFFF"));
+  EXPECT_TRUE(Enthaelt(log, "Bild: Text 36,32 1 farbe=0000FF groesse=8"));
+  EXPECT_TRUE(Enthaelt(log, "Bild: Text 60,56 9 farbe=0000FF groesse=8"));
+}
+
+TEST(Zeichnen, GrosseZifferInIhrerFarbeUndAktiveZelle) {
+  Programm p;
+  p.G.B.Setzungen[2][3] = 6;
+  p.G.B.ClZiffer[2][3] = Farben::Kastanie;
+  p.O.Bild.Aufzeichnen = true;
+  p.G.ZeichneGanzNeu();
+  const auto& log = p.O.Log.Eintraege;
+  EXPECT_TRUE(Enthaelt(log, "Bild: Text 135,78 6 farbe=800000 groesse=16"));
+  EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const std::string& e) {
+    return e.find("stift=FF0000") != std::string::npos && e.find("LinieZu 31") != std::string::npos;
+  }));
+
+  p.O.Log.Eintraege.clear();
+  p.G.SetzeAktiv(1, 1, true);
+  p.G.ZeichneGanzNeu();
+  EXPECT_TRUE(Enthaelt(p.O.Log.Eintraege, "Bild: LinieZu 31,71 stift=FF0000"));
+}
+
+TEST(Zeichnen, FeldAusserhalbZeichnetNichts) {
+  Programm p;
+  p.O.Bild.Aufzeichnen = true;
+  p.G.ZeichneFeld(0, 5, Farben::Rot, Farben::Gelb, true);
+  p.G.ZeichneFeld(5, 10, Farben::Rot, Farben::Gelb, true);
+  EXPECT_TRUE(p.O.Log.Eintraege.empty());
+  EXPECT_EQ(p.O.Bild.Stift, Farben::Rot);
+  EXPECT_EQ(p.O.Bild.Pinsel, Farben::Gelb);
+}
+
+TEST(Zeichnen, KlZifferKlemmtDenWert) {
+  Programm p;
+  p.O.Bild.Aufzeichnen = true;
+  p.G.KlZiffer(1, 1, 0, true);
+  p.G.KlZiffer(1, 1, 12, true);
+  EXPECT_TRUE(Enthaelt(p.O.Log.Eintraege, "Bild: Text 36,32 1 farbe=0000FF groesse=8"));
+  EXPECT_TRUE(Enthaelt(p.O.Log.Eintraege, "Bild: Text 60,56 9 farbe=0000FF groesse=8"));
+}
+
+TEST(Zeichnen, Umrandungen) {
+  struct Fall {
+    std::function<void(Gitterlupe&)> zeichne;
+    const char* rechteck;
+  };
+  const Fall faelle[] = {
+      {[](Gitterlupe& g) { g.ZeichneUmrandungFeld(1, 1, Farben::Blau); }, "Rechteck 28,28,75,75"},
+      {[](Gitterlupe& g) { g.ZeichneUmrandungZeile(2, Farben::Blau); }, "Rechteck 28,73,435,120"},
+      {[](Gitterlupe& g) { g.ZeichneUmrandungSpalte(9, Farben::Blau); }, "Rechteck 388,28,435,435"},
+      {[](Gitterlupe& g) { g.ZeichneUmrandungQuadrant(5, Farben::Blau); }, "Rechteck 163,163,298,298"},
+      {[](Gitterlupe& g) { g.ZeichneHinweis(3, 5); }, "Rechteck 163,163,298,298"},
+  };
+  for (const Fall& f : faelle) {
+    Programm p;
+    p.O.Bild.Aufzeichnen = true;
+    f.zeichne(p.G);
+    EXPECT_EQ(p.O.Log.Eintraege.back(), std::string("Bild: ") + f.rechteck + " stift=0000FF/3 leer");
+    EXPECT_EQ(p.O.Bild.Breite, 1);
+  }
+}
