@@ -1,0 +1,114 @@
+// The main window as a user meets it: clicks and keys on the real widgets, pixels of the grid.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "sudokuform.h"
+
+namespace {
+// The main window with its dialogs recorded instead of shown.
+class TestForm : public TSudokuForm {
+ public:
+  std::vector<std::string> Meldungen, Hinweise;
+  void Meldung(const std::string& text) override { Meldungen.push_back(text); }
+  void HinweisDialog(const std::string& titel, const std::string& text, const std::string&) override {
+    Hinweise.push_back(titel + "|" + text);
+  }
+  bool FrageDialog(const std::string&, const std::string&) override { return false; }
+};
+
+class Hauptfenster : public testing::Test {
+ protected:
+  void SetUp() override {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    bild = form.Steuer("SImage");
+    ASSERT_NE(bild, nullptr);
+  }
+  QRgb Pixel(int x, int y) { return form.Leinwand().Bild().pixel(x, y) & 0xFFFFFF; }
+  void Klick(int x, int y) { QTest::mouseClick(bild, Qt::LeftButton, {}, QPoint(x, y)); }
+  void Taste(char c) {
+    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+    QTest::keyClick(ziel, c);
+  }
+
+  TestForm form;
+  QWidget* bild = nullptr;
+  static constexpr QRgb kRot = 0xFF0000, kBlau = 0x0000FF, kWeiss = 0xFFFFFF;
+};
+}  // namespace
+
+TEST_F(Hauptfenster, StartzustandImFenster) {
+  EXPECT_EQ(form.windowTitle(), "Gitterlupe");
+  EXPECT_EQ(form.size(), QSize(1008, 791));
+  EXPECT_EQ(bild->size(), QSize(465, 465));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(form.Steuer("FreieOptionenEd"))->text(), "729");
+  EXPECT_EQ(qobject_cast<QPushButton*>(form.Steuer("NeuBt"))->text(), "Ende Eingabe Startwerte");
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(form.Steuer("SudKommentarEd"))->text().startsWith("Kommentar zum SUDOKU "));
+}
+
+TEST_F(Hauptfenster, GitterlinienUndZellen) {
+  for (int k : {28, 163, 298, 433}) {
+    EXPECT_EQ(Pixel(k, 100), kRot) << k;
+    EXPECT_EQ(Pixel(100, k), kRot) << k;
+  }
+  EXPECT_EQ(Pixel(10, 200), kRot);  // outer frame
+  EXPECT_EQ(Pixel(31, 50), kBlau);  // outline of cell (1,1)
+  EXPECT_EQ(Pixel(71, 50), kBlau);
+  EXPECT_EQ(Pixel(5, 5), kWeiss);
+  EXPECT_EQ(Pixel(50, 50), kWeiss);  // between the candidate digits
+}
+
+TEST_F(Hauptfenster, KlicksAktivierenZellen) {
+  Klick(5, 5);
+  EXPECT_EQ(form.Kern().B.Aktive_Zeile, 1);
+  EXPECT_EQ(form.Kern().B.Aktive_Spalte, 1);
+  EXPECT_EQ(Pixel(31, 50), kRot);
+  Klick(440, 100);
+  EXPECT_EQ(form.Kern().B.Aktive_Zeile, 0);
+  EXPECT_EQ(Pixel(31, 50), kBlau);
+  Klick(73, 40);
+  EXPECT_EQ(form.Kern().B.Aktive_Spalte, 1);
+}
+
+TEST_F(Hauptfenster, TastenErreichenDasGitterAberNichtDieEdits) {
+  Klick(100, 100);  // cell (2,2)
+  Taste('7');
+  EXPECT_EQ(form.Kern().B.Setzungen[2][2], 7);
+  EXPECT_NE(qobject_cast<QLineEdit*>(form.Steuer("FreieOptionenEd"))->text(), "729");
+  Taste('x');
+  ASSERT_EQ(form.Meldungen.size(), 1u);
+  EXPECT_EQ(form.Meldungen[0], "Die Eingabe x ist in der aktiven Zelle (2,2) nicht möglich");
+
+  auto* kommentar = qobject_cast<QLineEdit*>(form.Steuer("SudKommentarEd"));
+  kommentar->setFocus();
+  kommentar->setText("Mein");
+  Taste('5');
+  EXPECT_EQ(kommentar->text(), "Mein5");
+  EXPECT_EQ(form.Kern().E["SudKommentarEd"].Text, "Mein5");
+  EXPECT_EQ(form.Kern().B.Takt, 1);
+}
+
+TEST_F(Hauptfenster, DoppelklickLoescht) {
+  Klick(100, 100);
+  Taste('7');
+  QTest::mouseDClick(bild, Qt::LeftButton, {}, QPoint(100, 100));
+  EXPECT_EQ(form.Kern().B.Setzungen[2][2], 0);
+  EXPECT_EQ(form.Kern().B.Takt, 0);
+}
+
+TEST_F(Hauptfenster, HinweisrahmenImBild) {
+  form.Kern().ZeichneHinweis(3, 5);
+  for (int y : {163, 230, 298}) {
+    EXPECT_EQ(Pixel(163, y), kBlau) << y;
+    EXPECT_EQ(Pixel(298, y), kBlau) << y;
+  }
+  EXPECT_EQ(Pixel(230, 163), kBlau);
+  EXPECT_EQ(Pixel(28, 230), kRot);  // the other box lines stay red
+  form.Kern().Befehl("NeuZeichnenBtn");
+  EXPECT_EQ(Pixel(163, 230), kRot);
+}
