@@ -1,0 +1,236 @@
+// "Lösen": the user's attempt, the ladder of Stufen, the guessing search and the closing message.
+
+#include <charconv>
+#include <string>
+
+#include "gitterlupe.h"
+
+namespace {
+// Every this many evaluated branches the window may show progress and offer to stop.
+constexpr long kFortschrittTakt = 256;
+
+std::string Zahl(long n) {
+  return std::to_string(n);
+}
+}  // namespace
+
+Element& Loeser::El(const char* name) {
+  return g_.E[name];
+}
+
+void Loeser::Registriere() {
+  auto& b = g_.Befehle;
+  b["LoesungBer"] = [this] { LoesungBerClick(); };
+  b["Erster"] = [this] { ErsterClick(); };
+  b["StartLoes"] = [this] { StartLoesClick(); };
+  b["VorigeLoes"] = [this] { VorigeLoesClick(); };
+  b["NaechsteLoes"] = [this] { NaechsteLoesClick(); };
+  b["Letzter"] = [this] { LetzterClick(); };
+  b["PrAufGl"] = [this] { PrAufGlClick(); };
+  b["LoesUeberprBtn"] = [this] { LoesUeberprBtnClick(); };
+  b["LoesKommBerAnzBtn"] = [this] { LoesKommBerAnzBtnClick(); };
+  b["LoesKommBer"] = [this] { LoesKommBerClick(); };
+  b["LoesKommBerPanelWegBtn"] = [this] { LoesKommBerPanelWegBtnClick(); };
+  b["LoesBtn"] = [this] { LoesBtnClick(); };
+
+  struct Gestalt {
+    const char* name;
+    const char* caption;
+  };
+  const Gestalt gestalt[] = {
+      {"AutoLTS", "Autom.L."},
+      {"Label1", "Automatisches Lösen"},
+      {"LoesungBer", "Lösen"},
+      {"HilfeALBtn", "?"},
+      {"AlteLoesLoeschBtn", "Bisherige Lösungen löschen"},
+      {"PrBAllePrCB", "Probieren auf Basis aller Prüfverfahren"},
+      {"Label7", "Im Falle einer Mehrdeutigkeit:"},
+      {"Label5", "Anzahl der zu bestimmenden Lösungen (* Alle)"},
+      {"Label8",
+       "Wenn der Haken PROBIEREN AUF BASIS ALLER PRÜFVERFAHREN nicht gesetzt ist,verwendet der Löser beim "
+       "Raten "
+       "nur die unten durch Setzen der Haken angeforderten Prüfungen."},
+      {"LoesZeigTxt", "Varianten der automatischen Lösungen"},
+      {"Fortschritt", "Es wurden noch keine automatischen Lösungen berechnet."},
+      {"Erster", "|<<"},
+      {"VorigeLoes", "<<"},
+      {"StartLoes", "Start"},
+      {"NaechsteLoes", ">>"},
+      {"Letzter", ">>|"},
+      {"PrAufGl", "Lösungen unterschiedlich?"},
+      {"LoesUeberprBtn", "Lösungen erfüllen SUDOKU-Regeln?"},
+      {"LoesEinlBtn", "Lösungen einlesen"},
+      {"LoesSpBtn", "Lösungen speichern"},
+      {"Label3", "Kommentar zur Variante"},
+      {"LoesNum", ".."},
+      {"TextLoes", "Kein Text geschrieben."},
+      {"TextLoes2", "Kein weiterer Kommentar"},
+      {"Label14", ""},
+      {"LoesKommBerPanelWegBtn", "X"},
+      {"LoesKommBerPanelHilfeBtn", "?"},
+      {"LoesKommBerAnzBtn", "Feld für automatische Lösungen anzeigen"},
+  };
+  for (const Gestalt& x : gestalt) El(x.name).Caption = x.caption;
+  El("HilfeALBtn").Hint = "Hilfe zum automatischen Lösen";
+  El("MaxAnzLoesEd").Text = "1";
+  El("StartLoes").Visible = false;
+  El("Label14").Visible = false;
+
+  verbAnz_ = &El("VerbAnzCB");
+  freieOpt_ = &El("FreieOptionenEd");
+  fortschritt_ = &El("Fortschritt");
+  for (int nr = 1; nr <= 14; ++nr) kasten_[std::size_t(nr)] = &g_.E[Pruefungen::KastenName[nr]];
+}
+
+void Loeser::PruefListeAnlegen() {
+  for (int nr = 1; nr <= 14; ++nr) PruefListe[std::size_t(nr)] = kasten_[std::size_t(nr)]->Checked;
+}
+
+void Loeser::PruefListeAuslesen() {
+  for (int nr = 1; nr <= 14; ++nr) kasten_[std::size_t(nr)]->Checked = PruefListe[std::size_t(nr)];
+}
+
+void Loeser::SetzeStufe(int stufe) {
+  static constexpr int kBis[] = {0, 3, 7, 9, 12, 14};
+  for (int nr = 1; nr <= 14; ++nr) kasten_[std::size_t(nr)]->Checked = nr <= kBis[stufe];
+}
+
+bool Loeser::VersuchAufzeichnen(const KonvOptErgebnis& e, const char* label) {
+  const std::string text = std::string("Konv.Loesungsvers.") + label;
+  if (e.Widerspruch) {
+    AnzLoes = 0;
+    Anhaengen(false, text + "-> Widerspruch");
+    return true;
+  }
+  if (e.Erfolg) {
+    AnzLoes = 1;
+    Anhaengen(true, text + "-> Eindeutige Lösung");
+    return true;
+  }
+  AnzLoes = 0;
+  Anhaengen(false, text + (e.Verbesserung ? "-> Verbesserung" : "-> Keine Verbesserung"));
+  letzterStatus_ = KonvOptStatus();
+  return false;
+}
+
+bool Loeser::Leiter() {
+  static const char* const kLabel[] = {"", "(1.Stufe)", "(2.Stufe)", "(3.Stufe)", "(4.Stufe)", "(5.Stufe)"};
+  Brett& b = g_.B;
+  for (int stufe = 1; stufe <= 5; ++stufe) {
+    SetzeStufe(stufe);
+    b.Setzungen = b.SetzungenStart;
+    for (int z = 1; z <= 9; ++z)
+      for (int s = 1; s <= 9; ++s) b.Opt[z][s] = kAlleOptionen;
+    if (VersuchAufzeichnen(KonvOpt(), kLabel[stufe])) return true;
+  }
+  bool fehler = false;
+  RatenErster(letzterStatus_.ZMin, letzterStatus_.SpMin, fehler);
+  return false;
+}
+
+void Loeser::LoesungBerClick() {
+  LoesListe& L = Loesungen;
+  Brett& b = g_.B;
+  if (El("AlteLoesLoeschBtn").Checked) L.DisposeLoesAlle();
+
+  Element& grenze = El("MaxAnzLoesEd");
+  const bool KMaxAnzLoes = grenze.Text == "*";
+  long IEnde = 1;
+  {
+    const std::string& t = grenze.Text;
+    long wert = 0;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
+    if (fehler == std::errc() && ende == t.data() + t.size() && !t.empty()) IEnde = wert;
+  }
+  grenze.Text = KMaxAnzLoes ? "*" : Zahl(IEnde);
+
+  g_.F.KeinOptLauf = false;
+  g_.F.Neuzeichnen = false;
+  SetzungenVorl = b.Setzungen;
+  OptionenVorl = b.Opt;
+  b.Setzungen = b.SetzungenStart;
+  b.Opt = b.OptStart;
+  RatenNeu();
+  Anhaengen(false, "Startwerte");
+
+  b.Setzungen = SetzungenVorl;
+  b.Opt = OptionenVorl;
+  AnzLoes = 0;
+  Anhaengen(false, "Stand vor automatischer Loesung");
+
+  const KonvOptErgebnis benutzer = KonvOpt();
+  SetzungenStartL = b.Setzungen;
+  VersuchAufzeichnen(benutzer, "(Benutzer-Einstellung)");
+
+  PruefListeAnlegen();
+  bool fertig = Leiter();
+  LoesZeichnen();
+
+  const bool alle = El("PrBAllePrCB").Checked;
+  if (!alle) PruefListeAuslesen();
+  AnzZweige = 0;
+  Abgebrochen = false;
+  if (!fertig) {
+    Suche(KMaxAnzLoes, IEnde);
+    fertig = true;
+  }
+  if (alle) PruefListeAuslesen();
+
+  for (const char* name : {"LoesZeigTxt", "VorigeLoes", "NaechsteLoes", "PrAufGl", "Erster", "Letzter"})
+    El(name).Visible = true;
+  g_.F.KeinOptLauf = true;
+  g_.F.Neuzeichnen = true;
+  LoesZeichnen();
+  El("LoesKommBer").Visible = true;
+}
+
+void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
+  bool fertig = false;
+  g_.O.LoesFortschritt(AnzLoes);
+  while (!fertig) {
+    bool erfolg = false;
+    for (;;) {
+      if (AnzZweige % kFortschrittTakt == kFortschrittTakt - 1 && !g_.O.LoesFortschritt(AnzLoes)) {
+        Abgebrochen = true;
+        break;
+      }
+      const KonvOptErgebnis e = KonvOpt();
+      ++AnzZweige;
+      if (e.Widerspruch || e.Erfolg) {
+        erfolg = e.Erfolg;
+        break;
+      }
+      bool fehler = false;
+      const int rneu = RatenNaechsterNachErfolg(e.ZMin, e.SpMin, fehler);
+      if (fehler) {
+        if (g_.F.ZeigeFehler)
+          g_.O.Meldung("Fehler in LoesenmPClick nach Aufruf RatenNaechsterNachErfolg  Rateschritt " +
+                       Zahl(rneu) + " Zeile " + Zahl(e.ZMin) + " Spalte " + Zahl(e.SpMin) +
+                       " -> Abbruch der Lösungssuche.");
+        break;
+      }
+    }
+    if (Abgebrochen) break;
+    if (erfolg) {
+      ++AnzLoes;
+      Anhaengen(true, "Lösung mit Raten");
+      if (!KMaxAnzLoes && AnzLoes >= IEnde) fertig = true;
+    }
+    // Once the wanted number is reached the search stops right there, on the last solution's path.
+    if (!fertig) RatenNaechsterNachErledigung(fertig);
+  }
+  g_.O.LoesFortschritt(-1);
+
+  std::string text;
+  if (Abgebrochen)
+    text = "Die Lösungssuche wurde abgebrochen.\rBis dahin wurden " + Zahl(AnzLoes) + " Lösungen bestimmt.";
+  else if (!KMaxAnzLoes && AnzLoes >= IEnde)
+    text = "Lösungen erfolgreich bestimmt.\rEs wurden " + Zahl(AnzLoes) +
+           " bestimmt.\rDies sind möglicherweise " + "nicht alle Lösungen,\rda die Anzahl der Lösungen auf " +
+           Zahl(IEnde) + " begrenzt war.";
+  else
+    text =
+        "Lösungen erfolgreich bestimmt.\rEs wurden " + Zahl(AnzLoes) + " bestimmt.\rDies sind alle Lösungen.";
+  g_.O.Meldung(text);
+  fortschritt_->Caption = "Ende: Anzahl berechneter Lösungen " + Zahl(AnzLoes);
+}

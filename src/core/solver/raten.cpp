@@ -1,0 +1,102 @@
+// Guessing: the path of guess levels, and each branch board rebuilt from the base board plus
+// the guessed digits.
+
+#include <bit>
+
+#include "gitterlupe.h"
+
+namespace {
+bool ImGitter(int z, int s) {
+  return z >= 1 && z <= 9 && s >= 1 && s <= 9;
+}
+}  // namespace
+
+void Loeser::RatenNeu() {
+  Raten = RateStand{};
+  RatenVergeben = {};
+}
+
+int Loeser::Tiefe() const {
+  for (int r = 81; r >= 1; --r)
+    if (Raten[r].Raten) return r;
+  return 0;
+}
+
+void Loeser::NeuEinstellungSetzungen(int R) {
+  Brett& b = g_.B;
+  b.Setzungen = SetzungenStartL;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) b.Opt[z][s] = kAlleOptionen;
+  for (int i = 1; i <= R; ++i) {
+    const RateEbene& e = Raten[i];
+    if (!ImGitter(e.ZRaten, e.SpRaten)) continue;
+    b.Setzungen[e.ZRaten][e.SpRaten] = e.OptRaten;
+    b.ClZiffer[e.ZRaten][e.SpRaten] = Farben::Rot;
+  }
+}
+
+namespace {
+// Opens level r at cell (z, s): the smallest candidate is tried first, the others wait in
+// ascending order.
+void OeffneEbene(RateEbene& e, Feld9x9<bool>& vergeben, Maske optionen, int z, int s) {
+  e.Raten = true;
+  e.ZRaten = uint8_t(z);
+  e.SpRaten = uint8_t(s);
+  vergeben[z][s] = true;
+  unsigned m = optionen & kAlleOptionen;
+  e.OptRaten = 0;
+  e.BlOpt = 0;
+  if (m == 0) return;
+  e.OptRaten = uint8_t(std::countr_zero(m));
+  m &= m - 1;
+  for (int j = 1; m != 0; ++j, m &= m - 1) e.SetzeBlOptRaten(j, std::countr_zero(m));
+}
+}  // namespace
+
+int Loeser::RatenErster(int ZMin, int SpMin, bool& Fehler) {
+  Fehler = false;
+  RatenNeu();
+  if (!ImGitter(ZMin, SpMin)) {
+    Fehler = true;
+    if (g_.F.ZeigeFehler) g_.O.Meldung("RatenErster Fehler");
+    return 0;
+  }
+  OeffneEbene(Raten[1], RatenVergeben, g_.B.Opt[ZMin][SpMin], ZMin, SpMin);
+  NeuEinstellungSetzungen(1);
+  return 1;
+}
+
+int Loeser::RatenNaechsterNachErfolg(int ZMin, int SpMin, bool& Fehler) {
+  Fehler = false;
+  const int R = Tiefe();
+  if (!ImGitter(ZMin, SpMin)) {
+    Fehler = true;
+    return R;
+  }
+  if (R + 1 > 81) {
+    Fehler = true;
+    return 82;
+  }
+  OeffneEbene(Raten[R + 1], RatenVergeben, g_.B.Opt[ZMin][SpMin], ZMin, SpMin);
+  NeuEinstellungSetzungen(R + 1);
+  return R + 1;
+}
+
+int Loeser::RatenNaechsterNachErledigung(bool& Ende) {
+  Ende = false;
+  int R = Tiefe();
+  while (R > 0) {
+    RateEbene& e = Raten[R];
+    if (e.BlOptRaten(1) != 0) {
+      e.OptRaten = uint8_t(e.BlOptRaten(1));
+      e.BlOpt >>= 4;
+      NeuEinstellungSetzungen(R);
+      return R;
+    }
+    if (ImGitter(e.ZRaten, e.SpRaten)) RatenVergeben[e.ZRaten][e.SpRaten] = false;
+    e = RateEbene{};
+    --R;
+  }
+  Ende = true;
+  return 0;
+}
