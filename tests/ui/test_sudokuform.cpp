@@ -60,7 +60,7 @@ TEST_F(Hauptfenster, GitterlinienUndZellen) {
   EXPECT_EQ(Pixel(31, 50), kBlau);  // outline of cell (1,1)
   EXPECT_EQ(Pixel(71, 50), kBlau);
   EXPECT_EQ(Pixel(5, 5), kWeiss);
-  EXPECT_EQ(Pixel(50, 50), kWeiss);  // between the candidate digits
+  EXPECT_EQ(Pixel(73, 50), kWeiss);  // the gap between two cells
 }
 
 TEST_F(Hauptfenster, KlicksAktivierenZellen) {
