@@ -1,0 +1,74 @@
+// Safe row and column identification: a digit whose candidates inside a box all lie in one row
+// (column) of the box cannot stand in that row (column) outside the box.
+
+#include <string>
+
+#include "checks/pruefungen.h"
+#include "gitterlupe.h"
+
+namespace {
+std::string LinienText(bool spalten, int QNr, int linie, int r, int n) {
+  const std::string art = spalten ? "Spalte" : "Zeile";
+  return "Sichere " + art + "nidentifikation:\rIm Quadranten " + std::to_string(QNr) +
+         " wurde innerhalb der " + art + " " + std::to_string(linie) + "\r(das ist die " + art + " " +
+         std::to_string(r) + " des Quadranten)\rder Wert " + std::to_string(n) +
+         " gefunden.\rDa er außerhalb dieser " + art +
+         " im Quadranten nicht vorkommt,\rkann der Wert nur in diesem " + art +
+         "nabschnitt auftreten.\rAußerhalb des Quadranten tritt er daher in dieser " + art +
+         " nicht auf.\rDie entsprechenden Optionen werden eliminiert.";
+}
+}  // namespace
+
+template <bool Spalten>
+void Pruefungen::SichereLinienIdentifikation() {
+  Brett& b = g_.B;
+  const bool erklaeren = Erklaeren();
+  // Cell (line i, position j): row i, column j in the row check, transposed in the column check.
+  auto opt = [&b](int i, int j) -> Maske& { return Spalten ? b.Opt[j][i] : b.Opt[i][j]; };
+  for (int qz = 1; qz <= 3; ++qz)
+    for (int qs = 1; qs <= 3; ++qs) {
+      const int QNr = 3 * (qz - 1) + qs;
+      const int z0 = 3 * (qz - 1) + 1, s0 = 3 * (qs - 1) + 1;
+      const int l0 = Spalten ? s0 : z0;  // first line of the box
+      const int p0 = Spalten ? z0 : s0;  // first position of the box along a line
+      // What the box holds does not change while it is examined: striking touches only cells
+      // outside it.
+      Maske gesetzt = 0, abschnitt[4] = {};
+      for (int r = 1; r <= 3; ++r)
+        for (int p = p0; p < p0 + 3; ++p) {
+          const int z = Spalten ? p : l0 + r - 1, s = Spalten ? l0 + r - 1 : p;
+          const int v = b.Setzungen[z][s];
+          if (v >= 1 && v <= 9) gesetzt |= Bit(v);
+          if (v == 0) abschnitt[r] |= b.Opt[z][s];
+        }
+      for (int n = 1; n <= 9; ++n) {
+        if (gesetzt & Bit(n)) continue;
+        int anz = 0, r = 0;
+        for (int k = 1; k <= 3; ++k)
+          if (abschnitt[k] & Bit(n)) {
+            ++anz;
+            r = k;
+          }
+        if (anz != 1) continue;
+        const int linie = l0 + r - 1;
+        if (erklaeren) {
+          g_.ZeichneUmrandungQuadrant(QNr, Farben::Rot);
+          if (Spalten)
+            g_.ZeichneUmrandungSpalte(linie, Farben::Blau);
+          else
+            g_.ZeichneUmrandungZeile(linie, Farben::Blau);
+          g_.O.HinweisDialog("Prüfergebnis", LinienText(Spalten, QNr, linie, r, n), "weiter");
+        }
+        for (int p = 1; p <= 9; ++p)
+          if (p < p0 || p >= p0 + 3) opt(linie, p) &= Maske(~Bit(n));
+        if (erklaeren) g_.ZeichneGanzNeu();
+      }
+    }
+}
+
+void Pruefungen::SichereZeilenIdentifikation() {
+  SichereLinienIdentifikation<false>();
+}
+void Pruefungen::SichereSpaltenIdentifikation() {
+  SichereLinienIdentifikation<true>();
+}
