@@ -1,0 +1,131 @@
+// "Daten speichern", "Öffnen", "Feld speichern" and "Bild speichern".
+
+#include "files/dateien.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "files/textdatei.h"
+#include "gitterlupe.h"
+
+namespace {
+// A puzzle file is a comment line and nine rows.
+constexpr std::size_t kRaetselZeilen = 10;
+}  // namespace
+
+std::vector<std::string> RaetselZeilen(const std::string& kommentar, const Brett& b) {
+  std::vector<std::string> zeilen{kommentar};
+  for (int z = 1; z <= 9; ++z) {
+    std::string t;
+    for (int s = 1; s <= 9; ++s) {
+      const int v = b.Setzungen[z][s];
+      t += char('0' + (v >= 0 && v <= 9 ? v : 0));
+    }
+    zeilen.push_back(t);
+  }
+  return zeilen;
+}
+
+std::vector<std::string> FeldZeilen(const std::vector<std::string>& memo) {
+  std::vector<std::string> feld;
+  for (std::size_t memoZeile : {2, 3, 4, 6, 7, 8, 10, 11, 12}) {
+    const auto zeichen = Textdatei::Zeichen(memoZeile < memo.size() ? memo[memoZeile] : std::string(), 11);
+    std::string t;
+    for (std::size_t pos : {0, 1, 2, 4, 5, 6, 8, 9, 10})
+      if (pos < zeichen.size())
+        t += zeichen[pos];
+      else
+        t += '0';
+    feld.push_back(t);
+  }
+  return feld;
+}
+
+void Dateien::Registriere() {
+  auto& b = g_.Befehle;
+  b["OeffnenBt"] = [this] { OeffnenBtClick(); };
+  b["SpeichernBt"] = [this] { SpeichernBtClick(); };
+  b["Bildsp"] = [this] { BildspClick(); };
+  b["DatMenSp"] = [this] { DatMenSpClick(); };
+  g_.E["OeffnenBt"].Caption = "Öffnen";
+  g_.E["SpeichernBt"].Caption = "Daten speichern";
+  g_.E["Bildsp"].Caption = "Bild speichern";
+  g_.E["DatMenSp"].Caption = "Feld speichern";
+  g_.E["DatMenSp"].Hint = "Daten speichern für die Daten im grünen Menuefeld";
+}
+
+void Dateien::Schreibe(const std::string& pfad, const std::vector<std::string>& zeilen) {
+  if (!Textdatei::Schreiben(pfad, zeilen)) g_.O.Meldung(Textdatei::SchreibfehlerText(pfad));
+}
+
+void Dateien::SpeichernBtClick() {
+  const std::vector<std::string> zeilen = RaetselZeilen(g_.E["SudKommentarEd"].Text, g_.B);
+  if (const auto pfad = g_.O.DateiZumSpeichern()) Schreibe(*pfad, zeilen);
+}
+
+void Dateien::DatMenSpClick() {
+  const std::vector<std::string> zeilen = FeldZeilen(g_.E["Startdaten"].Zeilen);
+  if (const auto pfad = g_.O.DateiZumSpeichern()) Schreibe(*pfad, zeilen);
+}
+
+void Dateien::OeffnenBtClick() {
+  const auto pfad = g_.O.DateiZumOeffnen();
+  if (!pfad) return;
+  // The file is read completely before the board changes, so a file that cannot be used leaves
+  // the current puzzle as it was.
+  const auto zeilen = Textdatei::Lesen(*pfad);
+  if (!zeilen) {
+    g_.O.Meldung("Die Datei " + *pfad + "\rkonnte nicht geöffnet werden.");
+    return;
+  }
+  if (zeilen->size() < kRaetselZeilen) {
+    g_.O.Meldung("Die Datei " + *pfad + "\rumfasst nur " + std::to_string(zeilen->size()) +
+                 " Zeilen.\rEine SUDOKU-Datei besteht aus einer Kommentarzeile und neun Zeilen mit "
+                 "Ziffern.\rAbbruch.");
+    return;
+  }
+  RaetselEinlesen(*pfad, *zeilen);
+}
+
+void Dateien::RaetselEinlesen(const std::string& pfad, const std::vector<std::string>& zeilen) {
+  Gitterlupe& g = g_;
+  g.SudokuNeu();
+  g.F.EingabeStartwerte = true;
+  // Only the lines that count go into the memo; the snapshot below replaces them anyway.
+  const std::size_t anzahl = std::min(zeilen.size(), kRaetselZeilen);
+  g.E["Startdaten"].Zeilen.assign(zeilen.begin(), zeilen.begin() + std::ptrdiff_t(anzahl));
+  for (std::size_t z = 1; z < anzahl; ++z) {
+    const auto zeichen = Textdatei::Zeichen(zeilen[z], 9);
+    for (std::size_t j = 1; j <= zeichen.size(); ++j) {
+      const std::string_view c = zeichen[j - 1];
+      if (c.size() != 1 || c[0] < '1' || c[0] > '9') continue;
+      if (g.B.Aktive_Zeile != 0 && g.B.Aktive_Spalte != 0)
+        g.SetzeAktiv(g.B.Aktive_Zeile, g.B.Aktive_Spalte, false);
+      g.SetzeAktiv(int(z), int(j), true);
+      g.ZifferEingabe(std::string(c), Farben::Schwarz);
+    }
+  }
+  g.F.EingabeStartwerte = false;
+  g.E["NeuBt"].Caption = "Neu";
+  const std::string kommentar = zeilen.empty() ? std::string() : zeilen[0];
+  g.E["SudKommentarEd"].Text =
+      kommentar + " - Eingelesene Startwerte von Datei " + pfad + " " + g.O.DatumZeit();
+  g.ZW.DatenSpClick();
+  g.B.SetzungenStart = g.B.Setzungen;
+  g.B.OptStart = g.B.Opt;
+}
+
+void Dateien::BildspClick() {
+  const auto pfad = g_.O.BildDateiZumSpeichern();
+  if (!pfad) return;
+  if (std::filesystem::path(*pfad).extension().string().size() < 2) {
+    g_.O.Meldung("Das Bild wurde nicht gespeichert.\rDer Dateiname " + *pfad +
+                 "\rnennt kein Bildformat. Bitte eine Endung wie .png, .bmp oder .jpg angeben.");
+    return;
+  }
+  if (!g_.O.BildSpeichern(*pfad))
+    g_.O.Meldung(
+        "Das Bild wurde nicht gespeichert.\rDie Datei " + *pfad +
+        "\rkonnte nicht geschrieben werden: Entweder nennt ihre Endung kein bekanntes Bildformat, oder "
+        "sie ist nicht beschreibbar.");
+}

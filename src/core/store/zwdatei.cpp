@@ -1,0 +1,205 @@
+// Writing the store to a text file ("Sp") and reading entries back ("Einl").
+
+#include "store/zwdatei.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "files/textdatei.h"
+#include "gitterlupe.h"
+
+namespace ZwDatei {
+
+namespace {
+
+constexpr std::size_t kUeberschrift = 14, kSetzungen = 16, kFarben = 26, kSchritt = 36, kOptionen = 46;
+
+bool IstZiffer(std::string_view zeichen) {
+  return zeichen.size() == 1 && zeichen[0] >= '0' && zeichen[0] <= '9';
+}
+
+int Schrittwert(int v) {
+  return v >= 0 ? v : 0;
+}
+
+// Character s (1-based) of a line, empty when the line is shorter.
+std::string_view ZeichenAn(const std::vector<std::string_view>& zeichen, std::size_t s) {
+  return s <= zeichen.size() ? zeichen[s - 1] : std::string_view();
+}
+
+void LiesSchritte(std::string_view zeile, int z, TSudStat& st) {
+  std::size_t pos = 0;
+  for (int s = 1; s <= 9; ++s) {
+    long long wert = 0;
+    while (pos < zeile.size() && zeile[pos] >= '0' && zeile[pos] <= '9') {
+      wert = std::min<long long>(wert * 10 + (zeile[pos] - '0'), kMaxSchritt);
+      ++pos;
+    }
+    st.Schritt[z][s] = int(wert);
+    pos += Textdatei::ZeichenLaenge(zeile, pos);
+  }
+}
+
+void LiesOptionen(std::string_view zeile, TSudStat& st) {
+  const std::vector<std::string_view> zeichen = Textdatei::Zeichen(zeile, 13);
+  if (zeichen.size() < 4) return;
+  const auto zelle = [](std::string_view c) { return IstZiffer(c) && c[0] != '0' ? c[0] - '0' : 0; };
+  const int z = zelle(zeichen[0]), s = zelle(zeichen[1]);
+  if (z == 0 || s == 0) return;
+  for (std::size_t i = 3; i < zeichen.size(); ++i)
+    if (const int n = zelle(zeichen[i]); n != 0) st.Optionen[z][s] |= Bit(n);
+}
+
+TZwWert LiesBlock(const std::vector<std::string>& zeilen, std::size_t a) {
+  TZwWert w;
+  w.ZwWertDaten.assign(zeilen.begin() + std::ptrdiff_t(a + 1), zeilen.begin() + std::ptrdiff_t(a + 14));
+  TSudStat& st = w.ZwWertStatus;
+  st.InfoText = zeilen[a + kUeberschrift + 1];
+  for (int z = 1; z <= 9; ++z) {
+    const auto ziffern = Textdatei::Zeichen(zeilen[a + kSetzungen + std::size_t(z)], 9);
+    const auto farben = Textdatei::Zeichen(zeilen[a + kFarben + std::size_t(z)], 9);
+    for (int s = 1; s <= 9; ++s) {
+      const std::string_view d = ZeichenAn(ziffern, std::size_t(s));
+      st.Setzungen[z][s] = IstZiffer(d) ? d[0] - '0' : 0;
+      const std::string_view f = ZeichenAn(farben, std::size_t(s));
+      st.ClZiffer[z][s] = f.size() == 1 ? FarbeAusCode(f[0]) : Farben::Weiss;
+    }
+    LiesSchritte(zeilen[a + kSchritt + std::size_t(z)], z, st);
+  }
+  for (std::size_t i = 1; i <= 81; ++i) LiesOptionen(zeilen[a + kOptionen + i], st);
+  return w;
+}
+
+}  // namespace
+
+std::vector<std::string> Block(const TZwWert& w) {
+  std::vector<std::string> b;
+  b.reserve(kBlockZeilen);
+  b.emplace_back();
+  for (std::size_t i = 0; i < 13; ++i)
+    b.push_back(i < w.ZwWertDaten.size() ? w.ZwWertDaten[i] : std::string());
+  const TSudStat& st = w.ZwWertStatus;
+  b.emplace_back(">>>   Überschrift");
+  b.push_back(st.InfoText);
+  b.emplace_back(">>>   Setzungen");
+  for (int z = 1; z <= 9; ++z) {
+    std::string t;
+    for (int s = 1; s <= 9; ++s) {
+      const int v = st.Setzungen[z][s];
+      t += char('0' + (v >= 0 && v <= 9 ? v : 0));
+    }
+    b.push_back(t);
+  }
+  b.emplace_back(">>>   Farben");
+  for (int z = 1; z <= 9; ++z) {
+    std::string t;
+    for (int s = 1; s <= 9; ++s) t += DateiCode(st.ClZiffer[z][s]);
+    b.push_back(t);
+  }
+  b.emplace_back(">>>   Schritt");
+  for (int z = 1; z <= 9; ++z) {
+    std::string t;
+    // The format has no sign; a negative step would shift every later value of the line.
+    for (int s = 1; s <= 9; ++s) t += std::to_string(Schrittwert(st.Schritt[z][s])) + " ";
+    b.push_back(t);
+  }
+  b.emplace_back(">>>   Optionen");
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      std::string t{char('0' + z), char('0' + s), ' '};
+      for (int n = 1; n <= 9; ++n)
+        if (st.Optionen[z][s] & Bit(n)) t += char('0' + n);
+      b.push_back(t);
+    }
+  return b;
+}
+
+std::vector<TZwWert> Bloecke(const std::vector<std::string>& zeilen) {
+  std::vector<TZwWert> eintraege;
+  for (std::size_t a = 1; a + kBlockZeilen <= zeilen.size(); a += kBlockZeilen)
+    eintraege.push_back(LiesBlock(zeilen, a));
+  return eintraege;
+}
+
+}  // namespace ZwDatei
+
+namespace {
+constexpr const char* kTitelDatei = "Zwischenstände des SUDOKUs";
+constexpr const char* kNichtsEingelesen = "Es wurden keine neuen Zwischenstände eingelesen.";
+// Lines of the file shown in a notice are only information; a huge line would swamp the window.
+constexpr std::size_t kMaxInfoZeichen = 300;
+
+std::string InfoZeile(const std::string& zeile) {
+  const auto zeichen = Textdatei::Zeichen(zeile, kMaxInfoZeichen + 1);
+  if (zeichen.size() <= kMaxInfoZeichen) return zeile;
+  std::string kurz;
+  for (std::size_t i = 0; i < kMaxInfoZeichen; ++i) kurz += zeichen[i];
+  return kurz + "…";
+}
+}  // namespace
+
+void ZwSpeicher::DatenZWSpClick() {
+  if (liste_.empty()) {
+    g_.O.HinweisDialog(kTitelDatei, "Es gibt keine Zwischenstände zu Speichern", "weiter");
+    return;
+  }
+  std::vector<std::string> zeilen{"Zwischenwertsicherung vom " + g_.O.DatumZeit()};
+  zeilen.reserve(1 + ZwDatei::kBlockZeilen * liste_.size());
+  for (const TZwWert& w : liste_) {
+    std::vector<std::string> b = ZwDatei::Block(w);
+    std::move(b.begin(), b.end(), std::back_inserter(zeilen));
+  }
+  if (const auto pfad = g_.O.DateiZumSpeichern())
+    if (!Textdatei::Schreiben(*pfad, zeilen))
+      g_.O.HinweisDialog(
+          kTitelDatei, "Die Zwischenstände wurden nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad),
+          "weiter");
+  AnzZWAnz();
+}
+
+void ZwSpeicher::DatenZWEinlClick() {
+  const auto pfad = g_.O.DateiZumOeffnen();
+  if (!pfad) {
+    g_.O.HinweisDialog(kTitelDatei, kNichtsEingelesen, "weiter");
+    return;
+  }
+  const auto zeilen = Textdatei::Lesen(*pfad);
+  if (!zeilen) {
+    g_.O.HinweisDialog(
+        kTitelDatei,
+        std::string(kNichtsEingelesen) + "\rDie Datei " + *pfad + "\rkonnte nicht geöffnet werden.\rAbbruch.",
+        "weiter");
+    return;
+  }
+  const std::string anzahl = std::to_string(zeilen->size());
+  const std::string kopf =
+      "Es wurden neue Zwischenstände eingelesen.\rUrsprungsdatei ist " + *pfad + "\rDie Datei umfasst ";
+  if (zeilen->size() < ZwDatei::kMinZeilen) {
+    g_.O.HinweisDialog(kTitelDatei,
+                       kopf + "allerdings nur " + anzahl +
+                           " Zeilen.\rSie kann deshalb nicht weiter verarbeitet werden.\rAbbruch.",
+                       "weiter");
+    return;
+  }
+  // Everything is read before the store changes.
+  std::vector<TZwWert> neu = ZwDatei::Bloecke(*zeilen);
+  g_.O.HinweisDialog(kTitelDatei, kopf + anzahl + " Zeilen.\rSie kann deshalb weiter verarbeitet werden.",
+                     "weiter");
+  if (!liste_.empty() &&
+      g_.O.FrageDialog(
+          kTitelDatei,
+          "Einlesen eines alten Protokolls von Zwischenständen:\rSollen die bisherigen Zwischenstände "
+          "gelöscht werden?")) {
+    while (!liste_.empty()) DatenLoeClick();
+    StartdatenNeu();
+  }
+  g_.O.HinweisDialog(kTitelDatei,
+                     "Es werden neue Zwischenstände eingelesen.\rUrsprungsdatei ist " + *pfad +
+                         "\rDie Datei umfasst " + anzahl + " Zeilen.\rInformationszeilen:\r" +
+                         InfoZeile((*zeilen)[0]) + "\r" + InfoZeile((*zeilen)[2]),
+                     "weiter");
+  for (TZwWert& w : neu) Anhaengen(std::move(w));
+  Zeige(std::prev(liste_.end()));
+  AnzZWAnz();
+}
