@@ -60,7 +60,7 @@ void HilfeBtClick() {
       "„Eigenes SUDOKU“ (oben): wie Sie ein eigenes SUDOKU erzeugen.",
       "„Pr ?“ und „Fa ?“ bei den Haken: die Prüfverfahren und die Farben der Ziffern.",
       "„?“ auf den Reitern „Autom.L.“ und „Transformatinen“: Lösen und Verwandeln.",
-      "„?“ im grünen und im blauen Feld: Zwischenwerte und automatische Lösungen.",
+      "„?“ beim grünen Feld und im blauen Feld: Zwischenwerte und automatische Lösungen.",
       "",
       "Viel Freude beim Knobeln!",
   });
@@ -74,7 +74,7 @@ void ESUDBtClick() {
       "",
       "So entsteht in wenigen Schritten ein SUDOKU, das niemand sonst kennt:",
       "",
-      "1. Drücken Sie „Neu“ und dann „Setzungen als Startwerte“: die Startwerte sind leer.",
+      "1. Leeren Sie das Gitter mit „Neu“ und drücken Sie „Setzungen als Startwerte“.",
       "2. Tragen Sie auf dem Reiter „Autom.L.“ als Anzahl der Lösungen etwa 50 ein und",
       "    drücken Sie „Lösen“. Jede gefundene Lösung ist ein vollständig gefülltes Gitter.",
       "3. Wählen Sie mit „<<“ und „>>“ im blauen Feld eine Lösung aus und speichern Sie",
