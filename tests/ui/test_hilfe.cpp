@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "hilfeerz.h"
 #include "hilfeform.h"
+#include "sudokuform.h"
 
 namespace {
 
@@ -210,4 +212,21 @@ TEST(Hilfe, FensterLaesstSichVerkleinernAberNichtUeberDenTextVergroessern) {
 
   f->resize(voll + QSize(1, 1));
   EXPECT_EQ(f->size(), voll);
+}
+
+TEST(Hilfe, HilfeknoepfeDesHauptfenstersOeffnenFreieFenster) {
+  TSudokuForm form;
+  for (const Thema& t : kThemen) {
+    SCOPED_TRACE(t.knopf);
+    const QString titel = QString::fromUtf8(t.titel);
+    if (THilfeForm* offen = Fenster(titel)) offen->hide();
+    auto* knopf = qobject_cast<QPushButton*>(form.Steuer(t.knopf));
+    ASSERT_NE(knopf, nullptr);
+    knopf->click();
+    THilfeForm* f = Fenster(titel);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->parentWidget(), nullptr);
+    EXPECT_EQ(f->windowModality(), Qt::NonModal);
+  }
 }
