@@ -37,7 +37,6 @@ void HfErz(const QString& UeText) {
     }
     fenster = new THilfeForm;
     HfVersionForm.push_back(fenster);
-    fenster->setWindowTitle(UeText);
     fenster->HfText = HfErzText;
     fenster->Schreiben(UeText);
   } else {
