@@ -1,56 +1,324 @@
-// The window's design: every control with its name, in its place.
+// The window's design: every control with its name, in its place. Captions, hints and start values
+// come from the core's control state; only geometry, fonts and colours live here.
 
 #include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 
+#include "bedienung.h"
 #include "gitterbild.h"
 #include "sudokuform.h"
 
+namespace {
+// Columns and rows of the window. The grid sits between the command column on the left and the
+// store on the right; the two rows of commands run above them.
+constexpr int kRand = 8;
+constexpr int kLinksB = 300;
+constexpr int kGitterX = kRand + kLinksB + kRand;
+constexpr int kGitterY = 76;
+constexpr int kGitterSeite = 465;
+constexpr int kRechtsX = kGitterX + kGitterSeite + kRand;
+constexpr int kRechtsB = 1008 - kRand - kRechtsX;
+constexpr int kUnten = 791 - kRand;
+constexpr int kKnopfH = 26;
+constexpr int kZeileH = 19;  // pitch of the check boxes on the settings panel
+constexpr int kEinstH = 6 + 14 * kZeileH + 8 + 3 * (kZeileH + 1) + 6;
+constexpr int kZWH = 530;
+
+// A page of the command pages. The window's state marks a page visible when its tab is offered;
+// whether it is on screen is the page control's business, so a show request for a page that is
+// not the current one is left to the page control.
+class TTabSheet : public QWidget {
+ public:
+  explicit TTabSheet(const char* name) { setObjectName(name); }
+  void setVisible(bool sichtbar) override {
+    const auto* stapel = qobject_cast<QStackedWidget*>(parentWidget());
+    if (sichtbar && stapel && stapel->currentWidget() != this) return;
+    QWidget::setVisible(sichtbar);
+  }
+};
+
+template <class W>
+W* Neu(QWidget* eltern, const char* name, const QRect& r) {
+  auto* w = new W(eltern);
+  w->setObjectName(name);
+  w->setGeometry(r);
+  return w;
+}
+
+// Buttons and boxes keep the keyboard focus away on a click, so typed digits still go to the grid.
+QPushButton* Knopf(QWidget* eltern, const char* name, const QRect& r) {
+  auto* b = Neu<QPushButton>(eltern, name, r);
+  b->setFocusPolicy(Qt::TabFocus);
+  return b;
+}
+
+QCheckBox* Box(QWidget* eltern, const char* name, const QRect& r) {
+  auto* b = Neu<QCheckBox>(eltern, name, r);
+  b->setFocusPolicy(Qt::TabFocus);
+  return b;
+}
+
+QLabel* Etikett(QWidget* eltern, const char* name, const QRect& r, bool umbruch = false) {
+  auto* l = Neu<QLabel>(eltern, name, r);
+  l->setWordWrap(umbruch);
+  l->setAlignment(umbruch ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
+  return l;
+}
+
+void Fett(QWidget* w) {
+  QFont f = w->font();
+  f.setBold(true);
+  w->setFont(f);
+}
+
+QFrame* Panel(QWidget* eltern, const char* name, const QRect& r) {
+  auto* p = Neu<QFrame>(eltern, name, r);
+  p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  return p;
+}
+
+void Hintergrund(QWidget* w, const QColor& farbe) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, farbe);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+// A small button whose caption stands out in red bold ("X", "?" of a panel).
+QPushButton* RoterKnopf(QWidget* eltern, const char* name, const QRect& r) {
+  auto* b = Knopf(eltern, name, r);
+  Fett(b);
+  QPalette pal = b->palette();
+  pal.setColor(QPalette::ButtonText, Qt::red);
+  b->setPalette(pal);
+  return b;
+}
+
+// A radio group in one column; its title and items are fixed by the design.
+QGroupBox* RadioGruppe(QWidget* eltern, const char* name, const QRect& r, const Element& entwurf) {
+  auto* g = Neu<QGroupBox>(eltern, name, r);
+  g->setTitle(QString::fromStdString(entwurf.Caption));
+  int y = 22;
+  for (const std::string& item : entwurf.Zeilen) {
+    auto* k = new QRadioButton(QString::fromStdString(item), g);
+    k->setGeometry(10, y, r.width() - 20, 20);
+    k->setFocusPolicy(Qt::TabFocus);
+    y += 22;
+  }
+  return g;
+}
+
+// A row of equal buttons filling the width b from x.
+void KnopfReihe(QWidget* eltern, std::initializer_list<const char*> namen, int x, int y, int b,
+                int abstand = 4) {
+  const int n = int(namen.size());
+  const int w = (b - (n - 1) * abstand) / n;
+  for (const char* name : namen) {
+    Knopf(eltern, name, QRect(x, y, w, kKnopfH));
+    x += w + abstand;
+  }
+}
+
+void BaueKopf(QWidget* f) {
+  const int y = kRand;
+  const int h = 28;
+  int x = kRand;
+  for (const auto& [name, w] : {std::pair{"NeuBt", 170},
+                                {"OeffnenBt", 84},
+                                {"SpeichernBt", 124},
+                                {"Bildsp", 114},
+                                {"DatMenSp", 114}}) {
+    Knopf(f, name, QRect(x, y, w, h));
+    x += w + 6;
+  }
+  Knopf(f, "EndeBtn", QRect(1008 - kRand - 84, y, 84, h));
+  Knopf(f, "ESUDBt", QRect(kRechtsX, y, 1008 - kRand - 84 - 6 - kRechtsX, h));
+  Knopf(f, "HilfeBt", QRect(kRechtsX - 6 - 84, y, 84, h));
+
+  const int y2 = 44;
+  Etikett(f, "FreieOptionenLbl", QRect(kRand, y2, 176, 24));
+  Neu<QLineEdit>(f, "FreieOptionenEd", QRect(kRand + 180, y2, 46, 24));
+  Knopf(f, "KonsequenzBtn", QRect(kRand + 232, y2 - 1, 100, kKnopfH));
+  Neu<QLineEdit>(f, "SudKommentarEd", QRect(kRand + 340, y2, kGitterX + kGitterSeite - kRand - 340, 24));
+}
+
+void BaueLoesenSeite(QWidget* s, int b, int h) {
+  const int x = 8, w = b - 16;
+  Knopf(s, "WEinsetzenBt", QRect(x, 8, w, kKnopfH));
+  const int halb = (w - 6) / 2;
+  Knopf(s, "pruefe", QRect(x, 40, halb, kKnopfH));
+  Knopf(s, "PRFortsetzung", QRect(x + w - halb, 40, halb, kKnopfH));
+  Knopf(s, "ZurueckStartwBtn", QRect(x, 76, w, kKnopfH));
+  Knopf(s, "SetzungenAlsStartwBtn", QRect(x, 106, w, kKnopfH));
+  Knopf(s, "AktZelleL", QRect(x, 142, 142, kKnopfH));
+  Knopf(s, "NeuZeichnenBtn", QRect(x + 148, 142, w - 148 - 36, kKnopfH));
+  Knopf(s, "HilfeLoesBtn", QRect(x + w - 30, 142, 30, kKnopfH));
+  Etikett(s, "Label11", QRect(x, 176, w, h - 176 - 4), true);
+}
+
+void BaueAutoLSeite(QWidget* s, int b, int h) {
+  const int x = 8, w = b - 16;
+  Fett(Etikett(s, "Label1", QRect(x, 8, w - 40, 22)));
+  Knopf(s, "HilfeALBtn", QRect(x + w - 30, 6, 30, kKnopfH));
+  Fett(Knopf(s, "LoesungBer", QRect(x, 36, 120, 30)));
+  Box(s, "AlteLoesLoeschBtn", QRect(x, 74, w, 20));
+  Box(s, "PrBAllePrCB", QRect(x, 96, w, 20));
+  Etikett(s, "Label7", QRect(x, 124, w, 20));
+  Neu<QLineEdit>(s, "MaxAnzLoesEd", QRect(x, 148, 50, 24));
+  Etikett(s, "Label5", QRect(x + 58, 146, w - 58, 32), true);
+  Etikett(s, "Label8", QRect(x, 186, w, h - 186 - 4), true);
+}
+
+void BaueTransformSeite(QWidget* s, int b, const Bedienung& entwurf) {
+  const int x = 8, w = b - 16;
+  const int halb = (w - 8) / 2, x2 = x + w - halb;
+  Knopf(s, "SpiegelnHDBtn", QRect(x, 8, halb, kKnopfH));
+  Knopf(s, "SpiegelnNDBtn", QRect(x2, 8, halb, kKnopfH));
+  RadioGruppe(s, "BereichRG", QRect(x, 42, halb, 92), entwurf.Alle().at("BereichRG"));
+  RadioGruppe(s, "ZeiSpaRG", QRect(x2, 42, halb, 92), entwurf.Alle().at("ZeiSpaRG"));
+  Etikett(s, "ZyklusLbl", QRect(x, 144, 50, 24));
+  Neu<QLineEdit>(s, "ZyklusEd", QRect(x + 52, 144, halb - 52, 24));
+  Knopf(s, "VertauscheBtn", QRect(x2, 143, halb, kKnopfH));
+  Etikett(s, "ZifPermutLbl", QRect(x, 178, w, 20));
+  Neu<QLineEdit>(s, "ZifPermutEd", QRect(x, 200, halb, 24));
+  Knopf(s, "ZifPermutBtn", QRect(x2, 199, halb, kKnopfH));
+  Box(s, "PermAnzCB", QRect(x, 234, w - 40, 20));
+  Knopf(s, "HilfeTrfBtn", QRect(x + w - 30, 232, 30, kKnopfH));
+}
+
+// The fourteen checks in run order with the preset button of each level beside its boxes.
+void BaueEinstPanel(QWidget* p) {
+  static const char* const kPruefungen[] = {"Zeilenpr",     "Spaltenpr",       "Quadrantenpr", "ZeilenAnzPr",
+                                            "SpaltenAnzPr", "QuadrantenAnzPr", "EinsiedlerCB", "SiZeilenId",
+                                            "SiSpaltenId",  "SiTMZ",           "SiTMSp",       "SiTMQu",
+                                            "ZFischCB",     "SpFischCB"};
+  const int boxX = 38, rechts = p->width() - 8;
+  int y = 6;
+  for (int i = 0; i < 14; ++i, y += kZeileH) {
+    // The first rows are short enough to leave room for the help buttons at the right.
+    const int w = (i < 4 ? rechts - 56 : rechts) - boxX;
+    Box(p, kPruefungen[i], QRect(boxX, y, w, kZeileH));
+  }
+  const struct {
+    const char* name;
+    int erste, anzahl;
+  } kStufen[] = {{"SchwGr1Btn", 0, 3},
+                 {"SchwGr2Btn", 3, 4},
+                 {"SchwGr3Btn", 7, 2},
+                 {"SchwGr4Btn", 9, 3},
+                 {"SchwGr6Btn", 12, 2}};
+  for (const auto& s : kStufen)
+    Knopf(p, s.name, QRect(8, 6 + s.erste * kZeileH + 1, 24, s.anzahl * kZeileH - 2));
+  Knopf(p, "HilfePrBtn", QRect(rechts - 48, 6, 48, kKnopfH));
+  Knopf(p, "HilfeFaBtn", QRect(rechts - 48, 6 + kKnopfH + 6, 48, kKnopfH));
+
+  y += 8;
+  for (const char* name : {"VerbAnzCB", "QuadLoeschCB", "EUeberPr"}) {
+    Box(p, name, QRect(boxX, y, rechts - boxX, kZeileH));
+    y += kZeileH + 1;
+  }
+}
+
+void BaueZWPanel(QWidget* p) {
+  const int x = 6, w = p->width() - 12;
+  Fett(Etikett(p, "Label6", QRect(x, 6, w, 36), true));
+  Etikett(p, "Label2", QRect(x, 44, w, 86), true);
+  Box(p, "AutoSp", QRect(x, 134, w, 20));
+  KnopfReihe(p, {"DatenSp", "DatenRe", "DatenLoe", "DatenZWSp", "DatenZWEinl"}, x, 160, w);
+  KnopfReihe(p, {"ZW1AnzBtn", "RSp", "VSp", "ZWLBtn", "HilfeZwSpBtn"}, x, 190, w);
+  Fett(p->findChild<QPushButton*>("HilfeZwSpBtn"));
+
+  auto* memo = Neu<QPlainTextEdit>(p, "Startdaten", QRect(x, 222, w, 276));
+  QFont f = memo->font();
+  f.setBold(true);
+  f.setPixelSize(16);
+  memo->setFont(f);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QPalette pal = memo->palette();
+  pal.setColor(QPalette::Base, QColor(192, 220, 192));  // money green
+  memo->setPalette(pal);
+
+  Etikett(p, "Label15", QRect(x, 504, w, 20));
+}
+
+void BaueLoesKommBer(QWidget* p) {
+  const int x = 6, w = p->width() - 12;
+  Hintergrund(p, QColor(166, 202, 240));  // sky blue
+  Fett(Etikett(p, "LoesZeigTxt", QRect(x, 6, w - 60, 22)));
+  RoterKnopf(p, "LoesKommBerPanelHilfeBtn", QRect(x + w - 50, 5, 24, 24));
+  RoterKnopf(p, "LoesKommBerPanelWegBtn", QRect(x + w - 24, 5, 24, 24));
+  Etikett(p, "Fortschritt", QRect(x, 30, w, 20))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  const int links = 220, rechtsB = 160, x2 = x + w - rechtsB;
+  KnopfReihe(p, {"Erster", "VorigeLoes", "NaechsteLoes", "Letzter"}, x, 56, links);
+  Knopf(p, "StartLoes", QRect(x + links + 6, 56, 60, kKnopfH));  // never shown
+  Knopf(p, "LoesEinlBtn", QRect(x2, 56, rechtsB, kKnopfH));
+  Knopf(p, "PrAufGl", QRect(x, 88, links, kKnopfH));
+  Knopf(p, "LoesSpBtn", QRect(x2, 88, rechtsB, kKnopfH));
+  Knopf(p, "LoesUeberprBtn", QRect(x, 120, links + 26, kKnopfH));
+
+  // The reader's progress appears beside the rule check while a solutions file is read.
+  Etikett(p, "Label14", QRect(x + links + 38, 120, w - links - 38, 52), true);
+  Etikett(p, "Label3", QRect(x, 154, 170, 20));
+  Etikett(p, "LoesNum", QRect(x + 176, 154, 60, 20));
+  Etikett(p, "TextLoes", QRect(x, 176, w, 34), true);
+  Etikett(p, "TextLoes2", QRect(x, 210, w, 20));
+}
+
+void BaueEntwPanel(QWidget* p) {
+  const int x = 6, w = p->width() - 12;
+  Hintergrund(p, QColor(160, 160, 160));  // button shadow
+  Knopf(p, "Test", QRect(x, 6, 56, kKnopfH));
+  Knopf(p, "ZZBtn", QRect(x + 62, 6, 40, kKnopfH));
+  Etikett(p, "TestName", QRect(x + 110, 6, w - 110, kKnopfH));
+  Knopf(p, "ZwWBtn", QRect(x, 36, 110, kKnopfH));
+  Knopf(p, "LoesBtn", QRect(x + 116, 36, w - 116, kKnopfH));
+  Etikett(p, "Label9", QRect(x, 64, w - 62, 32), true);
+  Knopf(p, "EntwMLesBtn", QRect(x + w - 58, 68, 26, 24));
+  Knopf(p, "EntwMSpBtn", QRect(x + w - 28, 68, 28, 24));
+  Neu<QPlainTextEdit>(p, "EntwMemo", QRect(x, 100, w, p->height() - 106));
+}
+}  // namespace
+
 void TSudokuForm::BaueLayout() {
+  const Bedienung entwurf;
   setWindowTitle("Gitterlupe");
   setFixedSize(1008, 791);
 
-  auto knopf = [this](const char* name, QWidget* eltern, int x, int y, int w, int h) {
-    auto* b = new QPushButton(eltern);
-    b->setObjectName(name);
-    b->setGeometry(x, y, w, h);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-  };
-  knopf("NeuBt", this, 8, 8, 170, 28);
-  knopf("EndeBtn", this, 930, 8, 70, 28);
-
-  auto* freie = new QLineEdit(this);
-  freie->setObjectName("FreieOptionenEd");
-  freie->setGeometry(8, 44, 60, 26);
-  auto* kommentar = new QLineEdit(this);
-  kommentar->setObjectName("SudKommentarEd");
-  kommentar->setGeometry(280, 44, 465, 26);
+  BaueKopf(this);
 
   SImage = new TGitterBild(*this, this);
-  SImage->move(280, 78);
+  SImage->move(kGitterX, kGitterY);
 
-  auto* seiten = new QTabWidget(this);
-  seiten->setObjectName("BefehlePC");
-  seiten->setGeometry(8, 78, 264, 400);
-  auto* loes = new QWidget;
-  loes->setObjectName("LoesTS");
-  seiten->addTab(loes, QString());
-  knopf("SetzungenAlsStartwBtn", loes, 8, 8, 240, 28);
-  knopf("ZurueckStartwBtn", loes, 8, 40, 240, 28);
-  knopf("AktZelleL", loes, 8, 72, 240, 28);
-  knopf("NeuZeichnenBtn", loes, 8, 104, 240, 28);
+  const int einstY = kUnten - kEinstH;
+  auto* seiten =
+      Neu<QTabWidget>(this, "BefehlePC", QRect(kRand, kGitterY, kLinksB, einstY - kRand - kGitterY));
+  seiten->setFocusPolicy(Qt::TabFocus);
+  // The pages' inner size: the tab bar above and the pane's frame around them.
+  const int seiteB = kLinksB - 4, seiteH = seiten->height() - 30;
+  for (const char* name : {"LoesTS", "AutoLTS", "TransformatinsTS"}) {
+    seiten->addTab(new TTabSheet(name), QString());
+  }
+  BaueLoesenSeite(seiten->widget(0), seiteB, seiteH);
+  BaueAutoLSeite(seiten->widget(1), seiteB, seiteH);
+  BaueTransformSeite(seiten->widget(2), seiteB, entwurf);
 
-  auto box = [this](const char* name, int y) {
-    auto* b = new QCheckBox(this);
-    b->setObjectName(name);
-    b->setGeometry(8, y, 260, 22);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-  };
-  box("EUeberPr", 490);
-  box("QuadLoeschCB", 514);
+  BaueEinstPanel(Panel(this, "EinstPanel", QRect(kRand, einstY, kLinksB, kEinstH)));
+
+  BaueZWPanel(Panel(this, "ZWPanel", QRect(kRechtsX, kGitterY, kRechtsB, kZWH)));
+  const int entwY = kGitterY + kZWH + kRand;
+  BaueEntwPanel(Panel(this, "EntwPanel", QRect(kRechtsX, entwY, kRechtsB, kUnten - entwY)));
+
+  // The show button lies under the panel and can only be reached while the panel is hidden.
+  const int loesY = kGitterY + kGitterSeite + kRand;
+  Knopf(this, "LoesKommBerAnzBtn", QRect(kGitterX + (kGitterSeite - 300) / 2, loesY + 100, 300, 30));
+  BaueLoesKommBer(Panel(this, "LoesKommBer", QRect(kGitterX, loesY, kGitterSeite, kUnten - loesY)));
 }
