@@ -1,15 +1,226 @@
 #include "infoform.h"
 
-#include <QMessageBox>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <algorithm>
+
+namespace {
+
+// The window's client area: painted by the form, holding the buttons.
+class TInfoFlaeche : public QWidget {
+ public:
+  explicit TInfoFlaeche(TInfoForm& form) : form_(form) { setObjectName("InfoFlaeche"); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    form_.FormPaint(p);
+  }
+  void mouseDoubleClickEvent(QMouseEvent*) override { form_.FormDblClick(); }
+
+ private:
+  TInfoForm& form_;
+};
+
+TInfoForm* instanz = nullptr;
+
+// Least distance of a centred window from the screen's edges.
+constexpr int kRand = 10;
+
+}  // namespace
+
+QStringList StringZeilen(const std::string& Text) {
+  QStringList zeilen;
+  if (Text.empty()) return zeilen;
+  size_t I0 = 0;
+  for (size_t I = 0; I < Text.size(); ++I)
+    if (Text[I] == '\r') {
+      zeilen << QString::fromStdString(Text.substr(I0, I - I0));
+      I0 = I + 1;
+    }
+  zeilen << QString::fromStdString(Text.substr(I0));
+  return zeilen;
+}
+
+TInfoForm::TInfoForm() : rollbereich_(new QScrollArea(this)), flaeche_(new TInfoFlaeche(*this)) {
+  setObjectName("InfoForm");
+  setWindowTitle("InfoForm");
+  setModal(true);
+  resize(400, 300);
+
+  JaBtn = new QPushButton("Ja", flaeche_);
+  JaBtn->setObjectName("JaBtn");
+  JaBtn->setFixedSize(91, 30);
+  connect(JaBtn, &QPushButton::clicked, this, [this] { JaBtnClick(); });
+  NeinBtn = new QPushButton("Nein", flaeche_);
+  NeinBtn->setObjectName("NeinBtn");
+  NeinBtn->setFixedSize(91, 30);
+  connect(NeinBtn, &QPushButton::clicked, this, [this] { NeinBtnClick(); });
+
+  rollbereich_->setFrameShape(QFrame::NoFrame);
+  rollbereich_->setWidgetResizable(false);
+  rollbereich_->setWidget(flaeche_);
+  // Beyond the painted text (a window the user has enlarged) the window stays white as well.
+  QPalette weiss = rollbereich_->viewport()->palette();
+  weiss.setColor(QPalette::Window, Qt::white);
+  rollbereich_->viewport()->setPalette(weiss);
+  rollbereich_->viewport()->setAutoFillBackground(true);
+}
+
+void TInfoForm::resizeEvent(QResizeEvent* ereignis) {
+  rollbereich_->setGeometry(rect());
+  QDialog::resizeEvent(ereignis);
+}
+
+void TInfoForm::Abstaende() {
+  AbstA = 100;
+  AbstI = 50;
+  AbstHA = AbstA;
+  AbstBI = AbstI;
+  AbstHI = AbstI;
+}
+
+void TInfoForm::HinweisDialog(const std::string& HinweisTitel, const std::string& HinweisText,
+                              const std::string& HinweisAktion) {
+  HinweisMenue = true;
+  Abstaende();
+  setWindowTitle(QString::fromStdString(HinweisTitel));
+  AnzeigeText = HinweisText;
+  Darstellung();
+  JaBtn->setText(QString::fromStdString(HinweisAktion));
+  if (AnfangHD) {
+    Zentrieren();
+    AnfangHD = false;
+  }
+  exec();
+}
+
+bool TInfoForm::FrageDialog(const std::string& Titel, const std::string& Txt) {
+  HinweisMenue = false;
+  Abstaende();
+  setWindowTitle(QString::fromStdString(Titel));
+  move(x(), screen()->geometry().top() + AbstHA);
+  AnzeigeText = Txt;
+  Darstellung();
+  JaBtn->setText("Ja");
+  if (AnfangFD) {
+    Zentrieren();
+    AnfangFD = false;
+  }
+  // Closing the window presses neither button: that is no permission to delete anything.
+  return exec() == QDialog::Accepted && Antwort;
+}
+
+void TInfoForm::DimensionsBestimmung() {
+  const QFontMetrics fm = flaeche_->fontMetrics();
+  const int ZAbst = fm.height();
+  TextBreit = 0;
+  for (const QString& zeile : zeilen_) TextBreit = std::max(TextBreit, fm.horizontalAdvance(zeile));
+  TextHoch = int(zeilen_.size()) * ZAbst;
+}
+
+void TInfoForm::Darstellung() {
+  zeilen_ = StringZeilen(AnzeigeText);
+  DimensionsBestimmung();
+  int breite = 2 * AbstBI + TextBreit;
+  // A short question still gets both buttons side by side with gaps as wide as the margins.
+  if (!HinweisMenue) breite = std::max(breite, 2 * JaBtn->width() + 3 * AbstBI);
+  const int hoehe = 3 * AbstHI + TextHoch + JaBtn->height();
+  flaeche_->setFixedSize(breite, hoehe);
+  TextMitte = breite / 2;
+
+  // A text taller or wider than the screen is scrolled inside a window that fits, with the
+  // least distance that centring keeps to the screen's edges.
+  const QRect frei = screen()->availableGeometry();
+  const int rahmenB = frameGeometry().width() - width();
+  const int rahmenH = frameGeometry().height() - height();
+  resize(std::min(breite, frei.width() - rahmenB - 2 * kRand),
+         std::min(hoehe, frei.height() - rahmenH - 2 * kRand));
+
+  const int oben = 2 * AbstHI + TextHoch;
+  if (HinweisMenue) {
+    JaBtn->move((breite - JaBtn->width()) / 2, oben);
+    NeinBtn->hide();
+  } else {
+    JaBtn->setText("Ja");
+    const int m = (breite - 2 * JaBtn->width()) / 3;
+    JaBtn->move(m, oben);
+    NeinBtn->setText("Nein");
+    NeinBtn->move(2 * m + JaBtn->width(), oben);
+    NeinBtn->show();
+  }
+  JaBtn->show();
+  flaeche_->update();
+}
+
+void TInfoForm::Zentrieren() {
+  const QRect s = screen()->geometry();
+  move(s.left() + std::max(kRand, (s.width() - width()) / 2),
+       s.top() + std::max(kRand, (s.height() - height()) / 2));
+}
+
+void TInfoForm::FormPaint(QPainter& p) {
+  p.fillRect(flaeche_->rect(), Qt::white);
+  p.setPen(Qt::black);
+  const QFontMetrics fm = flaeche_->fontMetrics();
+  const int ZAbst = fm.height();
+  DimensionsBestimmung();
+  TextMitte = flaeche_->width() / 2;
+  int y = AbstHI;
+  for (const QString& zeile : zeilen_) {
+    QString text = zeile;
+    int x = AbstBI;
+    if (InfoFormBuendig == 0) {
+      text = zeile.trimmed();
+      x = TextMitte - fm.horizontalAdvance(text) / 2;
+    } else if (InfoFormBuendig == 1) {
+      text = zeile.trimmed();
+    } else {
+      x = AbstBI + TextBreit - fm.horizontalAdvance(text);
+    }
+    p.drawText(x, y + fm.ascent(), text);
+    y += ZAbst;
+  }
+}
+
+void TInfoForm::FormDblClick() {
+  InfoFormBuendig += 1;
+  if (InfoFormBuendig > 2) InfoFormBuendig = 0;
+  flaeche_->repaint();
+}
+
+void TInfoForm::JaBtnClick() {
+  Antwort = true;
+  accept();
+}
+
+void TInfoForm::NeinBtnClick() {
+  Antwort = false;
+  accept();
+}
+
+void ErzeugeInfoForm() {
+  if (instanz) return;
+  instanz = new TInfoForm;
+  // Gone before the application object, as every widget must be.
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, instanz, &QObject::deleteLater);
+  QObject::connect(instanz, &QObject::destroyed, [] { instanz = nullptr; });
+}
+
+TInfoForm& InfoForm() {
+  ErzeugeInfoForm();
+  return *instanz;
+}
 
 void HinweisDialog(const std::string& HinweisTitel, const std::string& HinweisText,
                    const std::string& HinweisAktion) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(HinweisTitel), QString::fromStdString(HinweisText));
-  box.addButton(QString::fromStdString(HinweisAktion), QMessageBox::AcceptRole);
-  box.exec();
+  InfoForm().HinweisDialog(HinweisTitel, HinweisText, HinweisAktion);
 }
 
 bool FrageDialog(const std::string& Titel, const std::string& Txt) {
-  return QMessageBox::question(nullptr, QString::fromStdString(Titel), QString::fromStdString(Txt)) ==
-         QMessageBox::Yes;
+  return InfoForm().FrageDialog(Titel, Txt);
 }
