@@ -65,3 +65,20 @@ inline int Finde(const std::vector<std::string>& log, const std::string& anfang,
 
 // The log entry of a full redraw: the white area over the whole picture.
 inline const char* kGanzNeu = "Bild: Rechteck 0,0,465,465";
+
+struct Ziffer {
+  int z, s, d;
+};
+// An 81-character puzzle with the given digits.
+inline std::string Text(std::initializer_list<Ziffer> ziffern) {
+  std::string t(81, '0');
+  for (const Ziffer& z : ziffern) t[std::size_t((z.z - 1) * 9 + z.s - 1)] = char('0' + z.d);
+  return t;
+}
+
+// The log entry of a thick frame around one cell, in colour rrggbb.
+inline std::string FeldRahmen(int z, int s, const char* farbe) {
+  const int x0 = 31 + (s - 1) * 45, y0 = 31 + (z - 1) * 45;
+  return "Bild: Rechteck " + std::to_string(x0 - 3) + "," + std::to_string(y0 - 3) + "," +
+         std::to_string(x0 + 44) + "," + std::to_string(y0 + 44) + " stift=" + farbe + "/3 leer";
+}
