@@ -29,7 +29,9 @@ std::vector<std::string> RaetselZeilen(const std::string& kommentar, const Brett
 std::vector<std::string> FeldZeilen(const std::vector<std::string>& memo) {
   std::vector<std::string> feld;
   for (std::size_t memoZeile : {2, 3, 4, 6, 7, 8, 10, 11, 12}) {
-    const auto zeichen = Textdatei::Zeichen(memoZeile < memo.size() ? memo[memoZeile] : std::string(), 11);
+    const std::string_view zeile =
+        memoZeile < memo.size() ? std::string_view(memo[memoZeile]) : std::string_view();
+    const auto zeichen = Textdatei::Zeichen(zeile, 11);
     std::string t;
     for (std::size_t pos : {0, 1, 2, 4, 5, 6, 8, 9, 10})
       if (pos < zeichen.size())
@@ -47,11 +49,6 @@ void Dateien::Registriere() {
   b["SpeichernBt"] = [this] { SpeichernBtClick(); };
   b["Bildsp"] = [this] { BildspClick(); };
   b["DatMenSp"] = [this] { DatMenSpClick(); };
-  g_.E["OeffnenBt"].Caption = "Öffnen";
-  g_.E["SpeichernBt"].Caption = "Daten speichern";
-  g_.E["Bildsp"].Caption = "Bild speichern";
-  g_.E["DatMenSp"].Caption = "Feld speichern";
-  g_.E["DatMenSp"].Hint = "Daten speichern für die Daten im grünen Menuefeld";
 }
 
 void Dateien::Schreibe(const std::string& pfad, const std::vector<std::string>& zeilen) {

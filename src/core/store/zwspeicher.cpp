@@ -35,32 +35,6 @@ void ZwSpeicher::Registriere() {
   b["VSp"] = [this] { VSpClick(); };
   b["ZWLBtn"] = [this] { ZWLBtnClick(); };
   b["StartdatenMouseDown"] = [this] { StartdatenMouseDown(); };
-
-  // The panel's design values live with the store that owns the panel.
-  struct Knopf {
-    const char* name;
-    const char* caption;
-    const char* hint;
-  };
-  for (const Knopf& k :
-       {Knopf{"Label6", "Speichern von Zwischenwerten", ""},
-        Knopf{"Label2",
-              "Es werden die Setzungen, die Optionen und die Farben und die damit verbundene "
-              "Information (Startwert, gesetzter, berechneter , geratener Wert) gespeichert. ",
-              ""},
-        Knopf{"AutoSp", "Automatisch speichern", ""}, Knopf{"DatenSp", "-->", ""},
-        Knopf{"DatenRe", "<--", ""}, Knopf{"DatenLoe", "X", "Löschung des aktuellen Zwischenwertes"},
-        Knopf{"DatenZWSp", "Sp", "Speichern aller aktuellen Zwischenwerte"},
-        Knopf{"DatenZWEinl", "Einl", "Einlesen von Zwischenwerten"},
-        Knopf{"ZW1AnzBtn", "|<<", "Geht zum ersten Zwischenwert"},
-        Knopf{"RSp", "<<", "Geht zum vorangehenden Zwischenwert"},
-        Knopf{"VSp", ">>", "Geht zum folgenden Zwischenwert"},
-        Knopf{"ZWLBtn", ">>|", "Geht zum letzten Zwischenwert"},
-        Knopf{"HilfeZwSpBtn", "?", "Hilfe zum Zwischenspeicher"}}) {
-    Element& e = g_.E[k.name];
-    e.Caption = k.caption;
-    e.Hint = k.hint;
-  }
 }
 
 void ZwSpeicher::DatenSpClick() {

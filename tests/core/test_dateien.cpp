@@ -1,0 +1,270 @@
+// Puzzle file ("Daten speichern", "Öffnen"), grid file ("Feld speichern") and picture.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/textdatei.h"
+#include "test_datei_hilfe.h"
+#include "testoberflaeche.h"
+
+namespace {
+
+using Zeilen = std::vector<std::string>;
+
+constexpr const char* kRaetsel =
+    "530070000"
+    "600195000"
+    "098000060"
+    "800060003"
+    "400803001"
+    "700020006"
+    "060000280"
+    "000419005"
+    "000080079";
+
+std::string Ziffern(const Brett& b) {
+  std::string t;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) t += char('0' + b.Setzungen[z][s]);
+  return t;
+}
+
+void Oeffne(Programm& p, const std::string& pfad) {
+  p.O.Dateien.push_back(pfad);
+  p.G.Befehl("OeffnenBt");
+}
+
+TEST(DateiRaetsel, LeeresBrettSpeichern) {
+  TempOrdner t;
+  Programm p;
+  p.O.Dateien.push_back(t.Datei("leer.txt"));
+  p.G.Befehl("SpeichernBt");
+  std::string erwartet = "Kommentar zum SUDOKU 14.12.2026 18:30:05\r\n";
+  for (int i = 0; i < 9; ++i) erwartet += "000000000\r\n";
+  EXPECT_EQ(LiesBytes(t.Datei("leer.txt")), erwartet);
+}
+
+TEST(DateiRaetsel, SpeichernUndOeffnen) {
+  TempOrdner t;
+  const std::string pfad = t.Datei("r.txt");
+  Programm a;
+  Setze(a.G, kRaetsel);
+  a.G.B.Setzungen[9][1] = 1, a.G.B.ClZiffer[9][1] = Farben::Kastanie;  // every colour is written
+  a.G.E["SudKommentarEd"].Text = "Klassiker";
+  a.O.Dateien.push_back(pfad);
+  a.G.Befehl("SpeichernBt");
+
+  Programm b;
+  b.G.Befehl("DatenSp");
+  Oeffne(b, pfad);
+  Gitterlupe& g = b.G;
+  std::string erwartet = kRaetsel;
+  erwartet[72] = '1';
+  EXPECT_EQ(Ziffern(g.B), erwartet);
+  EXPECT_TRUE(b.O.Meldungen.empty());
+  // Digits are start values, numbered in reading order; the last one stays active.
+  EXPECT_EQ(g.B.ClZiffer[1][1], Farben::Schwarz);
+  EXPECT_EQ(g.B.ClZiffer[9][1], Farben::Schwarz);
+  EXPECT_EQ(g.B.Schritt[1][1], 1);
+  EXPECT_EQ(g.B.Schritt[1][2], 2);
+  EXPECT_EQ(g.B.Schritt[9][9], 31);
+  EXPECT_EQ(g.B.Takt, 31);
+  EXPECT_EQ(g.B.Aktive_Zeile, 9);
+  EXPECT_EQ(g.B.Aktive_Spalte, 9);
+  EXPECT_EQ(g.B.SetzungenStart, g.B.Setzungen);
+  EXPECT_EQ(g.B.OptStart, g.B.Opt);
+  EXPECT_FALSE(g.F.EingabeStartwerte);
+  EXPECT_EQ(g.E["NeuBt"].Caption, "Neu");
+  const std::string kommentar =
+      "Klassiker - Eingelesene Startwerte von Datei " + pfad + " 14.12.2026 18:30:05";
+  EXPECT_EQ(g.E["SudKommentarEd"].Text, kommentar);
+  // The opened puzzle becomes a further intermediate state and is shown in the memo.
+  ASSERT_EQ(g.ZW.AnzZW(), 2);
+  EXPECT_EQ(g.ZW.Gezeigt()->ZwWertDaten[0], kommentar + " Zwischenstand 2");
+  EXPECT_EQ(g.E["Startdaten"].Zeilen[2], "530 070 000");
+
+  // Saving and opening again appends the suffix once more.
+  b.O.Dateien.push_back(pfad);
+  g.Befehl("SpeichernBt");
+  Oeffne(b, pfad);
+  EXPECT_EQ(g.E["SudKommentarEd"].Text,
+            kommentar + " - Eingelesene Startwerte von Datei " + pfad + " 14.12.2026 18:30:05");
+}
+
+// Every row spelling must give the same row; the rest of the puzzle stays empty.
+TEST(DateiRaetsel, TolerantesLesenDerZeilen) {
+  struct Fall {
+    std::string zeile;
+    std::string reihe;
+  };
+  const Fall faelle[] = {
+      {"530070000", "530070000"},
+      {"53..7....", "530070000"},
+      {"53  7    ", "530070000"},
+      {"530070000123", "530070000"},  // beyond the ninth character nothing counts
+      {"53007", "530070000"},         // a short row leaves the rest empty
+      {"", "000000000"},
+      {"5x3-7", "503070000"},
+      {"ä30070009", "030070009"},  // a two-byte character is one position
+      {"\xFF"
+       "30070009",
+       "030070009"},  // so is a byte that is no UTF-8
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    TempOrdner t;
+    Textdatei::Schreiben(t.Datei("r.txt"), {"K", f.zeile, "", "", "", "", "", "", "", "", "ueberzaehlig 9"});
+    Programm p;
+    Oeffne(p, t.Datei("r.txt"));
+    EXPECT_EQ(Ziffern(p.G.B).substr(0, 9), f.reihe);
+    EXPECT_EQ(Ziffern(p.G.B).substr(9), std::string(72, '0'));
+    EXPECT_TRUE(p.O.Meldungen.empty());
+  }
+}
+
+TEST(DateiRaetsel, WiederholteZifferWirdAbgewiesenDieErsteBleibt) {
+  TempOrdner t;
+  Textdatei::Schreiben(t.Datei("r.txt"), {"K", "500050000", "", "", "5", "", "", "", "", ""});
+  Programm p;
+  Oeffne(p, t.Datei("r.txt"));
+  EXPECT_EQ(p.O.Meldungen,
+            (std::vector<std::string>{"Die Eingabe 5 ist in der aktiven Zelle (1,5) nicht möglich",
+                                      "Die Eingabe 5 ist in der aktiven Zelle (4,1) nicht möglich"}));
+  EXPECT_EQ(p.G.B.Setzungen[1][1], 5);
+  EXPECT_EQ(p.G.B.Setzungen[1][5], 0);
+  EXPECT_EQ(p.G.B.Setzungen[4][1], 0);
+  EXPECT_EQ(p.G.ZW.AnzZW(), 1);  // the rest of the file is still read and stored
+}
+
+// A file that cannot be used leaves board, comment and store as they were.
+TEST(DateiRaetsel, UnbrauchbareDateiAendertNichts) {
+  TempOrdner t;
+  Textdatei::Schreiben(t.Datei("neun.txt"), Zeilen(9, "123456789"));
+  struct Fall {
+    std::string pfad;
+    std::string meldung;
+  };
+  const Fall faelle[] = {
+      {t.Datei("neun.txt"),
+       "Die Datei " + t.Datei("neun.txt") +
+           "\rumfasst nur 9 Zeilen.\rEine SUDOKU-Datei besteht aus einer Kommentarzeile und "
+           "neun Zeilen mit Ziffern.\rAbbruch."},
+      {t.Datei("fehlt.txt"), "Die Datei " + t.Datei("fehlt.txt") + "\rkonnte nicht geöffnet werden."},
+      {t.Pfad().string(), "Die Datei " + t.Pfad().string() + "\rkonnte nicht geöffnet werden."},
+  };
+  for (const Fall& f : faelle) {
+    Programm p;
+    Setze(p.G, kRaetsel);
+    const std::string kommentar = p.G.E["SudKommentarEd"].Text;
+    Oeffne(p, f.pfad);
+    EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{f.meldung});
+    EXPECT_EQ(Ziffern(p.G.B), kRaetsel);
+    EXPECT_EQ(p.G.E["SudKommentarEd"].Text, kommentar);
+    EXPECT_EQ(p.G.ZW.AnzZW(), 0);
+  }
+  Programm p;
+  p.O.Dateien.push_back(std::nullopt);
+  Setze(p.G, kRaetsel);
+  p.G.Befehl("OeffnenBt");
+  EXPECT_EQ(Ziffern(p.G.B), kRaetsel);
+  EXPECT_TRUE(p.O.Meldungen.empty());
+}
+
+TEST(DateiRaetsel, FehlgeschlagenesSpeichernLaesstDieAlteDatei) {
+  TempOrdner t;
+  Programm p;
+  const std::string ordner = t.Datei("ordner");
+  std::filesystem::create_directory(ordner);
+  p.O.Dateien.push_back(ordner);
+  p.G.Befehl("SpeichernBt");
+  EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{Textdatei::SchreibfehlerText(ordner)});
+  EXPECT_TRUE(std::filesystem::is_directory(ordner));
+}
+
+TEST(DateiFeld, SchreibtDieZiffernDesMemos) {
+  struct Fall {
+    const char* name;
+    Zeilen memo;
+    Zeilen feld;
+  };
+  const Zeilen leer(9, "000000000");
+  Zeilen kurz = leer;
+  kurz[0] = "120000000";
+  kurz[1] = "400500000";
+  Zeilen utf = leer;
+  utf[0] = "1ä3456789";
+  const Fall faelle[] = {
+      {"kurze Zeilen", {"K", " ", "12", "400 5", "", " ", "", "", "", " ", "", "", ""}, kurz},
+      {"zu wenige Zeilen", {"K"}, leer},
+      {"Zeichen wie sie stehen", {"K", " ", "1ä3 456 789"}, utf},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(FeldZeilen(f.memo), f.feld);
+  }
+}
+
+TEST(DateiFeld, NachSchnappschussDieAktuellenZiffern) {
+  TempOrdner t;
+  Programm p;
+  Setze(p.G, kRaetsel);
+  p.G.Befehl("DatenSp");
+  p.O.Dateien.push_back(t.Datei("feld.txt"));
+  p.G.Befehl("DatMenSp");
+  Zeilen erwartet;
+  for (int z = 0; z < 9; ++z) erwartet.push_back(std::string(kRaetsel).substr(std::size_t(z) * 9, 9));
+  EXPECT_EQ(Textdatei::Lesen(t.Datei("feld.txt")), erwartet);
+  EXPECT_EQ(LiesBytes(t.Datei("feld.txt")).substr(0, 11), "530070000\r\n");
+}
+
+// A window system whose picture export succeeds or fails as told.
+class BildOberflaeche : public TestOberflaeche {
+ public:
+  bool Gelingt = true;
+  std::vector<std::string> Gespeichert;
+  bool BildSpeichern(const std::string& pfad) override {
+    Gespeichert.push_back(pfad);
+    return Gelingt;
+  }
+};
+
+TEST(DateiBild, SpeichernUndSeineFehler) {
+  struct Fall {
+    std::optional<std::string> pfad;
+    bool gelingt;
+    bool versucht;
+    std::string meldung;
+  };
+  const Fall faelle[] = {
+      {"/tmp/x/bild.png", true, true, ""},
+      {std::nullopt, true, false, ""},
+      {"/tmp/x/bild", true, false,
+       "Das Bild wurde nicht gespeichert.\rDer Dateiname /tmp/x/bild\rnennt kein Bildformat. Bitte eine "
+       "Endung "
+       "wie .png, .bmp oder .jpg angeben."},
+      {"/tmp/x.d/bild.", true, false,
+       "Das Bild wurde nicht gespeichert.\rDer Dateiname /tmp/x.d/bild.\rnennt kein Bildformat. Bitte eine "
+       "Endung "
+       "wie .png, .bmp oder .jpg angeben."},
+      {"/tmp/x/bild.xyz", false, true,
+       "Das Bild wurde nicht gespeichert.\rDie Datei /tmp/x/bild.xyz\rkonnte nicht geschrieben werden: "
+       "Entweder "
+       "nennt ihre Endung kein bekanntes Bildformat, oder sie ist nicht beschreibbar."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.pfad.value_or("abgebrochen"));
+    BildOberflaeche o;
+    Gitterlupe g(o);
+    o.Gelingt = f.gelingt;
+    o.Dateien.push_back(f.pfad);
+    g.Befehl("Bildsp");
+    EXPECT_EQ(o.Gespeichert.size(), f.versucht ? 1u : 0u);
+    EXPECT_EQ(o.Meldungen,
+              f.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.meldung});
+  }
+}
+
+}  // namespace
