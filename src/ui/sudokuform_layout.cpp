@@ -144,7 +144,7 @@ void BaueKopf(QWidget* f) {
   Knopf(f, "HilfeBt", QRect(kRechtsX - 6 - 84, y, 84, h));
 
   const int y2 = 44;
-  Etikett(f, "FreieOptionenLbl", QRect(kRand, y2, 176, 24));
+  Etikett(f, "FreieOptionenLbl", QRect(kRand, y2, 176, 24))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Neu<QLineEdit>(f, "FreieOptionenEd", QRect(kRand + 180, y2, 46, 24));
   Knopf(f, "KonsequenzBtn", QRect(kRand + 232, y2 - 1, 100, kKnopfH));
   Neu<QLineEdit>(f, "SudKommentarEd", QRect(kRand + 340, y2, kGitterX + kGitterSeite - kRand - 340, 24));
