@@ -211,6 +211,8 @@ void Loese(const Einstellungen& e, const std::string& raetsel, const std::string
   g.FormActivate();
   for (int nr = 13; nr <= 14; ++nr) g.E[Pruefungen::KastenName[nr]].Checked = e.Pruefungen[std::size_t(nr)];
   g.SudokuNeu();
+  // Nobody sees the grid: the entries need not redraw their candidates.
+  g.F.Neuzeichnen = false;
   g.F.EingabeStartwerte = true;
   for (int i = 0; i < 81; ++i) {
     const char c = raetsel[std::size_t(i)];

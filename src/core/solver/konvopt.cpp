@@ -3,14 +3,50 @@
 // Everything works on the candidate masks of the board; nothing is drawn.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
+#include <cstdint>
 
 #include "gitterlupe.h"
 
 namespace {
 constexpr bool Ziffer(int v) {
   return v >= 1 && v <= 9;
+}
+
+// Candidate counts by table: without a popcount instruction in the baseline instruction set the
+// library call would cost more than the rest of a sweep.
+constexpr std::array<uint8_t, 1024> kAnzahl = [] {
+  std::array<uint8_t, 1024> t{};
+  for (std::size_t i = 1; i < t.size(); ++i) t[i] = uint8_t(t[i >> 1] + (i & 1));
+  return t;
+}();
+int Anzahl(Maske m) {
+  return kAnzahl[m & kAlleOptionen];
+}
+
+// Box number 1..9 of each cell.
+constexpr Feld9x9<uint8_t> kQuadrant = [] {
+  Feld9x9<uint8_t> q{};
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) q[z][s] = uint8_t((z - 1) / 3 * 3 + (s - 1) / 3 + 1);
+  return q;
+}();
+
+// AnzOptBer's recount of the whole table, without writing the edit: the attempt writes its own
+// total when it ends.
+void ZaehleTabelle(Brett& b) {
+  for (int z = 1; z <= 10; ++z) b.AnzOptionen[z][10] = 0;
+  for (int s = 1; s <= 10; ++s) b.AnzOptionen[10][s] = 0;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      const int a = Ziffer(b.Setzungen[z][s]) ? 0 : Anzahl(b.Opt[z][s]);
+      b.AnzOptionen[z][s] = a;
+      b.AnzOptionen[z][10] += a;
+      b.AnzOptionen[10][s] += a;
+    }
+  for (int z = 1; z <= 9; ++z) b.AnzOptionen[10][10] += b.AnzOptionen[z][10];
 }
 
 // The candidate counts of the 81 cells as AnzOptionen holds them.
@@ -43,7 +79,7 @@ bool Loeser::KonsPruefTeil() {
         continue;
       }
       const Maske bit = Bit(v);
-      const int q = (z - 1) / 3 * 3 + (s - 1) / 3 + 1;
+      const int q = kQuadrant[z][s];
       if ((zeile[z] | spalte[s] | quadrant[q]) & bit) kons = false;
       zeile[z] |= bit;
       spalte[s] |= bit;
@@ -53,27 +89,38 @@ bool Loeser::KonsPruefTeil() {
 }
 
 StatusErgebnis Loeser::KonvOptStatus() {
+  bool kleiner = false;
+  return Status(kleiner);
+}
+
+// The status evaluation; kleiner tells whether some cell's count fell below the count it had
+// before, which is what the attempt's cycle loop asks after every pass (the checks in between
+// strike candidates but never touch the counts).
+StatusErgebnis Loeser::Status(bool& kleiner) {
   StatusErgebnis e;
+  kleiner = false;
   if (!KonsPruefTeil()) {
     e.Wid = true;
     return e;
   }
   Brett& b = g_.B;
-  int alt = 99;
-  for (;;) {
-    AnzSetzungen = 0;
-    for (int z = 1; z <= 9; ++z)
-      for (int s = 1; s <= 9; ++s) {
-        int& v = b.Setzungen[z][s];
-        if (Ziffer(v)) {
-          ++AnzSetzungen;
-          b.Opt[z][s] = 0;
-          b.AnzOptionen[z][s] = 0;
-          continue;
-        }
+  int gesetzt = 0, platziert = 0;
+  std::array<int, 10> spalte{};
+  int gesamt = 0;
+  for (int z = 1; z <= 9; ++z) {
+    int zeile = 0;
+    for (int s = 1; s <= 9; ++s) {
+      int& v = b.Setzungen[z][s];
+      int& anzahl = b.AnzOptionen[z][s];
+      const int vorher = anzahl;
+      if (Ziffer(v)) {
+        ++gesetzt;
+        b.Opt[z][s] = 0;
+        anzahl = 0;
+      } else {
         const Maske m = b.Opt[z][s] & kAlleOptionen;
-        const int anz = std::popcount(unsigned(m));
-        b.AnzOptionen[z][s] = anz;
+        const int anz = Anzahl(m);
+        anzahl = anz;
         if (anz == 0) {
           v = 0;
           e.Wid = true;
@@ -81,29 +128,29 @@ StatusErgebnis Loeser::KonvOptStatus() {
           const int n = std::countr_zero(unsigned(m));
           v = n;
           b.Opt[z][s] &= Maske(~Bit(n));
-          b.AnzOptionen[z][s] = 0;
+          anzahl = 0;
           b.ClZiffer[z][s] = Farben::Aqua;
+          ++platziert;
         } else if (anz < e.AnzMin && !RatenVergeben[z][s]) {
           e.ZMin = z;
           e.SpMin = s;
           e.AnzMin = anz;
         }
       }
-    int gesamt = 0;
-    for (int s = 1; s <= 9; ++s) b.AnzOptionen[10][s] = 0;
-    for (int z = 1; z <= 9; ++z) {
-      int summe = 0;
-      for (int s = 1; s <= 9; ++s) {
-        summe += b.AnzOptionen[z][s];
-        b.AnzOptionen[10][s] += b.AnzOptionen[z][s];
-      }
-      b.AnzOptionen[z][10] = summe;
-      gesamt += summe;
+      kleiner |= anzahl < vorher;
+      zeile += anzahl;
+      spalte[std::size_t(s)] += anzahl;
     }
-    b.AnzOptionen[10][10] = gesamt;
-    if (AnzSetzungen >= alt || e.Wid) break;
-    alt = AnzSetzungen;
+    b.AnzOptionen[z][10] = zeile;
+    gesamt += zeile;
   }
+  for (int s = 1; s <= 9; ++s) b.AnzOptionen[10][s] = spalte[std::size_t(s)];
+  b.AnzOptionen[10][10] = gesamt;
+  // The second sweep finds the cells of the first unchanged: the placed ones are now filled with
+  // no candidates and count 0, the others keep their counts and cannot improve the proposal. So
+  // it only counts the placed digits as filled, which ends the repetition. A contradiction ends
+  // it after the first sweep.
+  AnzSetzungen = e.Wid ? gesetzt : gesetzt + platziert;
   return e;
 }
 
@@ -119,7 +166,7 @@ KonvOptErgebnis Loeser::KonvOpt() {
   const bool merke = verbAnz_->Checked;
   verbAnz_->Checked = false;
   KonvOptErgebnis e;
-  b.ZaehleOptionen();
+  ZaehleTabelle(b);
   const Zaehlung eingang = Zellzahlen(b);
   g_.F.Neuzeichnen = false;
   // Candidates struck earlier are forgotten; the checks strike them again.
@@ -137,10 +184,8 @@ KonvOptErgebnis Loeser::KonvOpt() {
   StatusErgebnis st;
   bool verbess = true, erf = false;
   while (!st.Wid && verbess && !erf) {
-    const Zaehlung vorher = Zellzahlen(b);
     KonvOptSchritt();
-    st = KonvOptStatus();
-    verbess = IrgendeineKleiner(b, vorher);
+    st = Status(verbess);
     erf = AnzSetzungen > 80;
   }
   e.Widerspruch = st.Wid;

@@ -186,8 +186,8 @@ void Loeser::LoesungBerClick() {
 
 void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
   bool fertig = false;
-  g_.O.LoesFortschritt(AnzLoes);
-  while (!fertig) {
+  Abgebrochen = !g_.O.LoesFortschritt(AnzLoes);
+  while (!fertig && !Abgebrochen) {
     bool erfolg = false;
     for (;;) {
       if (AnzZweige % kFortschrittTakt == kFortschrittTakt - 1 && !g_.O.LoesFortschritt(AnzLoes)) {

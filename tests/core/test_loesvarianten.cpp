@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "test_loeshilfe.h"
+
+namespace {
+const std::string kLeicht =
+    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+const std::string kLeer = "Automatische Lösungen|Ein Lösungsdatensatz wurde noch nicht erzeugt.|weiter";
+
+struct Geloest {
+  LoesProgramm p;
+  Geloest() {
+    Lade(p.G, kLeicht);
+    p.G.Befehl("LoesungBer");
+    p.O.Hinweise.clear();
+    p.O.Meldungen.clear();
+  }
+  std::string Nummer() { return p.G.E["LoesNum"].Caption; }
+};
+}  // namespace
+
+TEST(Varianten, LeereListeMeldetJedeBedienung) {
+  for (const char* befehl : {"Erster", "StartLoes", "VorigeLoes", "NaechsteLoes", "Letzter", "PrAufGl"}) {
+    Programm p;
+    p.G.Befehl(befehl);
+    EXPECT_EQ(p.O.Hinweise, std::vector<std::string>{kLeer}) << befehl;
+    EXPECT_TRUE(p.O.Meldungen.empty()) << befehl;
+    EXPECT_EQ(p.G.E["LoesNum"].Caption, "..") << befehl;
+  }
+}
+
+TEST(Varianten, BlaetternUndRaender) {
+  Geloest g;
+  EXPECT_EQ(g.Nummer(), "4");
+  struct Schritt {
+    const char* befehl;
+    const char* nummer;
+    const char* hinweis;
+  } schritte[] = {
+      {"NaechsteLoes", "4", "Ein weiterer Datensatz existiert nicht."},
+      {"VorigeLoes", "3", nullptr},
+      {"Erster", "1", nullptr},
+      {"VorigeLoes", "1", "Ein früherer Datensatz existiert nicht."},
+      {"NaechsteLoes", "2", nullptr},
+      {"Letzter", "4", nullptr},
+      {"StartLoes", "1", nullptr},
+  };
+  for (const Schritt& s : schritte) {
+    g.p.O.Hinweise.clear();
+    g.p.G.Befehl(s.befehl);
+    EXPECT_EQ(g.Nummer(), s.nummer) << s.befehl;
+    const std::vector<std::string> erwartet =
+        s.hinweis ? std::vector<std::string>{std::string("Automatische Lösungen|") + s.hinweis + "|weiter"}
+                  : std::vector<std::string>{};
+    EXPECT_EQ(g.p.O.Hinweise, erwartet) << s.befehl;
+  }
+  EXPECT_EQ(g.p.G.E["TextLoes"].Caption, "Startwerte");
+  EXPECT_EQ(g.p.G.E["TextLoes2"].Caption, "Sonstige Variante.");
+  // The variant is on the board and the candidate total is recounted for it.
+  EXPECT_EQ(g.p.G.B.Setzungen[1][3], 3);
+  EXPECT_EQ(g.p.G.B.Setzungen[1][1], 0);
+  EXPECT_EQ(g.p.G.E["FreieOptionenEd"].Text, std::to_string(g.p.G.B.ZaehleOptionen()));
+}
+
+TEST(Varianten, OhneAktuelleZeigenPfeileErsteUndLetzte) {
+  Geloest g;
+  g.p.G.L.Loesungen.LoesAktuell = g.p.G.L.Loesungen.Keiner();
+  g.p.G.Befehl("VorigeLoes");
+  EXPECT_EQ(g.Nummer(), "1");
+  g.p.G.L.Loesungen.LoesAktuell = g.p.G.L.Loesungen.Keiner();
+  g.p.G.Befehl("NaechsteLoes");
+  EXPECT_EQ(g.Nummer(), "4");
+  EXPECT_TRUE(g.p.O.Hinweise.empty());
+}
+
+TEST(Varianten, GleicheLoesungenWerdenGemeldet) {
+  Geloest g;
+  g.p.G.Befehl("PrAufGl");
+  EXPECT_EQ(g.p.O.Meldungen, (std::vector<std::string>{
+                                 "Identität: 3 und 4",
+                                 "Vergleich abgeschlossen: \rIn 1 Fällen sind die Lösungen identisch."}));
+  // Another solve adds two more equal solutions: every pair of the four, in list order.
+  g.p.G.Befehl("LoesungBer");
+  g.p.O.Meldungen.clear();
+  g.p.G.Befehl("PrAufGl");
+  EXPECT_EQ(g.p.O.Meldungen, (std::vector<std::string>{
+                                 "Identität: 3 und 4", "Identität: 3 und 7", "Identität: 3 und 8",
+                                 "Identität: 4 und 7", "Identität: 4 und 8", "Identität: 7 und 8",
+                                 "Vergleich abgeschlossen: \rIn 6 Fällen sind die Lösungen identisch."}));
+}
+
+TEST(Varianten, VollstaendigGegebenesGitterIstKeinPaarMitNichtloesung) {
+  LoesProgramm p;
+  Lade(p.G, "483921657967345821251876493548132976729564138136798245372689514814253769695417382");
+  p.G.E["AlteLoesLoeschBtn"].Checked = true;
+  p.G.Befehl("LoesungBer");
+  p.O.Meldungen.clear();
+  p.G.Befehl("PrAufGl");
+  // "Startwerte", "Stand vor…" and both attempts hold the same digits; only the two solutions pair.
+  EXPECT_EQ(p.O.Meldungen.size(), 2u);
+  EXPECT_EQ(p.O.Meldungen[0], "Identität: 3 und 4");
+}
+
+TEST(Varianten, RegelpruefungDesAngezeigtenGitters) {
+  Geloest g;
+  g.p.G.Befehl("Erster");
+  g.p.O.Hinweise.clear();
+  g.p.G.Befehl("LoesUeberprBtn");
+  EXPECT_EQ(g.p.O.Hinweise,
+            std::vector<std::string>{
+                "Automatisches Lösen|Die angezeigte Lösung erfüllt die SUDOKU-Regeln.|weiter"});
+  g.p.G.B.Setzungen[1][1] = 3;  // a second 3 in row 1, entered later than the given
+  g.p.G.B.Schritt[1][1] = 99;
+  g.p.O.Hinweise.clear();
+  g.p.G.Befehl("LoesUeberprBtn");
+  EXPECT_EQ(g.p.O.Hinweise,
+            std::vector<std::string>{
+                "Automatisches Lösen|Die angezeigte Lösung erfüllt die SUDOKU-Regeln  n i c h t .|weiter"});
+  EXPECT_EQ(g.p.G.B.Setzungen[1][1], 0);
+  EXPECT_EQ(g.p.G.L.Loesungen.LoesAnker()->LoesSetzungen(1, 1), 0);
+}
+
+TEST(Varianten, FeldAusblendenUndZeigen) {
+  Programm p;
+  EXPECT_TRUE(p.G.E["LoesKommBer"].Visible);
+  EXPECT_FALSE(p.G.E["StartLoes"].Visible);
+  for (const auto& [befehl, sichtbar] :
+       {std::pair{"LoesKommBerPanelWegBtn", false}, std::pair{"LoesKommBerAnzBtn", true},
+        std::pair{"LoesKommBer", false}}) {
+    p.G.Befehl(befehl);
+    EXPECT_EQ(p.G.E["LoesKommBer"].Visible, sichtbar) << befehl;
+  }
+}
+
+TEST(Varianten, EntfernenLaesstKeinenVerweisAufGeloeschtes) {
+  Geloest g;
+  LoesListe& l = g.p.G.L.Loesungen;
+  l.LoesAktuell = std::next(l.LoesAnker());
+  l.DisposeLoes(2);
+  EXPECT_EQ(l.LoesAktuell, l.Keiner());
+  EXPECT_EQ(l.Anzahl(), 3u);
+  l.DisposeLoes(9);
+  EXPECT_EQ(l.Anzahl(), 3u);
+  l.BestimmeLoesLetzt();
+  EXPECT_EQ(l.LoesLetzt->LoesNummer, 4);
+  l.DisposeLoesAlle();
+  EXPECT_TRUE(l.Leer());
+  EXPECT_EQ(l.LoesLetzt, l.Keiner());
+  EXPECT_EQ(l.LoesVorgaenger, l.Keiner());
+  l.BestimmeLoesLetzt();
+  EXPECT_EQ(l.LoesLetzt, l.Keiner());
+}
+
+TEST(Varianten, DatensatzzahlDesEntwicklerfelds) {
+  Geloest g;
+  g.p.G.Befehl("Erster");
+  g.p.G.Befehl("LoesBtn");
+  EXPECT_EQ(g.p.O.Meldungen, std::vector<std::string>{"Anzahl der Lösungsrecords 4"});
+  EXPECT_EQ(g.p.G.L.Loesungen.LoesAktuell->LoesNummer, 4);
+}
