@@ -1,5 +1,7 @@
 #pragma once
-// The developer panel's commands, reachable only without WebVersion.
+// The developer panel's commands, reachable only without WebVersion: a note pad kept in a file in
+// the current directory, a full redraw and the record count of the intermediate-state store. The
+// record count of the solution variants belongs to the solver, which owns that list.
 
 class Gitterlupe;
 
@@ -7,13 +9,23 @@ class EntwPanelBefehle {
  public:
   explicit EntwPanelBefehle(Gitterlupe& g) : g_(g) {}
   // Enters the commands behind this subsystem's buttons into the core's command table.
-  void Registriere() {}
+  void Registriere();
 
   // The memo file, read at the first activation and written at closing, both only without
-  // WebVersion.
-  void MemoLaden() {}
-  void MemoSpeichern() {}
+  // WebVersion. A file that does not exist yet is no error at start-up: the memo keeps its text.
+  void MemoLaden();
+  void MemoSpeichern();
+
+  void TestClick();
+  void ZZBtnClick();
+  void ZwWBtnClick();
+  void EntwMLesBtnClick();
+  void EntwMSpBtnClick();
+
+  static constexpr const char* kMemoDatei = "EntwMemo.txt";
 
  private:
+  // Replaces the memo's lines by the file's; a missing file is reported only when asked for.
+  void Lesen(bool fehlendMelden);
   Gitterlupe& g_;
 };
