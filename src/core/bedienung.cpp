@@ -168,6 +168,8 @@ Bedienung::Bedienung() {
 
   elemente_["BereichRG"].Zeilen = {"1..3", "4..6", "7..9"};
   elemente_["ZeiSpaRG"].Zeilen = {"Zeile", "Spalte"};
+  elemente_["BereichRG"].ItemIndex = 0;
+  elemente_["ZeiSpaRG"].ItemIndex = 0;
 
   // The empty store shows this template; the grid file is cut from the same line positions.
   elemente_["Startdaten"].Zeilen = {

@@ -323,6 +323,7 @@ TEST_F(Layout, KeineUeberdeckungenUndNichtsAbgeschnitten) {
   auto* seiten = qobject_cast<QTabWidget*>(W("BefehlePC"));
   for (int seite = 0; seite < seiten->count(); ++seite) {
     seiten->setCurrentIndex(seite);
+    ASSERT_TRUE(seiten->currentWidget()->isVisible());
     QList<QWidget*> eltern = form.findChildren<QWidget*>();
     eltern << &form;
     for (QWidget* e : eltern) {
