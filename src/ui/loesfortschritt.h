@@ -1,7 +1,9 @@
 #pragma once
-// Progress of a running solve, with a way for the user to stop it.
+// Progress of a running solve, with a way for the user to stop it. After about a second of
+// solving a modal progress window shows the solutions found so far and offers "Abbrechen".
 
 class QWidget;
 
-// Called now and then while a solve runs; false when the user asked to stop.
+// Called now and then while a solve runs, and once with a negative count when it has ended
+// (which closes the window). False when the user asked to stop.
 bool LoesFortschrittAnzeigen(QWidget* eltern, long anzLoesungen);
