@@ -15,7 +15,9 @@ struct TransformTest : ::testing::Test {
   Gitterlupe& g = p.G;
   Brett& b = p.G.B;
 
-  void SetUp() override {
+  void SetUp() override { Fuelle(); }
+
+  void Fuelle() {
     const char* loesung = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) {
@@ -66,7 +68,7 @@ const Spiegelung kSpiegelungen[] = {
 
 TEST_F(TransformTest, SpiegelnBewegtZelleninhaltUndLaesstSchritteStehen) {
   for (const Spiegelung& sp : kSpiegelungen) {
-    SetUp();
+    Fuelle();
     const Brett vorher = b;
     const int bilder = p.O.Neuzeichnungen;
     ASSERT_TRUE(g.Befehl(sp.Befehl));
@@ -146,7 +148,7 @@ TEST_F(TransformTest, VertauschenBewegtLinienEinesBandes) {
       {1, 1, "132", {0, 1, 2, 3, 6, 4, 5, 7, 8, 9}},
   };
   for (const Fall& f : faelle) {
-    SetUp();
+    Fuelle();
     const Brett vorher = b;
     g.E["BereichRG"].ItemIndex = f.Bereich;
     g.E["ZeiSpaRG"].ItemIndex = f.ZeiSpa;
@@ -176,7 +178,7 @@ TEST_F(TransformTest, KurzerZyklusTutNichtsUndUnzulaessigerMeldetSich) {
   const Fall faelle[] = {{"", false},    {"3", false}, {"121", true},
                          {"1234", true}, {"1x", true}, {"ä", false}};
   for (const Fall& f : faelle) {
-    SetUp();
+    Fuelle();
     p.O.Hinweise.clear();
     const Brett vorher = b;
     const int bilder = p.O.Neuzeichnungen;
@@ -292,7 +294,7 @@ TEST_F(TransformTest, PermutationZeigtSichUndErgibtDreimalDenAnfang) {
 
 TEST_F(TransformTest, LeerePermutationIstDieIdentitaet) {
   for (const char* text : {"", " , ,", ",,"}) {
-    SetUp();
+    Fuelle();
     p.O.Hinweise.clear();
     const Brett vorher = b;
     g.E["ZifPermutEd"].Text = text;
@@ -321,7 +323,7 @@ TEST_F(TransformTest, EingefuegteFalschePermutationVerliertKeineZiffer) {
       {"12,13", doppelt}, {"21,1", doppelt}, {"120", fremd}, {"1;2", fremd}, {"12\xC3\xBC", fremd},
   };
   for (const Fall& f : faelle) {
-    SetUp();
+    Fuelle();
     p.O.Hinweise.clear();
     const Brett vorher = b;
     g.E["ZifPermutEd"].Text = f.Text;
