@@ -15,14 +15,18 @@ const char* const kBretter[] = {
     ".59.1342.3.2...1...1...235.4.....862267834915.8.2..734...3..28...6.2.5..52.1..64.",
 };
 
-void Pruefdurchlauf(benchmark::State& state) {
-  StilleOberflaeche o;
-  Gitterlupe g(o);
-  const Brett start = BrettAusText(kBretter[state.range(0)]);
-  g.B.Setzungen = start.Setzungen;
+// The board, all fourteen boxes ticked, the candidates of one pass from the digits.
+void Vorbereiten(Gitterlupe& g, int brett) {
+  g.B.Setzungen = BrettAusText(kBretter[brett]).Setzungen;
   for (int nr = 1; nr <= 14; ++nr) g.E[Pruefungen::KastenName[nr]].Checked = true;
   g.E["VerbAnzCB"].Checked = false;
   g.P.pruefeClick();
+}
+
+void Pruefdurchlauf(benchmark::State& state) {
+  StilleOberflaeche o;
+  Gitterlupe g(o);
+  Vorbereiten(g, int(state.range(0)));
   // Every iteration starts from the same candidates, so it does the same work.
   const auto opt = g.B.Opt;
   for (auto _ : state) {
@@ -36,6 +40,21 @@ void Pruefdurchlauf(benchmark::State& state) {
   state.counters["leere_Felder"] = frei;
 }
 BENCHMARK(Pruefdurchlauf)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// Where the time of a pass goes: each check alone on the first board.
+void Einzelpruefung(benchmark::State& state) {
+  StilleOberflaeche o;
+  Gitterlupe g(o);
+  Vorbereiten(g, 0);
+  const int nr = int(state.range(0));
+  const auto opt = g.B.Opt;
+  for (auto _ : state) {
+    g.B.Opt = opt;
+    g.P.Pruefung(nr);
+    benchmark::DoNotOptimize(g.B.Opt);
+  }
+}
+BENCHMARK(Einzelpruefung)->DenseRange(1, 14)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
