@@ -7,7 +7,9 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QTabWidget>
 
 #include "gitterbild.h"
@@ -228,7 +231,12 @@ std::optional<std::string> TSudokuForm::BildDateiZumSpeichern() {
 }
 
 bool TSudokuForm::BildSpeichern(const std::string& pfad) {
-  return leinwand_.Bild().save(Q(pfad));
+  // Through a temporary file that replaces the target only when complete, so that an unknown
+  // format or a failed write never harms an existing picture.
+  const QByteArray format = QFileInfo(Q(pfad)).suffix().toLower().toLatin1();
+  if (!QImageWriter::supportedImageFormats().contains(format)) return false;
+  QSaveFile datei(Q(pfad));
+  return datei.open(QIODevice::WriteOnly) && leinwand_.Bild().save(&datei, format.constData()) && datei.commit();
 }
 
 std::string TSudokuForm::DatumZeit() {
