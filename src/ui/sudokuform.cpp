@@ -236,7 +236,8 @@ bool TSudokuForm::BildSpeichern(const std::string& pfad) {
   const QByteArray format = QFileInfo(Q(pfad)).suffix().toLower().toLatin1();
   if (!QImageWriter::supportedImageFormats().contains(format)) return false;
   QSaveFile datei(Q(pfad));
-  return datei.open(QIODevice::WriteOnly) && leinwand_.Bild().save(&datei, format.constData()) && datei.commit();
+  return datei.open(QIODevice::WriteOnly) && leinwand_.Bild().save(&datei, format.constData()) &&
+         datei.commit();
 }
 
 std::string TSudokuForm::DatumZeit() {
