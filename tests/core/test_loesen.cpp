@@ -56,14 +56,14 @@ TEST(Loesen, LeiterUndSucheJeNachRaetsel) {
       {kWiderspruch, "1",
        vorn + "|Konv.Loesungsvers.(Benutzer-Einstellung)-> Widerspruch" + Stufen("-> Widerspruch", 1), "", 0},
       {kRaten, "1",
-       vorn + "|Konv.Loesungsvers.(Benutzer-Einstellung)-> Verbesserung" + Stufen("-> Verbesserung", 5) +
-           "|Lösung mit Raten",
+       vorn + "|Konv.Loesungsvers.(Benutzer-Einstellung)-> Keine Verbesserung" +
+           Stufen("-> Verbesserung", 5) + "|Lösung mit Raten",
        alle + "1 bestimmt.\rDies sind möglicherweise nicht alle Lösungen,\rda die Anzahl der Lösungen auf 1 "
               "begrenzt war.",
        1},
       {kRaten, "*",
-       vorn + "|Konv.Loesungsvers.(Benutzer-Einstellung)-> Verbesserung" + Stufen("-> Verbesserung", 5) +
-           "|Lösung mit Raten",
+       vorn + "|Konv.Loesungsvers.(Benutzer-Einstellung)-> Keine Verbesserung" +
+           Stufen("-> Verbesserung", 5) + "|Lösung mit Raten",
        alle + "1 bestimmt.\rDies sind alle Lösungen.", 1},
       {kZwei, "2", "",
        alle + "2 bestimmt.\rDies sind möglicherweise nicht alle Lösungen,\rda die Anzahl der Lösungen auf 2 "

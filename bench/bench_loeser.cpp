@@ -1,0 +1,96 @@
+// The automatic solver on hard puzzles, as "Lösen" runs it with all solutions wanted and the
+// default check selection: the whole solve, one conventional attempt on a branch board, and the
+// cost of one recorded variant in time and memory. The silent interface stands for the window.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <memory>
+#include <string>
+
+#include "gitterlupe.h"
+#include "stille_oberflaeche.h"
+
+namespace {
+// Expert puzzles from qqwing and two of the well-known hardest ones for solvers that guess.
+const char* const kRaetsel[] = {
+    "........7.3...5.6.7...1...8..58.....4....6..98.739.1......73..5.......1....5..3.6",
+    ".....7...5........1.8...39..5...4.2...9.2..84.8.1.......47.....9...8..7...7.39.41",
+    "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",
+    "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9",
+};
+
+void Lade(Gitterlupe& g, const char* text) {
+  const Brett b = BrettAusText(text);
+  g.B.Setzungen = b.Setzungen;
+  g.B.ClZiffer = b.ClZiffer;
+  g.B.SetzungenStart = b.Setzungen;
+  g.P.pruefeClick();
+  g.B.OptStart = g.B.Opt;
+  g.F.EingabeStartwerte = false;
+  g.E["AlteLoesLoeschBtn"].Checked = true;
+  // Built from a char: assigning the one-character literal trips a false -Wrestrict in GCC 12.
+  g.E["MaxAnzLoesEd"].Text = std::string(1, '*');
+}
+
+void LoesenAlle(benchmark::State& state) {
+  const char* text = kRaetsel[state.range(0)];
+  long zweige = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto o = std::make_unique<StilleOberflaeche>();
+    auto g = std::make_unique<Gitterlupe>(*o);
+    Lade(*g, text);
+    state.ResumeTiming();
+    g->L.LoesungBerClick();
+    zweige = g->L.AnzZweige;
+    state.PauseTiming();
+    g.reset();
+    o.reset();
+    state.ResumeTiming();
+  }
+  state.counters["Zweige"] = double(zweige);
+  state.counters["us_je_Zweig"] =
+      benchmark::Counter(double(zweige) * double(state.iterations()) * 1e-6,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(LoesenAlle)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// One branch: the base board plus two guessed digits, evaluated by one conventional attempt.
+void KonvOptZweig(benchmark::State& state) {
+  StilleOberflaeche o;
+  Gitterlupe g(o);
+  Lade(g, kRaetsel[0]);
+  g.L.SetzungenStartL = g.B.Setzungen;
+  bool fehler = false;
+  g.L.RatenErster(1, 1, fehler);
+  for (auto _ : state) {
+    g.L.NeuEinstellungSetzungen(1);
+    benchmark::DoNotOptimize(g.L.KonvOpt());
+  }
+}
+BENCHMARK(KonvOptZweig)->Unit(benchmark::kMicrosecond);
+
+// Appending variants: time per record, and the heap it takes (list node, record and text).
+void VarianteAnhaengen(benchmark::State& state) {
+  StilleOberflaeche o;
+  Gitterlupe g(o);
+  Lade(g, kRaetsel[0]);
+  const long n = 10000;
+  double bytes = 0;
+  for (auto _ : state) {
+    const auto vorher = mallinfo2().uordblks;
+    for (long i = 0; i < n; ++i) g.L.Anhaengen(true, "Lösung mit Raten");
+    bytes = double(mallinfo2().uordblks - vorher) / double(n);
+    state.PauseTiming();
+    g.L.Loesungen.DisposeLoesAlle();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  state.counters["Bytes_je_Variante"] = bytes;
+  state.counters["sizeof_TLoes"] = double(sizeof(TLoes));
+}
+BENCHMARK(VarianteAnhaengen)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+BENCHMARK_MAIN();
