@@ -111,6 +111,9 @@ TEST(Textdatei, LesenVerweigertWasKeineLesbareDateiIst) {
   EXPECT_FALSE(Textdatei::Lesen(t.Datei("fehlt.txt")));
   EXPECT_FALSE(Textdatei::Lesen(t.Pfad().string()));
   EXPECT_FALSE(Textdatei::Lesen("/dev/zero"));
+  const std::string rohr = t.Datei("rohr");
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+  EXPECT_FALSE(Textdatei::Lesen(rohr));  // must not wait for a writer
 
   const std::string zuviele = t.Datei("zuviele.txt");
   SchreibeBytes(zuviele, std::string(Textdatei::kMaxZeilen + 1, '\n'));

@@ -12,9 +12,9 @@ namespace Textdatei {
 namespace {
 
 // Reads the whole of a regular file, refusing more than kMaxBytes. Devices and pipes are refused
-// too: they may never end.
+// too: they may never end. Opening does not wait for a pipe's writer.
 std::optional<std::string> Inhalt(const std::string& pfad) {
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   std::optional<std::string> text;
