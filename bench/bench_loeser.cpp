@@ -50,9 +50,9 @@ void LoesenAlle(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["Zweige"] = double(zweige);
-  state.counters["us_je_Zweig"] =
-      benchmark::Counter(double(zweige) * double(state.iterations()) * 1e-6,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Time per evaluated branch, the ladder included.
+  state.counters["je_Zweig"] = benchmark::Counter(
+      double(zweige), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(LoesenAlle)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 

@@ -26,14 +26,6 @@ int Anzahl(Maske m) {
   return kAnzahl[m & kAlleOptionen];
 }
 
-// Box number 1..9 of each cell.
-constexpr Feld9x9<uint8_t> kQuadrant = [] {
-  Feld9x9<uint8_t> q{};
-  for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) q[z][s] = uint8_t((z - 1) / 3 * 3 + (s - 1) / 3 + 1);
-  return q;
-}();
-
 // AnzOptBer's recount of the whole table, without writing the edit: the attempt writes its own
 // total when it ends.
 void ZaehleTabelle(Brett& b) {
@@ -69,23 +61,30 @@ bool IrgendeineKleiner(const Brett& b, const Zaehlung& vorher) {
 
 bool Loeser::KonsPruefTeil() {
   Brett& b = g_.B;
-  std::array<Maske, 10> zeile{}, spalte{}, quadrant{};
-  bool kons = true;
-  for (int z = 1; z <= 9; ++z)
+  // A unit without a repeated digit has as many distinct digits as filled cells; so the board is
+  // free of duplicates when the distinct digits of all rows, of all columns and of all boxes each
+  // add up to the number of filled cells. An empty cell sets bit 0, which is not counted.
+  std::array<Maske, 10> spalte{};
+  std::array<Maske, 9> box{};
+  int gefuellt = 0, zeilen = 0;
+  for (int z = 1; z <= 9; ++z) {
+    Maske zeile = 0;
+    Maske* q = &box[std::size_t((z - 1) / 3 * 3)];
     for (int s = 1; s <= 9; ++s) {
       int& v = b.Setzungen[z][s];
-      if (!Ziffer(v)) {
-        v = 0;
-        continue;
-      }
+      if (unsigned(v) > 9u) v = 0;
       const Maske bit = Bit(v);
-      const int q = kQuadrant[z][s];
-      if ((zeile[z] | spalte[s] | quadrant[q]) & bit) kons = false;
-      zeile[z] |= bit;
-      spalte[s] |= bit;
-      quadrant[q] |= bit;
+      gefuellt += v != 0;
+      zeile |= bit;
+      spalte[std::size_t(s)] |= bit;
+      q[(s - 1) / 3] |= bit;
     }
-  return kons;
+    zeilen += Anzahl(zeile);
+  }
+  int spalten = 0, boxen = 0;
+  for (int s = 1; s <= 9; ++s) spalten += Anzahl(spalte[std::size_t(s)]);
+  for (const Maske m : box) boxen += Anzahl(m);
+  return zeilen == gefuellt && spalten == gefuellt && boxen == gefuellt;
 }
 
 StatusErgebnis Loeser::KonvOptStatus() {
