@@ -15,10 +15,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 #include "gitterbild.h"
@@ -86,14 +88,20 @@ void TSudokuForm::Spiegeln() {
       if (memo->toPlainText() != t) memo->setPlainText(t);
       memo->setReadOnly(e.ReadOnly);
     } else if (auto* gruppe = qobject_cast<QGroupBox*>(w)) {
+      if (gruppe->title() != Q(e.Caption)) gruppe->setTitle(Q(e.Caption));
       const auto knoepfe = gruppe->findChildren<QRadioButton*>();
       for (int i = 0; i < int(knoepfe.size()); ++i) {
         const QSignalBlocker s2(knoepfe[i]);
+        if (i < int(e.Zeilen.size()) && knoepfe[i]->text() != Q(e.Zeilen[std::size_t(i)]))
+          knoepfe[i]->setText(Q(e.Zeilen[std::size_t(i)]));
         knoepfe[i]->setChecked(i == e.ItemIndex);
       }
     }
     if (!e.Hint.empty() && w->toolTip() != Q(e.Hint)) w->setToolTip(Q(e.Hint));
-    if (w->isVisibleTo(w->parentWidget() ? w->parentWidget() : w) != e.Visible) w->setVisible(e.Visible);
+    // The page control shows its sheets itself; only the current one may be visible.
+    const bool seite = qobject_cast<QStackedWidget*>(w->parentWidget()) != nullptr;
+    if (!seite && w->isVisibleTo(w->parentWidget() ? w->parentWidget() : w) != e.Visible)
+      w->setVisible(e.Visible);
     w->setEnabled(e.Enabled);
   }
   if (auto* seiten = qobject_cast<QTabWidget*>(Steuer("BefehlePC")))
@@ -141,9 +149,13 @@ bool TSudokuForm::eventFilter(QObject* objekt, QEvent* ereignis) {
   const auto typ = ereignis->type();
   if (typ == QEvent::MouseButtonPress) {
     auto* w = qobject_cast<QWidget*>(objekt);
-    // The memo's clicks arrive at its viewport.
-    if (w && w->parentWidget() && w->parentWidget()->objectName() == "Startdaten" &&
-        kern_->Befehl("StartdatenMouseDown"))
+    if (!w || w->window() != this || qobject_cast<QAbstractButton*>(w)) return false;
+    // A press that a child ignored travels on to its parents; only the widget hit counts.
+    if (w->childAt(static_cast<QMouseEvent*>(ereignis)->position().toPoint())) return false;
+    // A memo's clicks arrive at its unnamed viewport.
+    if (w->objectName().isEmpty() && qobject_cast<QPlainTextEdit*>(w->parentWidget())) w = w->parentWidget();
+    const std::string name = w->objectName().toStdString();
+    if (!name.empty() && w != SImage && (kern_->Befehl(name + "MouseDown") || kern_->Befehl(name)))
       Spiegeln();
     return false;
   }

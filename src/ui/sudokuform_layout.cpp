@@ -35,16 +35,6 @@ constexpr int kZWH = 530;
 // A page of the command pages. The window's state marks a page visible when its tab is offered;
 // whether it is on screen is the page control's business, so a show request for a page that is
 // not the current one is left to the page control.
-class TTabSheet : public QWidget {
- public:
-  explicit TTabSheet(const char* name) { setObjectName(name); }
-  void setVisible(bool sichtbar) override {
-    const auto* stapel = qobject_cast<QStackedWidget*>(parentWidget());
-    if (sichtbar && stapel && stapel->currentWidget() != this) return;
-    QWidget::setVisible(sichtbar);
-  }
-};
-
 template <class W>
 W* Neu(QWidget* eltern, const char* name, const QRect& r) {
   auto* w = new W(eltern);
@@ -305,7 +295,9 @@ void TSudokuForm::BaueLayout() {
   // The pages' inner size: the tab bar above and the pane's frame around them.
   const int seiteB = kLinksB - 4, seiteH = seiten->height() - 30;
   for (const char* name : {"LoesTS", "AutoLTS", "TransformatinsTS"}) {
-    seiten->addTab(new TTabSheet(name), QString());
+    auto* blatt = new QWidget;
+    blatt->setObjectName(name);
+    seiten->addTab(blatt, QString());
   }
   BaueLoesenSeite(seiten->widget(0), seiteB, seiteH);
   BaueAutoLSeite(seiten->widget(1), seiteB, seiteH);

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "sudokuform.h"
@@ -111,4 +112,29 @@ TEST_F(Hauptfenster, HinweisrahmenImBild) {
   EXPECT_EQ(Pixel(28, 230), kRot);  // the other box lines stay red
   form.Kern().Befehl("NeuZeichnenBtn");
   EXPECT_EQ(Pixel(163, 230), kRot);
+}
+
+TEST_F(Hauptfenster, NurDasAktuelleBlattIstSichtbar) {
+  auto* seiten = qobject_cast<QTabWidget*>(form.Steuer("BefehlePC"));
+  ASSERT_NE(seiten, nullptr);
+  form.Spiegeln();
+  EXPECT_TRUE(form.Steuer("LoesTS")->isVisible());
+  EXPECT_FALSE(form.Steuer("AutoLTS")->isVisible());
+  EXPECT_FALSE(form.Steuer("TransformatinsTS")->isVisible());
+  seiten->setCurrentIndex(2);
+  form.Spiegeln();
+  EXPECT_FALSE(form.Steuer("LoesTS")->isVisible());
+  EXPECT_TRUE(form.Steuer("TransformatinsTS")->isVisible());
+}
+
+TEST_F(Hauptfenster, KlickAufDieFreieFlaecheDesVariantenfeldsVerbirgtEs) {
+  QWidget* feld = form.Steuer("LoesKommBer");
+  QWidget* etikett = form.Steuer("LoesNum");
+  ASSERT_TRUE(feld && etikett);
+  ASSERT_TRUE(feld->isVisible());
+  QTest::mouseClick(etikett, Qt::LeftButton, {}, QPoint(2, 2));  // a label inside: nothing
+  EXPECT_TRUE(feld->isVisible());
+  QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 3, feld->height() - 3));
+  EXPECT_FALSE(feld->isVisible());
+  EXPECT_FALSE(form.Kern().E["LoesKommBer"].Visible);
 }
