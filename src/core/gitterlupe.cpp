@@ -10,6 +10,7 @@ Gitterlupe::Gitterlupe(Oberflaeche& o) : O(o) {
   RegistriereBefehle();
   P.Registriere();
   L.Registriere();
+  LD.Registriere();
   ZW.Registriere();
   D.Registriere();
   T.Registriere();

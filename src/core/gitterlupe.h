@@ -15,6 +15,7 @@
 #include "files/dateien.h"
 #include "files/transformationen.h"
 #include "oberflaeche.h"
+#include "solver/loesdatei.h"
 #include "solver/loeser.h"
 #include "store/zwspeicher.h"
 
@@ -45,6 +46,7 @@ class Gitterlupe {
 
   Pruefungen P{*this};
   Loeser L{*this};
+  LoesDatei LD{*this};
   ZwSpeicher ZW{*this};
   Dateien D{*this};
   Transformationen T{*this};
