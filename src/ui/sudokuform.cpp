@@ -192,7 +192,9 @@ bool TSudokuForm::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 bool TSudokuForm::event(QEvent* ereignis) {
-  if (ereignis->type() == QEvent::WindowActivate && kern_) {
+  // Without a window manager a window is never activated; the first showing counts as well, so
+  // the start (date in the comment line, start-value entry) never depends on one.
+  if ((ereignis->type() == QEvent::WindowActivate || ereignis->type() == QEvent::Show) && kern_) {
     kern_->FormActivate();
     Spiegeln();
   }
