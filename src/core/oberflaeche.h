@@ -38,7 +38,8 @@ class Oberflaeche {
   virtual void BildGeaendert() = 0;
   // Captions, boxes, edits and visibility changed: mirror them into the widgets.
   virtual void ZustandGeaendert() = 0;
-  // Called now and then while a solve runs; false asks the solve to stop.
+  // Called now and then while a solve runs, and once with a negative count when the search has
+  // ended; false asks the solve to stop.
   virtual bool LoesFortschritt(long anzLoesungen) = 0;
   // Closes the main window.
   virtual void Schliessen() = 0;

@@ -33,49 +33,6 @@ void Loeser::Registriere() {
   b["LoesKommBerPanelWegBtn"] = [this] { LoesKommBerPanelWegBtnClick(); };
   b["LoesBtn"] = [this] { LoesBtnClick(); };
 
-  struct Gestalt {
-    const char* name;
-    const char* caption;
-  };
-  const Gestalt gestalt[] = {
-      {"AutoLTS", "Autom.L."},
-      {"Label1", "Automatisches Lösen"},
-      {"LoesungBer", "Lösen"},
-      {"HilfeALBtn", "?"},
-      {"AlteLoesLoeschBtn", "Bisherige Lösungen löschen"},
-      {"PrBAllePrCB", "Probieren auf Basis aller Prüfverfahren"},
-      {"Label7", "Im Falle einer Mehrdeutigkeit:"},
-      {"Label5", "Anzahl der zu bestimmenden Lösungen (* Alle)"},
-      {"Label8",
-       "Wenn der Haken PROBIEREN AUF BASIS ALLER PRÜFVERFAHREN nicht gesetzt ist,verwendet der Löser beim "
-       "Raten "
-       "nur die unten durch Setzen der Haken angeforderten Prüfungen."},
-      {"LoesZeigTxt", "Varianten der automatischen Lösungen"},
-      {"Fortschritt", "Es wurden noch keine automatischen Lösungen berechnet."},
-      {"Erster", "|<<"},
-      {"VorigeLoes", "<<"},
-      {"StartLoes", "Start"},
-      {"NaechsteLoes", ">>"},
-      {"Letzter", ">>|"},
-      {"PrAufGl", "Lösungen unterschiedlich?"},
-      {"LoesUeberprBtn", "Lösungen erfüllen SUDOKU-Regeln?"},
-      {"LoesEinlBtn", "Lösungen einlesen"},
-      {"LoesSpBtn", "Lösungen speichern"},
-      {"Label3", "Kommentar zur Variante"},
-      {"LoesNum", ".."},
-      {"TextLoes", "Kein Text geschrieben."},
-      {"TextLoes2", "Kein weiterer Kommentar"},
-      {"Label14", ""},
-      {"LoesKommBerPanelWegBtn", "X"},
-      {"LoesKommBerPanelHilfeBtn", "?"},
-      {"LoesKommBerAnzBtn", "Feld für automatische Lösungen anzeigen"},
-  };
-  for (const Gestalt& x : gestalt) El(x.name).Caption = x.caption;
-  El("HilfeALBtn").Hint = "Hilfe zum automatischen Lösen";
-  El("MaxAnzLoesEd").Text = "1";
-  El("StartLoes").Visible = false;
-  El("Label14").Visible = false;
-
   verbAnz_ = &El("VerbAnzCB");
   freieOpt_ = &El("FreieOptionenEd");
   fortschritt_ = &El("Fortschritt");

@@ -32,8 +32,7 @@ class Loeser {
   Loeser(const Loeser&) = delete;
   Loeser& operator=(const Loeser&) = delete;
 
-  // Enters the commands behind this subsystem's buttons into the core's command table and gives
-  // its controls their design captions.
+  // Enters the commands behind this subsystem's buttons into the core's command table.
   void Registriere();
 
   // "Lösen".
