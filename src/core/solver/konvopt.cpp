@@ -89,25 +89,34 @@ bool Loeser::KonsPruefTeil() {
 
 StatusErgebnis Loeser::KonvOptStatus() {
   bool kleiner = false;
-  return Status(kleiner);
+  int kons = -1;
+  return Status(kleiner, kons);
 }
 
-// The status evaluation; kleiner tells whether some cell's count fell below the count it had
+// The status evaluation. kleiner tells whether some cell's count fell below the count it had
 // before, which is what the attempt's cycle loop asks after every pass (the checks in between
-// strike candidates but never touch the counts).
-StatusErgebnis Loeser::Status(bool& kleiner) {
+// strike candidates but never touch the counts). kons carries the consistency check along: on
+// entry -1 when it must run, else its known result; on return its result for the board the sweep
+// leaves, gathered on the way. The attempt passes it to the next cycle, as the checks in between
+// never change a digit.
+StatusErgebnis Loeser::Status(bool& kleiner, int& kons) {
   StatusErgebnis e;
   kleiner = false;
-  if (!KonsPruefTeil()) {
+  if (kons < 0 ? !KonsPruefTeil() : kons == 0) {
     e.Wid = true;
+    kons = 0;
     return e;
   }
   Brett& b = g_.B;
   int gesetzt = 0, platziert = 0;
   std::array<int, 10> spalte{};
-  int gesamt = 0;
+  std::array<Maske, 10> spaltenZiffern{};
+  std::array<Maske, 9> boxZiffern{};
+  int gesamt = 0, verschiedene = 0;
   for (int z = 1; z <= 9; ++z) {
     int zeile = 0;
+    Maske zeilenZiffern = 0;
+    Maske* box = &boxZiffern[std::size_t((z - 1) / 3 * 3)];
     for (int s = 1; s <= 9; ++s) {
       int& v = b.Setzungen[z][s];
       int& anzahl = b.AnzOptionen[z][s];
@@ -139,12 +148,23 @@ StatusErgebnis Loeser::Status(bool& kleiner) {
       kleiner |= anzahl < vorher;
       zeile += anzahl;
       spalte[std::size_t(s)] += anzahl;
+      const Maske bit = Bit(v);
+      zeilenZiffern |= bit;
+      spaltenZiffern[std::size_t(s)] |= bit;
+      box[(s - 1) / 3] |= bit;
     }
     b.AnzOptionen[z][10] = zeile;
     gesamt += zeile;
+    verschiedene += Anzahl(zeilenZiffern);
   }
   for (int s = 1; s <= 9; ++s) b.AnzOptionen[10][s] = spalte[std::size_t(s)];
   b.AnzOptionen[10][10] = gesamt;
+  // The same count of distinct digits per unit as in the consistency check.
+  const int gefuellt = gesetzt + platziert;
+  int spaltenVerschiedene = 0, boxVerschiedene = 0;
+  for (int s = 1; s <= 9; ++s) spaltenVerschiedene += Anzahl(spaltenZiffern[std::size_t(s)]);
+  for (const Maske m : boxZiffern) boxVerschiedene += Anzahl(m);
+  kons = verschiedene == gefuellt && spaltenVerschiedene == gefuellt && boxVerschiedene == gefuellt;
   // The second sweep finds the cells of the first unchanged: the placed ones are now filled with
   // no candidates and count 0, the others keep their counts and cannot improve the proposal. So
   // it only counts the placed digits as filled, which ends the repetition. A contradiction ends
@@ -182,13 +202,15 @@ KonvOptErgebnis Loeser::KonvOpt() {
     }
   StatusErgebnis st;
   bool verbess = true, erf = false;
+  int kons = -1;
   while (!st.Wid && verbess && !erf) {
     KonvOptSchritt();
-    st = Status(verbess);
+    st = Status(verbess, kons);
     erf = AnzSetzungen > 80;
   }
   e.Widerspruch = st.Wid;
-  if (erf && !st.Wid && !KonsPruefTeil()) e.Widerspruch = true;
+  // The check once more on the completed board: its result came with the last sweep.
+  if (erf && !st.Wid && kons == 0) e.Widerspruch = true;
   e.Erfolg = erf && !e.Widerspruch;
   e.Verbesserung = IrgendeineKleiner(b, eingang);
   e.ZMin = st.ZMin;

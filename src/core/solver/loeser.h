@@ -92,7 +92,7 @@ class Loeser {
   // Records an attempt with its label and result text; true when it completed or contradicted.
   bool VersuchAufzeichnen(const KonvOptErgebnis& e, const char* label);
   void Suche(bool KMaxAnzLoes, long IEnde);
-  StatusErgebnis Status(bool& kleiner);
+  StatusErgebnis Status(bool& kleiner, int& kons);
   void SetzeStufe(int stufe);
   void Hinweis(const std::string& text);
   // Shows the chosen variant after a navigation click.
