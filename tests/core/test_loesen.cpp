@@ -131,8 +131,8 @@ TEST(Loesen, EndeZeigtLetzteVarianteUndBenutzerKaesten) {
 }
 
 TEST(Loesen, GrenzeImFeldWirdUmgeschrieben) {
-  const std::pair<std::string, std::string> faelle[] = {{"*", "*"}, {"5", "5"},  {"abc", "1"},
-                                                        {"", "1"},  {"2x", "1"}, {"-3", "-3"}};
+  const std::pair<std::string, std::string> faelle[] = {
+      {"*", "*"}, {"5", "5"}, {"abc", "1"}, {"", "1"}, {"2x", "1"}, {"-3", "-3"}, {"99999999999", "1"}};
   for (const auto& [ein, aus] : faelle) {
     LoesProgramm p;
     Lade(p.G, kLeicht);

@@ -95,7 +95,7 @@ void Loeser::LoesungBerClick() {
   long IEnde = 1;
   {
     const std::string& t = grenze.Text;
-    long wert = 0;
+    int wert = 0;  // an integer of the window: anything beyond its range does not convert
     const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
     if (fehler == std::errc() && ende == t.data() + t.size() && !t.empty()) IEnde = wert;
   }
