@@ -64,26 +64,29 @@ bool Loeser::KonsPruefTeil() {
   // A unit without a repeated digit has as many distinct digits as filled cells; so the board is
   // free of duplicates when the distinct digits of all rows, of all columns and of all boxes each
   // add up to the number of filled cells. An empty cell sets bit 0, which is not counted.
-  std::array<Maske, 10> spalte{};
-  std::array<Maske, 9> box{};
+  std::array<unsigned, 10> spalte{};
+  std::array<unsigned, 9> box{};
   int gefuellt = 0, zeilen = 0;
   for (int z = 1; z <= 9; ++z) {
-    Maske zeile = 0;
-    Maske* q = &box[std::size_t((z - 1) / 3 * 3)];
-    for (int s = 1; s <= 9; ++s) {
-      int& v = b.Setzungen[z][s];
-      if (unsigned(v) > 9u) v = 0;
-      const Maske bit = Bit(v);
-      gefuellt += v != 0;
-      zeile |= bit;
-      spalte[std::size_t(s)] |= bit;
-      q[(s - 1) / 3] |= bit;
+    unsigned zeile = 0;
+    for (int s0 = 1; s0 <= 7; s0 += 3) {
+      unsigned boxBits = 0;
+      for (int s = s0; s < s0 + 3; ++s) {
+        int& v = b.Setzungen[z][s];
+        if (unsigned(v) > 9u) v = 0;
+        const unsigned bit = 1u << v;
+        gefuellt += v != 0;
+        zeile |= bit;
+        spalte[std::size_t(s)] |= bit;
+        boxBits |= bit;
+      }
+      box[std::size_t((z - 1) / 3 * 3 + (s0 - 1) / 3)] |= boxBits;
     }
-    zeilen += Anzahl(zeile);
+    zeilen += Anzahl(Maske(zeile));
   }
   int spalten = 0, boxen = 0;
-  for (int s = 1; s <= 9; ++s) spalten += Anzahl(spalte[std::size_t(s)]);
-  for (const Maske m : box) boxen += Anzahl(m);
+  for (int s = 1; s <= 9; ++s) spalten += Anzahl(Maske(spalte[std::size_t(s)]));
+  for (const unsigned m : box) boxen += Anzahl(Maske(m));
   return zeilen == gefuellt && spalten == gefuellt && boxen == gefuellt;
 }
 
@@ -110,60 +113,65 @@ StatusErgebnis Loeser::Status(bool& kleiner, int& kons) {
   Brett& b = g_.B;
   int gesetzt = 0, platziert = 0;
   std::array<int, 10> spalte{};
-  std::array<Maske, 10> spaltenZiffern{};
-  std::array<Maske, 9> boxZiffern{};
+  // Digit sets of the columns and boxes; plain unsigned words keep the running masks in
+  // registers.
+  std::array<unsigned, 10> spaltenZiffern{};
+  std::array<unsigned, 9> boxZiffern{};
   int gesamt = 0, verschiedene = 0;
   for (int z = 1; z <= 9; ++z) {
     int zeile = 0;
-    Maske zeilenZiffern = 0;
-    Maske* box = &boxZiffern[std::size_t((z - 1) / 3 * 3)];
-    for (int s = 1; s <= 9; ++s) {
-      int& v = b.Setzungen[z][s];
-      int& anzahl = b.AnzOptionen[z][s];
-      const int vorher = anzahl;
-      if (Ziffer(v)) {
-        ++gesetzt;
-        b.Opt[z][s] = 0;
-        anzahl = 0;
-      } else {
-        const Maske m = b.Opt[z][s] & kAlleOptionen;
-        const int anz = Anzahl(m);
-        anzahl = anz;
-        if (anz == 0) {
-          v = 0;
-          e.Wid = true;
-        } else if (anz == 1) {
-          const int n = std::countr_zero(unsigned(m));
-          v = n;
-          b.Opt[z][s] &= Maske(~Bit(n));
+    unsigned zeilenZiffern = 0;
+    for (int s0 = 1; s0 <= 7; s0 += 3) {
+      unsigned boxBits = 0;
+      for (int s = s0; s < s0 + 3; ++s) {
+        int& v = b.Setzungen[z][s];
+        int& anzahl = b.AnzOptionen[z][s];
+        const int vorher = anzahl;
+        if (Ziffer(v)) {
+          ++gesetzt;
+          b.Opt[z][s] = 0;
           anzahl = 0;
-          b.ClZiffer[z][s] = Farben::Aqua;
-          ++platziert;
-        } else if (anz < e.AnzMin && !RatenVergeben[z][s]) {
-          e.ZMin = z;
-          e.SpMin = s;
-          e.AnzMin = anz;
+        } else {
+          const Maske m = b.Opt[z][s] & kAlleOptionen;
+          const int anz = Anzahl(m);
+          anzahl = anz;
+          if (anz == 0) {
+            v = 0;
+            e.Wid = true;
+          } else if (anz == 1) {
+            const int n = std::countr_zero(unsigned(m));
+            v = n;
+            b.Opt[z][s] &= Maske(~Bit(n));
+            anzahl = 0;
+            b.ClZiffer[z][s] = Farben::Aqua;
+            ++platziert;
+          } else if (anz < e.AnzMin && !RatenVergeben[z][s]) {
+            e.ZMin = z;
+            e.SpMin = s;
+            e.AnzMin = anz;
+          }
         }
+        kleiner |= anzahl < vorher;
+        zeile += anzahl;
+        spalte[std::size_t(s)] += anzahl;
+        const unsigned bit = 1u << v;
+        zeilenZiffern |= bit;
+        spaltenZiffern[std::size_t(s)] |= bit;
+        boxBits |= bit;
       }
-      kleiner |= anzahl < vorher;
-      zeile += anzahl;
-      spalte[std::size_t(s)] += anzahl;
-      const Maske bit = Bit(v);
-      zeilenZiffern |= bit;
-      spaltenZiffern[std::size_t(s)] |= bit;
-      box[(s - 1) / 3] |= bit;
+      boxZiffern[std::size_t((z - 1) / 3 * 3 + (s0 - 1) / 3)] |= boxBits;
     }
     b.AnzOptionen[z][10] = zeile;
     gesamt += zeile;
-    verschiedene += Anzahl(zeilenZiffern);
+    verschiedene += Anzahl(Maske(zeilenZiffern));
   }
   for (int s = 1; s <= 9; ++s) b.AnzOptionen[10][s] = spalte[std::size_t(s)];
   b.AnzOptionen[10][10] = gesamt;
   // The same count of distinct digits per unit as in the consistency check.
   const int gefuellt = gesetzt + platziert;
   int spaltenVerschiedene = 0, boxVerschiedene = 0;
-  for (int s = 1; s <= 9; ++s) spaltenVerschiedene += Anzahl(spaltenZiffern[std::size_t(s)]);
-  for (const Maske m : boxZiffern) boxVerschiedene += Anzahl(m);
+  for (int s = 1; s <= 9; ++s) spaltenVerschiedene += Anzahl(Maske(spaltenZiffern[std::size_t(s)]));
+  for (const unsigned m : boxZiffern) boxVerschiedene += Anzahl(Maske(m));
   kons = verschiedene == gefuellt && spaltenVerschiedene == gefuellt && boxVerschiedene == gefuellt;
   // The second sweep finds the cells of the first unchanged: the placed ones are now filled with
   // no candidates and count 0, the others keep their counts and cannot improve the proposal. So
