@@ -107,6 +107,7 @@ void Gitterlupe::OptionenNeu() {
 }
 
 void Gitterlupe::Neuschreibung() {
+  if (!C().Zeichnet()) return;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s)
       if (B.Setzungen[z][s] == 0) {

@@ -10,6 +10,10 @@ class Leinwand {
  public:
   virtual ~Leinwand() = default;
 
+  // false for a canvas that shows nothing: the grid then skips its full redraws, which cost
+  // thousands of calls and would dominate headless solving.
+  virtual bool Zeichnet() const { return true; }
+
   virtual void StiftFarbe(Farbe f) = 0;
   virtual void StiftBreite(int breite) = 0;
   virtual int StiftBreite() const = 0;

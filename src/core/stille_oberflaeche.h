@@ -7,6 +7,7 @@
 
 class StilleLeinwand : public Leinwand {
  public:
+  bool Zeichnet() const override { return false; }
   void StiftFarbe(Farbe) override {}
   void StiftBreite(int breite) override { breite_ = breite; }
   int StiftBreite() const override { return breite_; }

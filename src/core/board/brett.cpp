@@ -1,11 +1,5 @@
 #include "board/brett.h"
 
-#include <bit>
-
-int AnzahlBits(Maske m) {
-  return std::popcount(unsigned(m));
-}
-
 int Brett::ZaehleOptionen() {
   for (int z = 1; z <= 10; ++z) AnzOptionen[z][10] = 0;
   for (int s = 1; s <= 10; ++s) AnzOptionen[10][s] = 0;

@@ -14,11 +14,13 @@ using Feld9x9 = std::array<std::array<T, 10>, 10>;
 
 using Maske = uint16_t;
 constexpr Maske kAlleOptionen = 0x3FE;  // bits 1..9
-constexpr Maske Bit(int n) { return Maske(1u << n); }
+constexpr Maske Bit(int n) {
+  return Maske(1u << n);
+}
 
 struct Brett {
   Feld9x9<int> Setzungen{};
-  Feld9x9<Maske> Opt{};  // candidate flags as masks
+  Feld9x9<Maske> Opt{};                               // candidate flags as masks
   std::array<std::array<int, 11>, 11> AnzOptionen{};  // [z][10], [10][s], [10][10]: sums
   Feld9x9<int> Schritt{};
   int Takt = 0;
@@ -44,7 +46,16 @@ struct Brett {
   int ZaehleOptionen();
 };
 
-int AnzahlBits(Maske m);
+// Candidate counts by table: the baseline instruction set has no popcount instruction, and the
+// library call would cost more than the rest of a check's sweep.
+inline constexpr std::array<uint8_t, 256> kAnzahlBits = [] {
+  std::array<uint8_t, 256> t{};
+  for (std::size_t i = 1; i < t.size(); ++i) t[i] = uint8_t(t[i >> 1] + (i & 1));
+  return t;
+}();
+constexpr int AnzahlBits(Maske m) {
+  return kAnzahlBits[m & 0xFF] + kAnzahlBits[m >> 8];
+}
 
 // A board from up to 81 characters ('1'..'9' digits, anything else or missing: empty), for tests
 // and tools. Candidates are all set; digits are black, empty cells white.

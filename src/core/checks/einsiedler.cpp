@@ -24,7 +24,7 @@ void Pruefungen::EinsiedlerAusw() {
       if (b.Setzungen[z][s] != 0) continue;
       const Maske frei =
           kAlleOptionen & Maske(~(zeile[z] | spalte[s] | quadrant[3 * ((z - 1) / 3) + (s - 1) / 3 + 1]));
-      const int K = std::popcount(unsigned(frei));
+      const int K = AnzahlBits(Maske(frei));
       if (K == 0) {
         b.Opt[z][s] = 0;
         // The black frame marks the dead cell even when findings are not explained.

@@ -68,7 +68,7 @@ void Pruefungen::FischeAusw() {
   for (int n = 1; n <= 9; ++n) {
     const Maske ohne = Maske(~Bit(n));
     int AnzPos[10];
-    for (int i = 1; i <= 9; ++i) AnzPos[i] = (gesetzt[i] & Bit(n)) ? -1 : std::popcount(unsigned(pos[n][i]));
+    for (int i = 1; i <= 9; ++i) AnzPos[i] = (gesetzt[i] & Bit(n)) ? -1 : AnzahlBits(Maske(pos[n][i]));
     const Maske* PosZif = pos[n];
 
     // Size 1: the line's only place for the digit; it goes from the rest of the crossing line.
@@ -103,7 +103,7 @@ void Pruefungen::FischeAusw() {
           fischLinien |= Bit(MoeglZ[I[t]]);
           vereinigt |= PosZif[MoeglZ[I[t]]];
         }
-        const int AnzPosV = std::popcount(unsigned(vereinigt));
+        const int AnzPosV = AnzahlBits(Maske(vereinigt));
         if (AnzPosV <= k) {
           const bool widerspruch = AnzPosV < k && f.KeinOptLauf && f.MeldungNeu;
           if (widerspruch || erklaeren) {

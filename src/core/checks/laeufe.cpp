@@ -44,7 +44,7 @@ void Pruefungen::WEinsetzenBtClick() {
       for (int s = 1; s <= 9; ++s) {
         if (b.Setzungen[z][s] != 0) continue;
         const Maske m = b.Opt[z][s] & kAlleOptionen;
-        if (std::popcount(unsigned(m)) != 1) continue;
+        if (AnzahlBits(Maske(m)) != 1) continue;
         g_.SetzeAktiv(b.Aktive_Zeile, b.Aktive_Spalte, false);
         b.Aktive_Spalte = s;
         b.Aktive_Zeile = z;

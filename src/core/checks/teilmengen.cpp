@@ -15,10 +15,6 @@ std::string ZeigeBZFeld(Maske m) {
 }
 
 namespace {
-int Anzahl(Maske m) {
-  return std::popcount(unsigned(m));
-}
-
 std::string Erklaerung(int Art, int Nr, int I0, int AnzInnen, int AnzAussen, int AnzNurInnen,
                        Maske NurInnen) {
   std::string t;
@@ -72,7 +68,8 @@ void Pruefungen::SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei,
     const bool verbAnz = verbAnz_->Checked;
     const Maske innen = oder[sel], aussen = oder[voll ^ sel];
     const Maske nurInnen = innen & Maske(~aussen);
-    const int AnzInnen = Anzahl(innen), AnzAussen = Anzahl(aussen), AnzNurInnen = Anzahl(nurInnen);
+    const int AnzInnen = AnzahlBits(innen), AnzAussen = AnzahlBits(aussen),
+              AnzNurInnen = AnzahlBits(nurInnen);
     if (AnzInnen < I0 && f.KeinOptLauf && f.MeldungNeu)
       widerspruch(sel, "Das SUDOKU ist nicht lösbar.\r" + std::to_string(I0) + " Felder besitzen nur " +
                            std::to_string(AnzInnen) + " mögliche Setzungen.");

@@ -94,6 +94,7 @@ void Gitterlupe::ZeichneklZiffern(int Zeile, int Spalte, Farbe ClX) {
   c.StiftBreite(G.SUPEN1);
   c.PinselFarbe(Farben::Weiss);
   c.PinselVoll(true);
+  if (!c.Zeichnet()) return;
   const bool gueltig = ImGitter(Zeile, Spalte);
   for (int n = 1; n <= 9; ++n) KlZiffer(Zeile, Spalte, n, gueltig && B.Optionen(Zeile, Spalte, n));
 }
@@ -127,6 +128,7 @@ void Gitterlupe::SetzeAktiv(int Zeile, int Spalte, bool Aktiv) {
 }
 
 void Gitterlupe::ZeichneGanzNeu() {
+  if (!C().Zeichnet()) return;
   ZeichneFlaeche(Farben::Weiss);
   ZeichneGrRahmen(Farben::Rot);
   ZeichneQuadranten(Farben::Rot);

@@ -15,15 +15,8 @@ constexpr bool Ziffer(int v) {
   return v >= 1 && v <= 9;
 }
 
-// Candidate counts by table: without a popcount instruction in the baseline instruction set the
-// library call would cost more than the rest of a sweep.
-constexpr std::array<uint8_t, 1024> kAnzahl = [] {
-  std::array<uint8_t, 1024> t{};
-  for (std::size_t i = 1; i < t.size(); ++i) t[i] = uint8_t(t[i >> 1] + (i & 1));
-  return t;
-}();
 int Anzahl(Maske m) {
-  return kAnzahl[m & kAlleOptionen];
+  return AnzahlBits(m & kAlleOptionen);
 }
 
 // AnzOptBer's recount of the whole table, without writing the edit: the attempt writes its own
