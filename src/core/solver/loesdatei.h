@@ -1,13 +1,40 @@
 #pragma once
-// The solutions file: writing and reading the list of solution variants.
+// The solutions file: writing and reading the list of solution variants. A header line, then 203
+// lines per variant, read back by fixed line positions without looking at the headings.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "solver/varianten.h"
 
 class Gitterlupe;
+
+namespace LoesDateiFormat {
+
+inline constexpr std::size_t kBlockZeilen = 203;
+// The smallest file that holds one variant: the header and one block.
+inline constexpr std::size_t kMinZeilen = 1 + kBlockZeilen;
+// Step numbers read back are capped here, so that the step counter taken from them can still grow.
+inline constexpr int kMaxSchritt = 999'999'999;
+
+// The 203 lines of the variant at list position p; letzte tells whether another one follows.
+std::vector<std::string> Block(const TLoes& v, std::size_t p, bool letzte);
+
+// Every complete block of a file's lines, the first starting at the second line; an incomplete
+// last block is left out. The records carry no numbers yet: their place in the list gives them.
+std::vector<TLoes> Bloecke(const std::vector<std::string>& zeilen);
+
+}  // namespace LoesDateiFormat
 
 class LoesDatei {
  public:
   explicit LoesDatei(Gitterlupe& g) : g_(g) {}
   // Enters "Lösungen speichern" and "Lösungen einlesen" into the core's command table.
-  void Registriere() {}
+  void Registriere();
+
+  void LoesSpBtnClick();
+  void LoesEinlBtnClick();
 
  private:
   Gitterlupe& g_;

@@ -1,0 +1,261 @@
+// Saving the list of solution variants to a text file ("Lösungen speichern") and reading it back
+// ("Lösungen einlesen").
+
+#include "solver/loesdatei.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "files/textdatei.h"
+#include "gitterlupe.h"
+
+namespace LoesDateiFormat {
+
+namespace {
+
+constexpr std::size_t kText = 3, kLoesung = 5, kSetzungen = 7, kFarben = 17, kSchritt = 27, kOptionen = 37,
+                      kRaten = 119;
+// Character positions of the twelve values of a guess line.
+constexpr std::size_t kRatenSpalten[12] = {1, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
+
+bool IstZiffer(std::string_view zeichen) {
+  return zeichen.size() == 1 && zeichen[0] >= '0' && zeichen[0] <= '9';
+}
+
+int Ziffer(std::string_view zeichen) {
+  return IstZiffer(zeichen) ? zeichen[0] - '0' : 0;
+}
+
+// Every value of the file outside 0..9 would shift the fixed positions the reader relies on.
+char ZiffernZeichen(int v) {
+  return char('0' + (v >= 0 && v <= 9 ? v : 0));
+}
+
+// Character s (1-based) of a line, empty when the line is shorter.
+std::string_view ZeichenAn(const std::vector<std::string_view>& zeichen, std::size_t s) {
+  return s <= zeichen.size() ? zeichen[s - 1] : std::string_view();
+}
+
+void LiesSchritte(std::string_view zeile, int z, TLoes& v) {
+  std::size_t pos = 0;
+  for (int s = 1; s <= 9; ++s) {
+    long long wert = 0;
+    while (pos < zeile.size() && zeile[pos] >= '0' && zeile[pos] <= '9') {
+      wert = std::min<long long>(wert * 10 + (zeile[pos] - '0'), kMaxSchritt);
+      ++pos;
+    }
+    v.LoesSchritt(z, s) = int32_t(wert);
+    pos += Textdatei::ZeichenLaenge(zeile, pos);
+  }
+}
+
+void LiesOptionen(std::string_view zeile, TLoes& v) {
+  const std::vector<std::string_view> zeichen = Textdatei::Zeichen(zeile, 13);
+  if (zeichen.size() < 4) return;
+  const int z = Ziffer(zeichen[0]), s = Ziffer(zeichen[1]);
+  if (z == 0 || s == 0) return;
+  for (std::size_t i = 3; i < zeichen.size(); ++i)
+    if (const int n = Ziffer(zeichen[i]); n != 0) v.LoesOptionen(z, s) |= Bit(n);
+}
+
+void LiesRaten(std::string_view zeile, RateEbene& e) {
+  const std::vector<std::string_view> zeichen = Textdatei::Zeichen(zeile, kRatenSpalten[11]);
+  int w[12];
+  for (std::size_t i = 0; i < 12; ++i) w[i] = Ziffer(ZeichenAn(zeichen, kRatenSpalten[i]));
+  if (w[0] != 1) return;
+  e.Raten = true;
+  e.ZRaten = uint8_t(w[1]);
+  e.SpRaten = uint8_t(w[2]);
+  e.OptRaten = uint8_t(w[3]);
+  for (int j = 1; j <= 8; ++j) e.SetzeBlOptRaten(j, w[3 + j]);
+}
+
+TLoes LiesBlock(const std::vector<std::string>& zeilen, std::size_t k) {
+  TLoes v;
+  v.LoesText = zeilen[k + kText];
+  v.Loesung = zeilen[k + kLoesung].find("JA") != std::string::npos;
+  for (int z = 1; z <= 9; ++z) {
+    const auto ziffern = Textdatei::Zeichen(zeilen[k + kSetzungen + std::size_t(z - 1)], 9);
+    const auto farben = Textdatei::Zeichen(zeilen[k + kFarben + std::size_t(z - 1)], 9);
+    for (int s = 1; s <= 9; ++s) {
+      v.LoesSetzungen(z, s) = uint8_t(Ziffer(ZeichenAn(ziffern, std::size_t(s))));
+      const std::string_view f = ZeichenAn(farben, std::size_t(s));
+      v.LoesClZiffer(z, s) = f.size() == 1 ? FarbeAusCode(f[0]) : Farben::Weiss;
+    }
+    LiesSchritte(zeilen[k + kSchritt + std::size_t(z - 1)], z, v);
+  }
+  for (std::size_t i = 0; i < 81; ++i) LiesOptionen(zeilen[k + kOptionen + i], v);
+  for (int r = 1; r <= 81; ++r) LiesRaten(zeilen[k + kRaten + std::size_t(r - 1)], v.Raten[r]);
+  return v;
+}
+
+}  // namespace
+
+std::vector<std::string> Block(const TLoes& v, std::size_t p, bool letzte) {
+  std::vector<std::string> b;
+  b.reserve(kBlockZeilen);
+  b.emplace_back(" ");
+  b.push_back(">>> >>>  Neuer Lösungsdatensatz Nummer " + std::to_string(p));
+  b.emplace_back(">>>   Überschrift");
+  b.push_back(v.LoesText);
+  b.push_back("Nummer " + std::to_string(v.LoesNummer));
+  b.emplace_back(v.Loesung ? "Lösung JA" : "Lösung NEIN");
+  b.emplace_back(">>>   Setzungen");
+  for (int z = 1; z <= 9; ++z) {
+    std::string t;
+    for (int s = 1; s <= 9; ++s) t += ZiffernZeichen(v.LoesSetzungen(z, s));
+    b.push_back(t);
+  }
+  b.emplace_back(">>>   Farben");
+  for (int z = 1; z <= 9; ++z) {
+    std::string t;
+    for (int s = 1; s <= 9; ++s) t += DateiCode(v.LoesClZiffer(z, s));
+    b.push_back(t);
+  }
+  b.emplace_back(">>>   Schritt");
+  for (int z = 1; z <= 9; ++z) {
+    std::string t;
+    // The format has no sign; a negative step would shift every later value of the line.
+    for (int s = 1; s <= 9; ++s) t += std::to_string(std::max(v.LoesSchritt(z, s), 0)) + " ";
+    b.push_back(t);
+  }
+  b.emplace_back(">>>   Optionen");
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      std::string t{char('0' + z), char('0' + s), ' '};
+      for (int n = 1; n <= 9; ++n)
+        if (v.LoesOptionen(z, s) & Bit(n)) t += char('0' + n);
+      b.push_back(t);
+    }
+  b.emplace_back(">>>   Raten");
+  for (int r = 1; r <= 81; ++r) {
+    const RateEbene& e = v.Raten[r];
+    std::string t = e.Raten ? "1 " : "0 ";
+    for (const int w : {int(e.ZRaten), int(e.SpRaten), int(e.OptRaten)}) t += {' ', ZiffernZeichen(w)};
+    for (int j = 1; j <= 8; ++j) t += {' ', ZiffernZeichen(e.BlOptRaten(j))};
+    b.push_back(t);
+  }
+  b.emplace_back(">>>   Vorgänger / Nachfolger");
+  b.push_back(p == 1 ? "Vorg  0 (kein Vorgänger)"
+                     : "Vorg  " + std::to_string(p - 1) + " (Vorgänger existiert)");
+  b.push_back(letzte ? "Nachf 0 (kein Nachfolger)"
+                     : "Nachf " + std::to_string(p + 1) + " (Nachfolger existiert)");
+  return b;
+}
+
+std::vector<TLoes> Bloecke(const std::vector<std::string>& zeilen) {
+  std::vector<TLoes> varianten;
+  for (std::size_t k = 1; k + kBlockZeilen <= zeilen.size(); k += kBlockZeilen)
+    varianten.push_back(LiesBlock(zeilen, k));
+  return varianten;
+}
+
+}  // namespace LoesDateiFormat
+
+namespace {
+constexpr const char* kTitelEinlesen = "Lösungen des SUDOKUs";
+constexpr const char* kTitelSpeichern = "Lösungen speichern";
+constexpr const char* kNichtsEingelesen = "Es wurden keine Lösungen eingelesen.";
+// The header line shown in a notice is only information; a huge line would swamp the window.
+constexpr std::size_t kMaxInfoZeichen = 300;
+
+std::string InfoZeile(const std::string& zeile) {
+  const auto zeichen = Textdatei::Zeichen(zeile, kMaxInfoZeichen + 1);
+  if (zeichen.size() <= kMaxInfoZeichen) return zeile;
+  std::string kurz;
+  for (std::size_t i = 0; i < kMaxInfoZeichen; ++i) kurz += zeichen[i];
+  return kurz + "…";
+}
+}  // namespace
+
+void LoesDatei::Registriere() {
+  g_.Befehle["LoesSpBtn"] = [this] { LoesSpBtnClick(); };
+  g_.Befehle["LoesEinlBtn"] = [this] { LoesEinlBtnClick(); };
+}
+
+void LoesDatei::LoesSpBtnClick() {
+  LoesListe& L = g_.L.Loesungen;
+  if (L.Leer()) {
+    g_.O.HinweisDialog(kTitelSpeichern, "Es liegen keine Lösungen vor.\rAbbruch.", "weiter");
+    return;
+  }
+  L.BestimmeLoesLetzt();
+  const std::size_t anzahl = L.Anzahl();
+  std::vector<std::string> zeilen{"Sicherung der Lösungen   -   " + g_.O.DatumZeit()};
+  zeilen.reserve(1 + LoesDateiFormat::kBlockZeilen * anzahl);
+  std::size_t p = 1;
+  for (auto v = L.LoesAnker(); v != L.Keiner(); v = L.LoesNachf(v), ++p) {
+    std::vector<std::string> b = LoesDateiFormat::Block(*v, p, p == anzahl);
+    std::move(b.begin(), b.end(), std::back_inserter(zeilen));
+  }
+  L.LoesAktuell = L.Keiner();
+  if (const auto pfad = g_.O.DateiZumSpeichern())
+    if (!Textdatei::Schreiben(*pfad, zeilen))
+      g_.O.HinweisDialog(kTitelSpeichern,
+                         "Die Lösungen wurden nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad),
+                         "weiter");
+  g_.O.ZustandGeaendert();
+}
+
+void LoesDatei::LoesEinlBtnClick() {
+  const auto pfad = g_.O.DateiZumOeffnen();
+  if (!pfad) {
+    g_.O.HinweisDialog(kTitelEinlesen, kNichtsEingelesen, "weiter");
+    return;
+  }
+  const auto zeilen = Textdatei::Lesen(*pfad);
+  if (!zeilen) {
+    g_.O.HinweisDialog(
+        kTitelEinlesen,
+        std::string(kNichtsEingelesen) + "\rDie Datei " + *pfad + "\rkonnte nicht geöffnet werden.\rAbbruch.",
+        "weiter");
+    return;
+  }
+  const std::string anzahl = std::to_string(zeilen->size());
+  const std::string kopf =
+      "Es wurden Lösungen eingelesen.\rUrsprungsdatei ist " + *pfad + "\rDie Datei umfasst ";
+  if (zeilen->size() < LoesDateiFormat::kMinZeilen) {
+    g_.O.HinweisDialog(kTitelEinlesen,
+                       kopf + "allerdings nur " + anzahl +
+                           " Zeilen.\rSie kann deshalb nicht weiter verarbeitet werden.\rAbbruch.",
+                       "weiter");
+    return;
+  }
+  // Everything is read before the list changes.
+  std::vector<TLoes> neu = LoesDateiFormat::Bloecke(*zeilen);
+  g_.O.HinweisDialog(kTitelEinlesen, kopf + anzahl + " Zeilen.\rSie kann deshalb weiter verarbeitet werden.",
+                     "weiter");
+  LoesListe& L = g_.L.Loesungen;
+  if (L.Leer() || g_.O.FrageDialog(kTitelEinlesen,
+                                   "Einlesen eines alten Protokolls von Lösungen:\rSollen die bisherigen "
+                                   "Lösungen gelöscht werden?"))
+    L.DisposeLoesAlle();
+  g_.O.HinweisDialog(kTitelEinlesen,
+                     "Es werden neue Lösungen eingelesen.\rUrsprungsdatei ist " + *pfad +
+                         "\rDie Datei umfasst " + anzahl + " Zeilen.\rInformationszeilen:\r" +
+                         InfoZeile((*zeilen)[0]),
+                     "weiter");
+  Element& fortschritt = g_.E["Label14"];
+  const std::string nn = std::to_string(neu.size());
+  fortschritt.Caption = "Beginn Einlesen von " + nn + " Varianten";
+  fortschritt.Visible = true;
+  g_.O.ZustandGeaendert();
+  std::size_t k = 1;
+  for (TLoes& v : neu) {
+    const LoesListe::LoesZeiger vorg = L.Leer() ? L.Keiner() : std::prev(L.Keiner());
+    const LoesListe::LoesZeiger p = L.NeuerDatensatz();
+    *p = std::move(v);
+    p->LoesNummer = vorg == L.Keiner() ? 1 : vorg->LoesNummer + 1;
+    fortschritt.Caption = "Einlesen Variante " + std::to_string(p->LoesNummer) + " (" + nn + ") - " +
+                          std::to_string(k + 1) + ".." + std::to_string(k + 202);
+    g_.O.ZustandGeaendert();
+    L.LoesLetzt = p;
+    k += LoesDateiFormat::kBlockZeilen;
+  }
+  fortschritt.Visible = false;
+  L.BestimmeLoesLetzt();
+  L.LoesAktuell = L.LoesLetzt;
+  g_.L.LoesZeichnen();
+  g_.AnzOptBer();
+}
