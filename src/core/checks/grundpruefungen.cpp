@@ -1,6 +1,7 @@
 // The three eliminations and the three count evaluations. They work on the board alone: they
 // place nothing, explain nothing and leave the recount to their caller.
 
+#include <array>
 #include <bit>
 
 #include "checks/pruefungen.h"
@@ -53,6 +54,23 @@ void Quadrantenpruefung(Brett& b) {
       for (int z = z0; z < z0 + 3; ++z)
         for (int s = s0; s < s0 + 3; ++s) b.Opt[z][s] &= weg;
     }
+}
+
+void Eliminationen(Brett& b) {
+  std::array<Maske, 10> zeile{}, spalte{};
+  std::array<Maske, 9> box{};
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      const int v = b.Setzungen[z][s];
+      if (!Gesetzt(v)) continue;
+      zeile[std::size_t(z)] |= Bit(v);
+      spalte[std::size_t(s)] |= Bit(v);
+      box[std::size_t((z - 1) / 3 * 3 + (s - 1) / 3)] |= Bit(v);
+    }
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s)
+      b.Opt[z][s] &= Maske(~(zeile[std::size_t(z)] | spalte[std::size_t(s)] |
+                             box[std::size_t((z - 1) / 3 * 3 + (s - 1) / 3)]));
 }
 
 // The counts are taken for the whole grid first and are not updated while the singles are

@@ -13,6 +13,9 @@ namespace Grundpruefungen {
 void Zeilenpruefung(Brett& b);
 void Spaltenpruefung(Brett& b);
 void Quadrantenpruefung(Brett& b);
+// The three eliminations in one sweep: the same result as running them in list order, since
+// they only clear flags and depend on the digits alone.
+void Eliminationen(Brett& b);
 void ZeilenAnzAuswertung(Brett& b);
 void SpaltenAnzAuswertung(Brett& b);
 void QuadrantenAnzAuswertung(Brett& b);

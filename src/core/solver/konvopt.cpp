@@ -176,7 +176,7 @@ StatusErgebnis Loeser::Status(bool& kleiner, int& kons) {
 
 void Loeser::KonvOptSchritt() {
   // The eliminations always run; the other checks as their boxes say when their turn comes.
-  for (int nr = 1; nr <= 3; ++nr) g_.P.Pruefung(nr);
+  Grundpruefungen::Eliminationen(g_.B);
   for (int nr = 4; nr <= 14; ++nr)
     if (kasten_[std::size_t(nr)]->Checked) g_.P.Pruefung(nr);
 }
