@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -49,7 +51,8 @@ TEST_F(Hauptfenster, StartzustandImFenster) {
   EXPECT_EQ(bild->size(), QSize(465, 465));
   EXPECT_EQ(qobject_cast<QLineEdit*>(form.Steuer("FreieOptionenEd"))->text(), "729");
   EXPECT_EQ(qobject_cast<QPushButton*>(form.Steuer("NeuBt"))->text(), "Ende Eingabe Startwerte");
-  EXPECT_TRUE(qobject_cast<QLineEdit*>(form.Steuer("SudKommentarEd"))->text().startsWith("Kommentar zum SUDOKU "));
+  EXPECT_TRUE(
+      qobject_cast<QLineEdit*>(form.Steuer("SudKommentarEd"))->text().startsWith("Kommentar zum SUDOKU "));
 }
 
 TEST_F(Hauptfenster, GitterlinienUndZellen) {
@@ -137,4 +140,21 @@ TEST_F(Hauptfenster, KlickAufDieFreieFlaecheDesVariantenfeldsVerbirgtEs) {
   QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 3, feld->height() - 3));
   EXPECT_FALSE(feld->isVisible());
   EXPECT_FALSE(form.Kern().E["LoesKommBer"].Visible);
+}
+
+TEST_F(Hauptfenster, GruenesFeldZeigtDenSpeicherNachDenKnoepfen) {
+  auto* label = qobject_cast<QLabel*>(form.Steuer("Label15"));
+  auto* memo = qobject_cast<QPlainTextEdit*>(form.Steuer("Startdaten"));
+  ASSERT_TRUE(label && memo);
+  EXPECT_EQ(label->text(), "Kein Zwischenwert");
+  Klick(100, 100);
+  Taste('7');
+  QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer("DatenSp")), Qt::LeftButton);
+  QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer("DatenSp")), Qt::LeftButton);
+  EXPECT_EQ(label->text(), "Zwischenwert 2 (2)");
+  EXPECT_EQ(memo->toPlainText().split(QChar(10)).value(3), QString("070 000 000"));
+  QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer("RSp")), Qt::LeftButton);
+  EXPECT_EQ(label->text(), "Zwischenwert 1 (2)");
+  QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer("DatenLoe")), Qt::LeftButton);
+  EXPECT_EQ(form.Kern().ZW.AnzZW(), 1);
 }
