@@ -154,4 +154,13 @@ std::vector<std::string_view> Zeichen(std::string_view zeile, std::size_t hoechs
   return zeichen;
 }
 
+std::string Gekuerzt(const std::string& zeile) {
+  constexpr std::size_t kMaxZeichen = 300;
+  const auto zeichen = Zeichen(zeile, kMaxZeichen + 1);
+  if (zeichen.size() <= kMaxZeichen) return zeile;
+  std::string kurz;
+  for (std::size_t i = 0; i < kMaxZeichen; ++i) kurz += zeichen[i];
+  return kurz + "…";
+}
+
 }  // namespace Textdatei

@@ -38,4 +38,8 @@ std::size_t ZeichenLaenge(std::string_view text, std::size_t pos);
 // The first characters of a line, at most hoechstens of them, each as its bytes.
 std::vector<std::string_view> Zeichen(std::string_view zeile, std::size_t hoechstens);
 
+// A line as a notice quotes it: cut to 300 characters plus "…", so that a huge line cannot swamp
+// the window.
+std::string Gekuerzt(const std::string& zeile);
+
 }  // namespace Textdatei

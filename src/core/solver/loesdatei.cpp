@@ -157,16 +157,6 @@ namespace {
 constexpr const char* kTitelEinlesen = "Lösungen des SUDOKUs";
 constexpr const char* kTitelSpeichern = "Lösungen speichern";
 constexpr const char* kNichtsEingelesen = "Es wurden keine Lösungen eingelesen.";
-// The header line shown in a notice is only information; a huge line would swamp the window.
-constexpr std::size_t kMaxInfoZeichen = 300;
-
-std::string InfoZeile(const std::string& zeile) {
-  const auto zeichen = Textdatei::Zeichen(zeile, kMaxInfoZeichen + 1);
-  if (zeichen.size() <= kMaxInfoZeichen) return zeile;
-  std::string kurz;
-  for (std::size_t i = 0; i < kMaxInfoZeichen; ++i) kurz += zeichen[i];
-  return kurz + "…";
-}
 }  // namespace
 
 void LoesDatei::Registriere() {
@@ -234,7 +224,7 @@ void LoesDatei::LoesEinlBtnClick() {
   g_.O.HinweisDialog(kTitelEinlesen,
                      "Es werden neue Lösungen eingelesen.\rUrsprungsdatei ist " + *pfad +
                          "\rDie Datei umfasst " + anzahl + " Zeilen.\rInformationszeilen:\r" +
-                         InfoZeile((*zeilen)[0]),
+                         Textdatei::Gekuerzt((*zeilen)[0]),
                      "weiter");
   Element& fortschritt = g_.E["Label14"];
   const std::string nn = std::to_string(neu.size());

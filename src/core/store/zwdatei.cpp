@@ -127,16 +127,6 @@ std::vector<TZwWert> Bloecke(const std::vector<std::string>& zeilen) {
 namespace {
 constexpr const char* kTitelDatei = "Zwischenstände des SUDOKUs";
 constexpr const char* kNichtsEingelesen = "Es wurden keine neuen Zwischenstände eingelesen.";
-// Lines of the file shown in a notice are only information; a huge line would swamp the window.
-constexpr std::size_t kMaxInfoZeichen = 300;
-
-std::string InfoZeile(const std::string& zeile) {
-  const auto zeichen = Textdatei::Zeichen(zeile, kMaxInfoZeichen + 1);
-  if (zeichen.size() <= kMaxInfoZeichen) return zeile;
-  std::string kurz;
-  for (std::size_t i = 0; i < kMaxInfoZeichen; ++i) kurz += zeichen[i];
-  return kurz + "…";
-}
 }  // namespace
 
 void ZwSpeicher::DatenZWSpClick() {
@@ -197,7 +187,7 @@ void ZwSpeicher::DatenZWEinlClick() {
   g_.O.HinweisDialog(kTitelDatei,
                      "Es werden neue Zwischenstände eingelesen.\rUrsprungsdatei ist " + *pfad +
                          "\rDie Datei umfasst " + anzahl + " Zeilen.\rInformationszeilen:\r" +
-                         InfoZeile((*zeilen)[0]) + "\r" + InfoZeile((*zeilen)[2]),
+                         Textdatei::Gekuerzt((*zeilen)[0]) + "\r" + Textdatei::Gekuerzt((*zeilen)[2]),
                      "weiter");
   for (TZwWert& w : neu) Anhaengen(std::move(w));
   Zeige(std::prev(liste_.end()));
