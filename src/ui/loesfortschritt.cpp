@@ -42,6 +42,12 @@ bool LoesFortschrittAnzeigen(QWidget* eltern, long anzLoesungen) {
   if (l.fenster && l.fenster->wasCanceled()) return false;
   if (l.seitTakt.elapsed() < kTaktMs) return true;
   l.seitTakt.restart();
+  // The progress label and the candidate total follow the solve from its start.
+  if (auto* form = qobject_cast<TSudokuForm*>(eltern)) {
+    form->Spiegeln();
+    for (const char* name : {"Fortschritt", "FreieOptionenEd"})
+      if (QWidget* w = form->Steuer(name)) w->repaint();
+  }
   if (!l.fenster) {
     if (l.seitStart.elapsed() < kZeigenNachMs) return true;
     l.fenster = new QProgressDialog(eltern);
@@ -56,8 +62,6 @@ bool LoesFortschrittAnzeigen(QWidget* eltern, long anzLoesungen) {
     l.fenster->show();
   }
   l.fenster->setLabelText(QString("Bisher gefundene Lösungen: %1").arg(anzLoesungen));
-  // The progress label of the variant panel follows as well.
-  if (auto* form = qobject_cast<TSudokuForm*>(eltern)) form->Spiegeln();
   QApplication::processEvents();
   return !l.fenster || !l.fenster->wasCanceled();
 }
