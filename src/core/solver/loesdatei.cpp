@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "files/protokolldatei.h"
 #include "files/textdatei.h"
 #include "gitterlupe.h"
 
@@ -189,42 +190,23 @@ void LoesDatei::LoesSpBtnClick() {
 }
 
 void LoesDatei::LoesEinlBtnClick() {
-  const auto pfad = g_.O.DateiZumOeffnen();
-  if (!pfad) {
-    g_.O.HinweisDialog(kTitelEinlesen, kNichtsEingelesen, "weiter");
-    return;
-  }
-  const auto zeilen = Textdatei::Lesen(*pfad);
-  if (!zeilen) {
-    g_.O.HinweisDialog(
-        kTitelEinlesen,
-        std::string(kNichtsEingelesen) + "\rDie Datei " + *pfad + "\rkonnte nicht geöffnet werden.\rAbbruch.",
-        "weiter");
-    return;
-  }
-  const std::string anzahl = std::to_string(zeilen->size());
-  const std::string kopf =
-      "Es wurden Lösungen eingelesen.\rUrsprungsdatei ist " + *pfad + "\rDie Datei umfasst ";
-  if (zeilen->size() < LoesDateiFormat::kMinZeilen) {
-    g_.O.HinweisDialog(kTitelEinlesen,
-                       kopf + "allerdings nur " + anzahl +
-                           " Zeilen.\rSie kann deshalb nicht weiter verarbeitet werden.\rAbbruch.",
-                       "weiter");
-    return;
-  }
+  const auto datei = ProtokollEinlesen(g_.O, kTitelEinlesen, kNichtsEingelesen,
+                                       "Es wurden Lösungen eingelesen.", LoesDateiFormat::kMinZeilen);
+  if (!datei) return;
+  const std::string& pfad = datei->Pfad;
+  const std::vector<std::string>& zeilen = datei->Zeilen;
+  const std::string anzahl = std::to_string(zeilen.size());
   // Everything is read before the list changes.
-  std::vector<TLoes> neu = LoesDateiFormat::Bloecke(*zeilen);
-  g_.O.HinweisDialog(kTitelEinlesen, kopf + anzahl + " Zeilen.\rSie kann deshalb weiter verarbeitet werden.",
-                     "weiter");
+  std::vector<TLoes> neu = LoesDateiFormat::Bloecke(zeilen);
   LoesListe& L = g_.L.Loesungen;
   if (L.Leer() || g_.O.FrageDialog(kTitelEinlesen,
                                    "Einlesen eines alten Protokolls von Lösungen:\rSollen die bisherigen "
                                    "Lösungen gelöscht werden?"))
     L.DisposeLoesAlle();
   g_.O.HinweisDialog(kTitelEinlesen,
-                     "Es werden neue Lösungen eingelesen.\rUrsprungsdatei ist " + *pfad +
+                     "Es werden neue Lösungen eingelesen.\rUrsprungsdatei ist " + pfad +
                          "\rDie Datei umfasst " + anzahl + " Zeilen.\rInformationszeilen:\r" +
-                         Textdatei::Gekuerzt((*zeilen)[0]),
+                         Textdatei::Gekuerzt(zeilen[0]),
                      "weiter");
   Element& fortschritt = g_.E["Label14"];
   const std::string nn = std::to_string(neu.size());

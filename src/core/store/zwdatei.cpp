@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "files/protokolldatei.h"
 #include "files/textdatei.h"
 #include "gitterlupe.h"
 
@@ -149,33 +150,14 @@ void ZwSpeicher::DatenZWSpClick() {
 }
 
 void ZwSpeicher::DatenZWEinlClick() {
-  const auto pfad = g_.O.DateiZumOeffnen();
-  if (!pfad) {
-    g_.O.HinweisDialog(kTitelDatei, kNichtsEingelesen, "weiter");
-    return;
-  }
-  const auto zeilen = Textdatei::Lesen(*pfad);
-  if (!zeilen) {
-    g_.O.HinweisDialog(
-        kTitelDatei,
-        std::string(kNichtsEingelesen) + "\rDie Datei " + *pfad + "\rkonnte nicht geöffnet werden.\rAbbruch.",
-        "weiter");
-    return;
-  }
-  const std::string anzahl = std::to_string(zeilen->size());
-  const std::string kopf =
-      "Es wurden neue Zwischenstände eingelesen.\rUrsprungsdatei ist " + *pfad + "\rDie Datei umfasst ";
-  if (zeilen->size() < ZwDatei::kMinZeilen) {
-    g_.O.HinweisDialog(kTitelDatei,
-                       kopf + "allerdings nur " + anzahl +
-                           " Zeilen.\rSie kann deshalb nicht weiter verarbeitet werden.\rAbbruch.",
-                       "weiter");
-    return;
-  }
+  const auto datei = ProtokollEinlesen(g_.O, kTitelDatei, kNichtsEingelesen,
+                                       "Es wurden neue Zwischenstände eingelesen.", ZwDatei::kMinZeilen);
+  if (!datei) return;
+  const std::string& pfad = datei->Pfad;
+  const std::vector<std::string>& zeilen = datei->Zeilen;
+  const std::string anzahl = std::to_string(zeilen.size());
   // Everything is read before the store changes.
-  std::vector<TZwWert> neu = ZwDatei::Bloecke(*zeilen);
-  g_.O.HinweisDialog(kTitelDatei, kopf + anzahl + " Zeilen.\rSie kann deshalb weiter verarbeitet werden.",
-                     "weiter");
+  std::vector<TZwWert> neu = ZwDatei::Bloecke(zeilen);
   if (!liste_.empty() &&
       g_.O.FrageDialog(
           kTitelDatei,
@@ -185,9 +167,9 @@ void ZwSpeicher::DatenZWEinlClick() {
     StartdatenNeu();
   }
   g_.O.HinweisDialog(kTitelDatei,
-                     "Es werden neue Zwischenstände eingelesen.\rUrsprungsdatei ist " + *pfad +
+                     "Es werden neue Zwischenstände eingelesen.\rUrsprungsdatei ist " + pfad +
                          "\rDie Datei umfasst " + anzahl + " Zeilen.\rInformationszeilen:\r" +
-                         Textdatei::Gekuerzt((*zeilen)[0]) + "\r" + Textdatei::Gekuerzt((*zeilen)[2]),
+                         Textdatei::Gekuerzt(zeilen[0]) + "\r" + Textdatei::Gekuerzt(zeilen[2]),
                      "weiter");
   for (TZwWert& w : neu) Anhaengen(std::move(w));
   Zeige(std::prev(liste_.end()));
