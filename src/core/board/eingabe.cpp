@@ -37,6 +37,13 @@ bool Gitterlupe::FormKeyPress(const std::string& key, const std::string& fokus) 
   return true;
 }
 
+namespace {
+std::string Abgelehnt(const std::string& ch, int z, int s) {
+  return "Die Eingabe " + ch + " ist in der aktiven Zelle (" + std::to_string(z) + "," + std::to_string(s) +
+         ") nicht möglich";
+}
+}  // namespace
+
 void Gitterlupe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
   const int z = B.Aktive_Zeile, s = B.Aktive_Spalte;
   const bool aktiv = z >= 1 && z <= 9 && s >= 1 && s <= 9;
@@ -60,8 +67,7 @@ void Gitterlupe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
         }
       } else {
         B.Setzungen[z][s] = 0;
-        O.Meldung("Die Eingabe " + ch + " ist in der aktiven Zelle (" + std::to_string(z) + "," +
-                  std::to_string(s) + ") nicht möglich");
+        O.Meldung(Abgelehnt(ch, z, s));
       }
     }
   } else if (c == 'a') {
@@ -87,8 +93,7 @@ void Gitterlupe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
   } else if (c == 'l') {
     EingabeLoeschen();
   } else {
-    O.Meldung("Die Eingabe " + ch + " ist in der aktiven Zelle (" + std::to_string(z) + "," +
-              std::to_string(s) + ") nicht möglich");
+    O.Meldung(Abgelehnt(ch, z, s));
   }
   AnzOptBer();
   ZeichneGanzNeu();
