@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/einzeilig.h"
 #include "gitterlupe.h"
 #include "stille_oberflaeche.h"
 
@@ -151,13 +152,6 @@ std::string Trimme(const std::string& z) {
   return z.substr(anfang, z.find_last_not_of(" \t\r\n") - anfang + 1);
 }
 
-bool IstRaetsel(const std::string& z) {
-  if (z.size() != 81) return false;
-  for (char c : z)
-    if (!(c == '.' || (c >= '0' && c <= '9'))) return false;
-  return true;
-}
-
 // The core's message texts are lines separated by carriage returns; one output line each.
 std::string EineZeile(std::string t) {
   for (char& c : t)
@@ -205,7 +199,8 @@ std::string VarianteJson(const TLoes& v) {
 }
 
 // Loads one puzzle as "Öffnen" does and solves it; writes the result line.
-void Loese(const Einstellungen& e, const std::string& raetsel, const std::string& ort) {
+void Loese(const Einstellungen& e, const std::string& raetsel, const Einzeilig::Ziffern& ziffern,
+           const std::string& ort) {
   StapelOberflaeche o;
   Gitterlupe g(o);
   g.FormActivate();
@@ -215,12 +210,12 @@ void Loese(const Einstellungen& e, const std::string& raetsel, const std::string
   g.F.Neuzeichnen = false;
   g.F.EingabeStartwerte = true;
   for (int i = 0; i < 81; ++i) {
-    const char c = raetsel[std::size_t(i)];
-    if (c < '1' || c > '9') continue;
+    const int ziffer = ziffern[std::size_t(i)];
+    if (ziffer == 0) continue;
     if (g.B.Aktive_Zeile != 0) g.SetzeAktiv(g.B.Aktive_Zeile, g.B.Aktive_Spalte, false);
     g.SetzeAktiv(i / 9 + 1, i % 9 + 1, true);
     o.Meldungen.clear();
-    g.ZifferEingabe(std::string(1, c), Farben::Schwarz);
+    g.ZifferEingabe(std::string(1, char('0' + ziffer)), Farben::Schwarz);
     for (const std::string& m : o.Meldungen) std::cerr << ort << ": " << EineZeile(m) << '\n';
   }
   g.F.EingabeStartwerte = false;
@@ -269,12 +264,13 @@ bool Verarbeite(const Einstellungen& e, std::istream& ein, const std::string& na
     const std::string t = Trimme(zeile);
     if (t.empty() || t[0] == '#') continue;
     const std::string ort = name + ":" + std::to_string(nr);
-    if (!IstRaetsel(t)) {
+    const auto ziffern = Einzeilig::LiesZeile(t);
+    if (!ziffern) {
       std::cerr << ort << ": kein Rätsel (erwartet: 81 Zeichen aus 1-9, 0 oder .)\n";
       gut = false;
       continue;
     }
-    Loese(e, t, ort);
+    Loese(e, t, *ziffern, ort);
   }
   return gut;
 }

@@ -31,6 +31,7 @@ std::string Verbunden(const std::vector<std::string>& t) {
 struct Ergebnis {
   std::vector<std::string> texte, loesungen, meldungen;
   long anzLoes;
+  int stufe;
 };
 
 Ergebnis Loese(const std::string& raetsel, const std::string& grenze) {
@@ -38,7 +39,7 @@ Ergebnis Loese(const std::string& raetsel, const std::string& grenze) {
   Lade(p.G, raetsel);
   p.G.E["MaxAnzLoesEd"].Text = grenze;
   p.G.Befehl("LoesungBer");
-  return {Texte(p.G.L), Loesungen(p.G.L), p.O.Meldungen, p.G.L.AnzLoes};
+  return {Texte(p.G.L), Loesungen(p.G.L), p.O.Meldungen, p.G.L.AnzLoes, p.G.L.Stufe};
 }
 }  // namespace
 
@@ -48,39 +49,41 @@ TEST(Loesen, LeiterUndSucheJeNachRaetsel) {
   struct Fall {
     std::string raetsel, grenze, texte, meldung;
     long anz;
+    int stufe;
   } faelle[] = {
       {kLeicht, "1",
        vorn + "|Konv.Loesungsvers.(Benutzer-Einstellung)-> Eindeutige Lösung" +
            Stufen("-> Eindeutige Lösung", 1),
-       "", 1},
+       "", 1, 1},
       {kWiderspruch, "1",
-       vorn + "|Konv.Loesungsvers.(Benutzer-Einstellung)-> Widerspruch" + Stufen("-> Widerspruch", 1), "", 0},
+       vorn + "|Konv.Loesungsvers.(Benutzer-Einstellung)-> Widerspruch" + Stufen("-> Widerspruch", 1), "", 0,
+       0},
       {kRaten, "1",
        vorn + "|Konv.Loesungsvers.(Benutzer-Einstellung)-> Keine Verbesserung" +
            Stufen("-> Verbesserung", 5) + "|Lösung mit Raten",
        alle + "1 bestimmt.\rDies sind möglicherweise nicht alle Lösungen,\rda die Anzahl der Lösungen auf 1 "
               "begrenzt war.",
-       1},
+       1, 6},
       {kRaten, "*",
        vorn + "|Konv.Loesungsvers.(Benutzer-Einstellung)-> Keine Verbesserung" +
            Stufen("-> Verbesserung", 5) + "|Lösung mit Raten",
-       alle + "1 bestimmt.\rDies sind alle Lösungen.", 1},
+       alle + "1 bestimmt.\rDies sind alle Lösungen.", 1, 6},
       {kZwei, "2", "",
        alle + "2 bestimmt.\rDies sind möglicherweise nicht alle Lösungen,\rda die Anzahl der Lösungen auf 2 "
               "begrenzt war.",
-       2},
-      {kZwei, "*", "", alle + "2 bestimmt.\rDies sind alle Lösungen.", 2},
+       2, 6},
+      {kZwei, "*", "", alle + "2 bestimmt.\rDies sind alle Lösungen.", 2, 6},
       {kZwei, "0", "",
        alle + "1 bestimmt.\rDies sind möglicherweise nicht alle Lösungen,\rda die Anzahl der Lösungen auf 0 "
               "begrenzt war.",
-       1},
-      {kNurSucheWiderspruch, "*", "", alle + "0 bestimmt.\rDies sind alle Lösungen.", 0},
+       1, 6},
+      {kNurSucheWiderspruch, "*", "", alle + "0 bestimmt.\rDies sind alle Lösungen.", 0, 0},
       {kLeer, "3",
        vorn + "|Konv.Loesungsvers.(Benutzer-Einstellung)-> Keine Verbesserung" +
            Stufen("-> Keine Verbesserung", 5) + "|Lösung mit Raten|Lösung mit Raten|Lösung mit Raten",
        alle + "3 bestimmt.\rDies sind möglicherweise nicht alle Lösungen,\rda die Anzahl der Lösungen auf 3 "
               "begrenzt war.",
-       3},
+       3, 6},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.raetsel + " " + f.grenze);
@@ -92,6 +95,7 @@ TEST(Loesen, LeiterUndSucheJeNachRaetsel) {
         f.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.meldung};
     EXPECT_EQ(e.meldungen, meldungen);
     EXPECT_EQ(e.anzLoes, f.anz);
+    EXPECT_EQ(e.stufe, f.stufe);
     const std::set<std::string> verschieden(e.loesungen.begin(), e.loesungen.end());
     EXPECT_EQ(long(verschieden.size()), f.anz);
     for (const auto& l : e.loesungen) EXPECT_TRUE(GueltigeLoesung(l, f.raetsel)) << l;

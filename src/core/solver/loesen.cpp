@@ -78,8 +78,13 @@ bool Loeser::Leiter() {
     b.Setzungen = b.SetzungenStart;
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) b.Opt[z][s] = kAlleOptionen;
-    if (VersuchAufzeichnen(KonvOpt(), kLabel[stufe])) return true;
+    const KonvOptErgebnis e = KonvOpt();
+    if (VersuchAufzeichnen(e, kLabel[stufe])) {
+      Stufe = e.Widerspruch ? 0 : stufe;
+      return true;
+    }
   }
+  Stufe = 6;
   bool fehler = false;
   RatenErster(letzterStatus_.ZMin, letzterStatus_.SpMin, fehler);
   return false;
@@ -129,6 +134,7 @@ void Loeser::LoesungBerClick() {
   Abgebrochen = false;
   if (!fertig) {
     Suche(KMaxAnzLoes, IEnde);
+    if (AnzLoes == 0 && !Abgebrochen) Stufe = 0;
     fertig = true;
   }
   if (alle) PruefListeAuslesen();

@@ -84,6 +84,9 @@ class Loeser {
   // Branches evaluated by the last search, and whether the user stopped it.
   long AnzZweige = 0;
   bool Abgebrochen = false;
+  // The grade of the last solve: the Stufe of the ladder that settled it (1..5), 6 when guessing
+  // was needed, 0 when the puzzle proved contradictory.
+  int Stufe = 0;
 
  private:
   // The ladder of Stufen after the user-setting attempt; true when a Stufe settled the board,
