@@ -85,28 +85,37 @@ void Dateien::OeffnenBtClick() {
 }
 
 void Dateien::RaetselEinlesen(const std::string& pfad, const std::vector<std::string>& zeilen) {
-  Gitterlupe& g = g_;
-  g.SudokuNeu();
-  g.F.EingabeStartwerte = true;
-  // Only the lines that count go into the memo; the snapshot below replaces them anyway.
+  Einzeilig::Ziffern ziffern{};
+  // Only the lines that count go into the memo; the snapshot replaces them anyway.
   const std::size_t anzahl = std::min(zeilen.size(), kRaetselZeilen);
-  g.E["Startdaten"].Zeilen.assign(zeilen.begin(), zeilen.begin() + std::ptrdiff_t(anzahl));
   for (std::size_t z = 1; z < anzahl; ++z) {
     const auto zeichen = Textdatei::Zeichen(zeilen[z], 9);
     for (std::size_t j = 1; j <= zeichen.size(); ++j) {
       const std::string_view c = zeichen[j - 1];
-      if (c.size() != 1 || c[0] < '1' || c[0] > '9') continue;
-      if (g.B.Aktive_Zeile != 0 && g.B.Aktive_Spalte != 0)
-        g.SetzeAktiv(g.B.Aktive_Zeile, g.B.Aktive_Spalte, false);
-      g.SetzeAktiv(int(z), int(j), true);
-      g.ZifferEingabe(std::string(c), Farben::Schwarz);
+      if (c.size() == 1 && c[0] >= '1' && c[0] <= '9') ziffern[(z - 1) * 9 + (j - 1)] = uint8_t(c[0] - '0');
     }
+  }
+  const std::string kommentar = zeilen.empty() ? std::string() : zeilen[0];
+  StartwerteLaden(ziffern, std::vector<std::string>(zeilen.begin(), zeilen.begin() + std::ptrdiff_t(anzahl)),
+                  kommentar + " - Eingelesene Startwerte von Datei " + pfad + " " + g_.O.DatumZeit());
+}
+
+void Dateien::StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
+                              const std::string& kommentar) {
+  Gitterlupe& g = g_;
+  g.SudokuNeu();
+  g.F.EingabeStartwerte = true;
+  if (!memo.empty()) g.E["Startdaten"].Zeilen = memo;
+  for (std::size_t i = 0; i < ziffern.size(); ++i) {
+    if (ziffern[i] < 1 || ziffern[i] > 9) continue;
+    if (g.B.Aktive_Zeile != 0 && g.B.Aktive_Spalte != 0)
+      g.SetzeAktiv(g.B.Aktive_Zeile, g.B.Aktive_Spalte, false);
+    g.SetzeAktiv(int(i / 9) + 1, int(i % 9) + 1, true);
+    g.ZifferEingabe(std::string(1, char('0' + ziffern[i])), Farben::Schwarz);
   }
   g.F.EingabeStartwerte = false;
   g.E["NeuBt"].Caption = "Neu";
-  const std::string kommentar = zeilen.empty() ? std::string() : zeilen[0];
-  g.E["SudKommentarEd"].Text =
-      kommentar + " - Eingelesene Startwerte von Datei " + pfad + " " + g.O.DatumZeit();
+  g.E["SudKommentarEd"].Text = kommentar;
   g.ZW.DatenSpClick();
   g.B.SetzungenStart = g.B.Setzungen;
   g.B.OptStart = g.B.Opt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/brett.h"
+#include "files/einzeilig.h"
 
 class Gitterlupe;
 
@@ -29,6 +30,12 @@ class Dateien {
   // Takes the lines of a puzzle file as the new start values: what "Öffnen" does once the file
   // has been read.
   void RaetselEinlesen(const std::string& pfad, const std::vector<std::string>& zeilen);
+
+  // Takes a puzzle as the new start values, the way every way of loading one ends: a new board,
+  // the memo showing the given lines meanwhile, each digit a black start value through the input
+  // check, the comment line, a snapshot, and the end of start-value entry.
+  void StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
+                       const std::string& kommentar);
 
  private:
   // Writes the lines, telling the user by name when the file could not be written.
