@@ -1,6 +1,6 @@
 # Run by CTest: installs the build into PREFIX, expects every installed file, runs both validators on
-# the desktop entry and the metadata, and asks the installed programs for their version on a terminal
-# without any display.
+# the desktop entry and the metadata, and asks the installed programs for help and version, the window
+# program on a terminal without any display.
 
 function(pruefe_lauf beschreibung)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -45,6 +45,7 @@ pruefe_lauf("gitterlupe --help" ${ohne_anzeige} "${PREFIX}/bin/gitterlupe" --hel
 if(NOT lauf_ausgabe MATCHES "^Aufruf: gitterlupe .*--version")
   message(FATAL_ERROR "gitterlupe --help printed:\n${lauf_ausgabe}")
 endif()
+pruefe_lauf("gitterlupe-batch --help" "${PREFIX}/bin/gitterlupe-batch" --help)
 file(READ "${metainfo}" metadaten)
 if(NOT metadaten MATCHES "<release version=\"${VERSION}\"")
   message(FATAL_ERROR "the metadata does not name release ${VERSION}")
