@@ -1,11 +1,16 @@
 #include <QApplication>
 
+#include "anwendung.h"
 #include "hilfeform.h"
 #include "infoform.h"
 #include "sudokuform.h"
 
 int main(int argc, char** argv) {
+  if (const auto ende = BeantworteOhneFenster(argc, argv)) return *ende;
   QApplication app(argc, argv);
+  if (const auto ende = MeldeUebrigeArgumente()) return *ende;
+  SetzeAnwendungsIdentitaet();
+
   TSudokuForm form;
   ErzeugeInfoForm();
   // Every help topic opens a window of its own; this first instance is never shown.

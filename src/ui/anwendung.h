@@ -1,0 +1,34 @@
+#pragma once
+
+// The program as the desktop and the terminal see it: its command line, name, version and icon.
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the command line asks for. The text is the help, the version line or the error message,
+// each ending in a newline.
+struct Befehlszeile {
+  enum class Art { Starten, Hilfe, Version, Fehler };
+  Art art = Art::Starten;
+  QString text;
+};
+
+// Reads the program's arguments (the program name first). The window reads no files or settings
+// from the command line, so anything besides --help and --version is an error.
+Befehlszeile LiesBefehlszeile(const QStringList& argumente);
+
+// Before the application exists: prints the help or the version and gives the exit code, so that
+// both answer without a display; nothing when the window is to open.
+std::optional<int> BeantworteOhneFenster(int argc, char** argv);
+
+// Once the application has taken Qt's own options (-platform, -style …) out of the arguments:
+// reports whatever is left and gives the exit code; nothing when there is nothing left.
+std::optional<int> MeldeUebrigeArgumente();
+
+// The icon of every window, from the program's resources.
+QIcon ProgrammSymbol();
+
+// Gives the running application its name, version, desktop entry and window icon.
+void SetzeAnwendungsIdentitaet();
