@@ -51,6 +51,7 @@ void Gitterlupe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
   if (c >= '1' && c <= '9') {
     if (aktiv) {
       const int d = c - '0';
+      const bool ersetzt = B.Setzungen[z][s] != 0;
       B.Takt += 1;
       B.Setzungen[z][s] = d;
       B.Schritt[z][s] = B.Takt;
@@ -59,6 +60,9 @@ void Gitterlupe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
       if (richtig) {
         B.ClZiffer[z][s] = ClZ;
         ZeichnegrZiffer(z, s, d, ClZ);
+        // The pass builds on the candidates as they are; the replaced digit's eliminations
+        // must not stay behind, so they are recomputed from the digits as after a deletion.
+        if (ersetzt) OptionenNeu();
         P.Pruefdurchlauf();
         if (F.Neuzeichnen) Neuschreibung();
         if (F.EingabeStartwerte) {
