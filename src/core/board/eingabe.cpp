@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gitterlupe.h"
+#include "tastenweg.h"
 
 void Gitterlupe::SImageMouseDown(int x, int y) {
   F.EingabeInSpeicher = false;
@@ -25,9 +26,9 @@ void Gitterlupe::AktZelleLClick() {
 }
 
 bool Gitterlupe::FormKeyPress(const std::string& key, const std::string& fokus) {
-  for (const char* eigen : {"MaxAnzLoesEd", "SudKommentarEd", "ZyklusEd", "ZifPermutEd", "EntwMemo"})
-    if (fokus == eigen) return false;
-  if (F.EingabeInSpeicher) {
+  const TastenZiel ziel = Tastenweg(Taste{key}, fokus, F.EingabeInSpeicher);
+  if (ziel == TastenZiel::Steuer) return false;
+  if (ziel == TastenZiel::Speicher) {
     E["Startdaten"].ReadOnly = false;
     return false;
   }
