@@ -3,11 +3,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "eingabeweg.h"
 #include "sudokuform.h"
 
 TGitterBild::TGitterBild(TSudokuForm& form, QWidget* eltern) : QWidget(eltern), form_(form) {
-  setObjectName("SImage");
+  AlsSteuer(this, "SImage");
   setFixedSize(465, 465);
+  // A click on the grid takes the keyboard back from whatever edit had it.
+  setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
