@@ -74,9 +74,12 @@ QFrame* Panel(QWidget* eltern, const char* name, const QRect& r) {
   return p;
 }
 
+// A fixed background brings its own dark text, so that a dark desktop's light text colour never
+// lands on it.
 void Hintergrund(QWidget* w, const QColor& farbe) {
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, farbe);
+  pal.setColor(QPalette::WindowText, Qt::black);
   w->setPalette(pal);
   w->setAutoFillBackground(true);
 }
@@ -232,6 +235,7 @@ void BaueZWPanel(QWidget* p) {
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   QPalette pal = memo->palette();
   pal.setColor(QPalette::Base, QColor(192, 220, 192));  // money green
+  pal.setColor(QPalette::Text, Qt::black);
   memo->setPalette(pal);
 
   Etikett(p, "Label15", QRect(x, 504, w, 20));
