@@ -15,8 +15,12 @@ TGitterBild::TGitterBild(TSudokuForm& form, QWidget* eltern) : QWidget(eltern), 
 }
 
 void TGitterBild::paintEvent(QPaintEvent*) {
+  QtLeinwand& leinwand = form_.Leinwand();
+  // Moved to a screen of another ratio: the twin starts there from the picture and is sharp
+  // again from the next drawing on.
+  leinwand.SetzeAufloesung(devicePixelRatioF());
   QPainter p(this);
-  p.drawImage(0, 0, form_.Leinwand().Bild());
+  p.drawImage(rect(), leinwand.Anzeige());
 }
 
 void TGitterBild::mousePressEvent(QMouseEvent* ereignis) {

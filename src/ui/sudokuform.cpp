@@ -50,6 +50,8 @@ TSudokuForm::TSudokuForm() {
   BaueLayout();
   for (QWidget* w : findChildren<QWidget*>())
     if (IstSteuer(w)) steuer_[w->objectName()] = w;
+  // The core draws the grid as it is created: the sharp twin must exist for the screen by then.
+  leinwand_.SetzeAufloesung(devicePixelRatioF());
   kern_ = std::make_unique<Gitterlupe>(*this);
   Verbinde();
   Spiegeln();
