@@ -27,6 +27,7 @@
 #include "hilfeerz.h"
 #include "infoform.h"
 #include "loesfortschritt.h"
+#include "neuesraetsel.h"
 
 namespace {
 QString Q(const std::string& s) {
@@ -55,6 +56,7 @@ TSudokuForm::TSudokuForm() {
   Verbinde();
   Spiegeln();
   qApp->installEventFilter(this);
+  NeuesRaetselKuerzel(*this);
 }
 
 TSudokuForm::~TSudokuForm() {
