@@ -57,8 +57,9 @@ int Erzeuger::Stufe(const Einzeilig::Ziffern& raetsel) {
 bool Erzeuger::Ausduennen(Einzeilig::Ziffern& raetsel, const ErzeugerAuftrag& auftrag,
                           std::vector<LoeschGruppe> gruppen, const std::function<bool()>& weiter) {
   // A removal refused for losing uniqueness stays refused: fewer givens never bring uniqueness
-  // back. One refused for its Stufe is tried again after later removals, so that the result is
-  // minimal even where the checks do not grow weaker with every given removed.
+  // back. One refused for its Stufe is tried once more after later removals; that is rarely
+  // needed, and cheap, since the counter turns most of them away first, but it makes the result
+  // minimal without relying on the checks growing weaker with every given removed.
   int entfernt = 0;
   while (!gruppen.empty()) {
     std::vector<std::pair<LoeschGruppe, int>> zuSchwer;

@@ -46,6 +46,12 @@ class Loeser {
   StatusErgebnis KonvOptStatus();
   bool KonsPruefTeil();
 
+  // Grades the start values without recording anything: runs Stufen von..bis of the ladder, each
+  // from the start values as "Lösen" runs them, and returns the first that completes the board, 0
+  // when one finds it contradictory, bis + 1 when none settles it. For a puzzle with a solution,
+  // von = 1 and bis = 5 give the Stufe that "Lösen" finds. The check boxes are left as they were.
+  int Einstufen(int von, int bis);
+
   // Guessing. Each returns the level it set (RNeu); Fehler and Ende as named.
   void RatenNeu();
   int RatenErster(int ZMin, int SpMin, bool& Fehler);
@@ -84,12 +90,6 @@ class Loeser {
   // Branches evaluated by the last search, and whether the user stopped it.
   long AnzZweige = 0;
   bool Abgebrochen = false;
-  // Grades the start values without recording anything: runs Stufen von..bis of the ladder, each
-  // from the start values as "Lösen" runs them, and returns the first that completes the board, 0
-  // when one finds it contradictory, bis + 1 when none settles it. For a puzzle with a solution,
-  // von = 1 and bis = 5 give the Stufe that "Lösen" finds. The check boxes are left as they were.
-  int Einstufen(int von, int bis);
-
   // The grade of the last solve: the Stufe of the ladder that settled it (1..5), 6 when guessing
   // was needed, 0 when the puzzle proved contradictory.
   int Stufe = 0;
