@@ -32,7 +32,7 @@ BENCHMARK(Erzeugen)
     ->ArgNames({"Stufe", "symmetrisch"})
     ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(5);
+    ->MinTime(2);
 
 // Counting to two on puzzles of the size the removal ends with.
 void ZaehleBisZwei(benchmark::State& state) {
