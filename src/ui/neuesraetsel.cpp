@@ -111,7 +111,6 @@ void NeuesRaetsel(TSudokuForm& fenster, std::chrono::milliseconds fortschrittNac
   Gitterlupe& g = fenster.Kern();
   if (e.Gefunden) {
     g.D.StartwerteLaden(e.Raetsel, {}, ErzeugerKommentar(auftrag) + " - " + g.O.DatumZeit());
-    g.ZeichneGanzNeu();
   } else if (!e.Abgebrochen) {
     g.O.Meldung("Aus " + std::to_string(e.Gitter) +
                 " Gittern ist kein Rätsel dieser Schwierigkeit entstanden." +

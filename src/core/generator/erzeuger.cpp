@@ -58,8 +58,8 @@ bool Erzeuger::Ausduennen(Einzeilig::Ziffern& raetsel, const ErzeugerAuftrag& au
                           std::vector<LoeschGruppe> gruppen, const std::function<bool()>& weiter) {
   // A removal refused for losing uniqueness stays refused: fewer givens never bring uniqueness
   // back. One refused for its Stufe is tried once more after later removals; that is rarely
-  // needed, and cheap, since the counter turns most of them away first, but it makes the result
-  // minimal without relying on the checks growing weaker with every given removed.
+  // needed, and cheap, since the counter turns most of them away first, but it keeps the result
+  // minimal even where a check should strike more on a board with fewer givens.
   int entfernt = 0;
   while (!gruppen.empty()) {
     std::vector<std::pair<LoeschGruppe, int>> zuSchwer;
@@ -68,9 +68,9 @@ bool Erzeuger::Ausduennen(Einzeilig::Ziffern& raetsel, const ErzeugerAuftrag& au
       Einzeilig::Ziffern versuch = raetsel;
       for (uint8_t k = 0; k < g.Anzahl; ++k) versuch[g.Zellen[k]] = 0;
       if (Zaehler::Loesungen(versuch, 2) != 1) continue;
-      // The checks only strike candidates that no solution needs, so a board that Stufe K
-      // completes gives Stufe K or lower; and with more checks, no less is struck. Stufe K alone
-      // therefore decides "no higher than K".
+      // The check sets of the Stufen grow with K, so whatever a lower Stufe completes, Stufe K
+      // completes too; and a puzzle with one solution is never found contradictory. Stufe K
+      // alone therefore decides "no higher than K".
       if (auftrag.Stufe < kStufeRaten) {
         const int k = Leiter(versuch, auftrag.Stufe, auftrag.Stufe);
         if (k != auftrag.Stufe) {

@@ -23,13 +23,10 @@ class Suche {
       const int n = raetsel[i];
       if (n < 1 || n > 9) {
         leer_[anzLeer_++] = uint8_t(i);
-      } else {
-        if (Frei(i) & Bit(n)) {
-          Setze(i, n);
-        } else {
-          return false;
-        }
+        continue;
       }
+      if (!(Frei(i) & Bit(n))) return false;
+      Setze(i, n);
     }
     return true;
   }
