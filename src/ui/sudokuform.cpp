@@ -26,6 +26,7 @@
 #include "hilfeerz.h"
 #include "infoform.h"
 #include "loesfortschritt.h"
+#include "neuesraetsel.h"
 
 namespace {
 QString Q(const std::string& s) {
@@ -56,6 +57,7 @@ TSudokuForm::TSudokuForm() {
   Verbinde();
   Spiegeln();
   new Eingabeweg(*this);
+  NeuesRaetselKuerzel(*this);
 }
 
 TSudokuForm::~TSudokuForm() = default;
