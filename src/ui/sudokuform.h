@@ -48,6 +48,8 @@ class TSudokuForm : public QWidget, public Oberflaeche {
  private:
   // Creates every control with its name and position (the window's design).
   void BaueLayout();
+  // Fits the window to the screen's available area; unchanged where the design fits.
+  void Einpassen();
   // Connects each named widget's user events to the core.
   void Verbinde();
   void Klick(const QString& name);
