@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -337,8 +338,12 @@ void TSudokuForm::Einpassen() {
     setFixedSize(voll);
     return;
   }
-  // Smaller than the design: the content scrolls, and the user may enlarge the window up to the
-  // design's size.
-  setMaximumSize(voll);
-  resize(groesse);
+  // Smaller than the design: the content scrolls. The scroll bar of one direction takes room
+  // from the other, which gets it back where the screen has it, so that a window only too low
+  // does not scroll sideways as well.
+  const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QSize mitLeisten(voll.width() + (groesse.height() < voll.height() ? leiste : 0),
+                         voll.height() + (groesse.width() < voll.width() ? leiste : 0));
+  setMaximumSize(mitLeisten);
+  resize(Eingepasst(mitLeisten, *this));
 }

@@ -138,7 +138,9 @@ TEST(Darstellung, KleinerBildschirmRolltStattAbzuschneiden) {
   const QRect platz = form.screen()->availableGeometry();
   ASSERT_TRUE(platz.width() < 1008 || platz.height() < 791);
   EXPECT_TRUE(platz.contains(form.frameGeometry()));
-  EXPECT_EQ(form.maximumSize(), QSize(1008, 791));
+  // The user may enlarge it up to the design, with room for a scroll bar.
+  EXPECT_GE(form.maximumSize().width(), 1008);
+  EXPECT_GE(form.maximumSize().height(), 791);
 
   auto* rollen = form.findChild<QScrollArea*>();
   ASSERT_NE(rollen, nullptr);
