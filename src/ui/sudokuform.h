@@ -9,6 +9,7 @@
 #include "gitterlupe.h"
 #include "qtleinwand.h"
 
+class Eingabeweg;
 class TGitterBild;
 
 class TSudokuForm : public QWidget, public Oberflaeche {
@@ -59,5 +60,7 @@ class TSudokuForm : public QWidget, public Oberflaeche {
   TGitterBild* SImage = nullptr;
   std::map<QString, QWidget*> steuer_;
   std::unique_ptr<Gitterlupe> kern_;
+  // Declared after the core, so that routing stops before the core goes.
+  std::unique_ptr<Eingabeweg> eingabeweg_;
   bool spiegelt_ = false;
 };
