@@ -35,7 +35,7 @@ QWidget* SteuerVon(QWidget* w) {
   return w;
 }
 
-Eingabeweg::Eingabeweg(TSudokuForm& form) : QObject(&form), form_(form) {
+Eingabeweg::Eingabeweg(TSudokuForm& form) : form_(form) {
   qApp->installEventFilter(this);
 }
 

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bildschirm.h"
+
 int ZAbstand(int BstH) {
   return BstH * 7 / 4;
 }
@@ -77,7 +79,7 @@ void THilfeForm::Schreiben(const QString& UeText) {
   HfBMax = 2 * HfLinks + xMax;
   HfHMax = HfOben + yMax;
   setMaximumSize(HfBMax, HfHMax);
-  resize(HfBMax, HfHMax);
+  resize(Eingepasst(QSize(HfBMax, HfHMax), *this));
 
   const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
   const QRect platz = schirm ? schirm->availableGeometry() : QRect(0, 0, 0, 0);

@@ -56,7 +56,7 @@ TSudokuForm::TSudokuForm() {
   kern_ = std::make_unique<Gitterlupe>(*this);
   Verbinde();
   Spiegeln();
-  new Eingabeweg(*this);
+  eingabeweg_ = std::make_unique<Eingabeweg>(*this);
   NeuesRaetselKuerzel(*this);
 }
 

@@ -9,6 +9,7 @@
 #include "gitterlupe.h"
 #include "qtleinwand.h"
 
+class Eingabeweg;
 class TGitterBild;
 
 class TSudokuForm : public QWidget, public Oberflaeche {
@@ -48,6 +49,8 @@ class TSudokuForm : public QWidget, public Oberflaeche {
  private:
   // Creates every control with its name and position (the window's design).
   void BaueLayout();
+  // Fits the window to the screen's available area; unchanged where the design fits.
+  void Einpassen();
   // Connects each named widget's user events to the core.
   void Verbinde();
   void Klick(const QString& name);
@@ -57,5 +60,7 @@ class TSudokuForm : public QWidget, public Oberflaeche {
   TGitterBild* SImage = nullptr;
   std::map<QString, QWidget*> steuer_;
   std::unique_ptr<Gitterlupe> kern_;
+  // Declared after the core, so that routing stops before the core goes.
+  std::unique_ptr<Eingabeweg> eingabeweg_;
   bool spiegelt_ = false;
 };

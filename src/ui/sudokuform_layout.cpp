@@ -9,11 +9,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "bedienung.h"
+#include "bildschirm.h"
 #include "eingabeweg.h"
 #include "gitterbild.h"
 #include "sudokuform.h"
@@ -21,14 +25,15 @@
 namespace {
 // Columns and rows of the window. The grid sits between the command column on the left and the
 // store on the right; the two rows of commands run above them.
+constexpr int kBreite = 1008, kHoehe = 791;  // the window's client area in the design
 constexpr int kRand = 8;
 constexpr int kLinksB = 300;
 constexpr int kGitterX = kRand + kLinksB + kRand;
 constexpr int kGitterY = 76;
 constexpr int kGitterSeite = 465;
 constexpr int kRechtsX = kGitterX + kGitterSeite + kRand;
-constexpr int kRechtsB = 1008 - kRand - kRechtsX;
-constexpr int kUnten = 791 - kRand;
+constexpr int kRechtsB = kBreite - kRand - kRechtsX;
+constexpr int kUnten = kHoehe - kRand;
 constexpr int kKnopfH = 26;
 constexpr int kZeileH = 19;  // pitch of the check boxes on the settings panel
 constexpr int kEinstH = 6 + 14 * kZeileH + 8 + 3 * (kZeileH + 1) + 6;
@@ -130,8 +135,8 @@ void BaueKopf(QWidget* f) {
     Knopf(f, name, QRect(x, y, w, h));
     x += w + 6;
   }
-  Knopf(f, "EndeBtn", QRect(1008 - kRand - 84, y, 84, h));
-  Knopf(f, "ESUDBt", QRect(kRechtsX, y, 1008 - kRand - 84 - 6 - kRechtsX, h));
+  Knopf(f, "EndeBtn", QRect(kBreite - kRand - 84, y, 84, h));
+  Knopf(f, "ESUDBt", QRect(kRechtsX, y, kBreite - kRand - 84 - 6 - kRechtsX, h));
   Knopf(f, "HilfeBt", QRect(kRechtsX - 6 - 84, y, 84, h));
 
   const int y2 = 44;
@@ -283,16 +288,25 @@ void BaueEntwPanel(QWidget* p) {
 void TSudokuForm::BaueLayout() {
   const Bedienung entwurf;
   setWindowTitle("Gitterlupe");
-  setFixedSize(1008, 791);
+  // The controls sit on a surface of the design's size inside a scroll area, so that on a screen
+  // smaller than the window everything can still be reached.
+  auto* rollbereich = new QScrollArea(this);
+  rollbereich->setFrameShape(QFrame::NoFrame);
+  auto* f = new QWidget;
+  f->setFixedSize(kBreite, kHoehe);
+  rollbereich->setWidget(f);
+  auto* rahmen = new QVBoxLayout(this);
+  rahmen->setContentsMargins(0, 0, 0, 0);
+  rahmen->addWidget(rollbereich);
+  Einpassen();
 
-  BaueKopf(this);
+  BaueKopf(f);
 
-  SImage = new TGitterBild(*this, this);
+  SImage = new TGitterBild(*this, f);
   SImage->move(kGitterX, kGitterY);
 
   const int einstY = kUnten - kEinstH;
-  auto* seiten =
-      Neu<QTabWidget>(this, "BefehlePC", QRect(kRand, kGitterY, kLinksB, einstY - kRand - kGitterY));
+  auto* seiten = Neu<QTabWidget>(f, "BefehlePC", QRect(kRand, kGitterY, kLinksB, einstY - kRand - kGitterY));
   seiten->tabBar()->setFocusPolicy(Qt::StrongFocus);
   // The pages' inner size: the tab bar above and the pane's frame around them.
   const int seiteB = kLinksB - 4, seiteH = seiten->height() - 30;
@@ -305,14 +319,31 @@ void TSudokuForm::BaueLayout() {
   BaueAutoLSeite(seiten->widget(1), seiteB, seiteH);
   BaueTransformSeite(seiten->widget(2), seiteB, entwurf);
 
-  BaueEinstPanel(Panel(this, "EinstPanel", QRect(kRand, einstY, kLinksB, kEinstH)));
+  BaueEinstPanel(Panel(f, "EinstPanel", QRect(kRand, einstY, kLinksB, kEinstH)));
 
-  BaueZWPanel(Panel(this, "ZWPanel", QRect(kRechtsX, kGitterY, kRechtsB, kZWH)));
+  BaueZWPanel(Panel(f, "ZWPanel", QRect(kRechtsX, kGitterY, kRechtsB, kZWH)));
   const int entwY = kGitterY + kZWH + kRand;
-  BaueEntwPanel(Panel(this, "EntwPanel", QRect(kRechtsX, entwY, kRechtsB, kUnten - entwY)));
+  BaueEntwPanel(Panel(f, "EntwPanel", QRect(kRechtsX, entwY, kRechtsB, kUnten - entwY)));
 
   // The show button lies under the panel and can only be reached while the panel is hidden.
   const int loesY = kGitterY + kGitterSeite + kRand;
-  Knopf(this, "LoesKommBerAnzBtn", QRect(kGitterX + (kGitterSeite - 300) / 2, loesY + 100, 300, 30));
-  BaueLoesKommBer(Panel(this, "LoesKommBer", QRect(kGitterX, loesY, kGitterSeite, kUnten - loesY)));
+  Knopf(f, "LoesKommBerAnzBtn", QRect(kGitterX + (kGitterSeite - 300) / 2, loesY + 100, 300, 30));
+  BaueLoesKommBer(Panel(f, "LoesKommBer", QRect(kGitterX, loesY, kGitterSeite, kUnten - loesY)));
+}
+
+void TSudokuForm::Einpassen() {
+  const QSize voll(kBreite, kHoehe);
+  const QSize groesse = Eingepasst(voll, *this);
+  if (groesse == voll) {
+    setFixedSize(voll);
+    return;
+  }
+  // Smaller than the design: the content scrolls. The scroll bar of one direction takes room
+  // from the other, which gets it back where the screen has it, so that a window only too low
+  // does not scroll sideways as well.
+  const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QSize mitLeisten(voll.width() + (groesse.height() < voll.height() ? leiste : 0),
+                         voll.height() + (groesse.width() < voll.width() ? leiste : 0));
+  setMaximumSize(mitLeisten);
+  resize(Eingepasst(mitLeisten, *this));
 }

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "qtleinwand.h"
@@ -123,4 +127,42 @@ TEST(Darstellung, GleicheLinienstaerkeBeiJedemVerhaeltnis) {
     EXPECT_EQ(Laeufe(a, qRound(40 * d), 0x0000FF), std::vector<int>(9, std::max(1, qRound(d))));
     EXPECT_EQ(Laeufe(a, qRound(150 * d), 0xFF0000), std::vector<int>(8, qRound(3 * d)));
   }
+}
+
+// The test screen is smaller than the window's design: the window fits into the available area,
+// and the controls beyond the visible part can be scrolled to and clicked.
+TEST(Darstellung, KleinerBildschirmRolltStattAbzuschneiden) {
+  TSudokuForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QRect platz = form.screen()->availableGeometry();
+  ASSERT_TRUE(platz.width() < 1008 || platz.height() < 791);
+  EXPECT_TRUE(platz.contains(form.frameGeometry()));
+  // The user may enlarge it up to the design, with room for a scroll bar.
+  EXPECT_GE(form.maximumSize().width(), 1008);
+  EXPECT_GE(form.maximumSize().height(), 791);
+
+  auto* rollen = form.findChild<QScrollArea*>();
+  ASSERT_NE(rollen, nullptr);
+  // The last check box at the bottom left and the store's help button at the right.
+  for (const char* name : {"EUeberPr", "HilfeZwSpBtn"}) {
+    SCOPED_TRACE(name);
+    QWidget* w = form.Steuer(name);
+    ASSERT_NE(w, nullptr);
+    auto sichtbar = [&] {
+      return rollen->viewport()->rect().contains(
+          QRect(w->mapTo(rollen->viewport(), QPoint(0, 0)), w->size()));
+    };
+    rollen->verticalScrollBar()->setValue(0);
+    rollen->horizontalScrollBar()->setValue(0);
+    rollen->ensureWidgetVisible(w, 0, 0);
+    EXPECT_TRUE(sichtbar());
+  }
+  EXPECT_FALSE(rollen->horizontalScrollBar()->maximum() == 0 && rollen->verticalScrollBar()->maximum() == 0);
+  auto* box = qobject_cast<QCheckBox*>(form.Steuer("EUeberPr"));
+  rollen->ensureWidgetVisible(box);
+  ASSERT_TRUE(box->isChecked());
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_FALSE(form.Kern().E["EUeberPr"].Checked);
 }

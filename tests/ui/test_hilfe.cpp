@@ -84,6 +84,11 @@ QRect Bildschirm() {
   return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// A help window is as large as its picture, but never beyond the available area less a frame.
+QSize Passend(QSize bild) {
+  return bild.boundedTo(Bildschirm().size() - QSize(16, 40));
+}
+
 }  // namespace
 
 TEST(Hilfe, JederKnopfZeigtSeinThemaInDerGroesseSeinerZeilen) {
@@ -96,8 +101,8 @@ TEST(Hilfe, JederKnopfZeigtSeinThemaInDerGroesseSeinerZeilen) {
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->HfText, HfErzText);
-    EXPECT_EQ(f->size(), QSize(60 + Textbreite(f->HfText), 88 + 15 * (t.zeilen - 1)));
-    EXPECT_EQ(f->Bild().size(), f->size());
+    EXPECT_EQ(f->Bild().size(), QSize(60 + Textbreite(f->HfText), 88 + 15 * (t.zeilen - 1)));
+    EXPECT_EQ(f->size(), Passend(f->Bild().size()));
   }
 }
 
@@ -153,9 +158,8 @@ TEST(Hilfe, ZeilenzahlBestimmtHoeheBreiteUndLage) {
     f.HfText = Probetext(fall.zeilen, "Eine deutlich längere Zeile, die die Breite des Fensters bestimmt.");
     f.Schreiben("Probe");
     EXPECT_EQ(f.windowTitle(), "Probe");
-    EXPECT_EQ(f.height(), fall.hoehe);
-    EXPECT_EQ(f.width(), 60 + Textbreite(f.HfText));
-    EXPECT_EQ(f.Bild().size(), f.size());
+    EXPECT_EQ(f.Bild().size(), QSize(60 + Textbreite(f.HfText), fall.hoehe));
+    EXPECT_EQ(f.size(), Passend(f.Bild().size()));
     const QRect schirm = Bildschirm();
     const int oben = (schirm.height() - f.height()) / 2;
     const int links = (schirm.width() - f.width()) / 2;
@@ -163,14 +167,20 @@ TEST(Hilfe, ZeilenzahlBestimmtHoeheBreiteUndLage) {
   }
 }
 
-TEST(Hilfe, FensterGroesserAlsDerBildschirmStehtBei30) {
+// A topic larger than the screen gets a window that fits the available area; its text scrolls.
+TEST(Hilfe, FensterNieGroesserAlsDerBildschirm) {
   const QRect schirm = Bildschirm();
   THilfeForm f;
   f.HfText = Probetext(schirm.height() / 15 + 10, QString(schirm.width() / 4, 'W'));
   f.Schreiben("Riesig");
-  ASSERT_GT(f.width(), schirm.width());
-  ASSERT_GT(f.height(), schirm.height());
-  EXPECT_EQ(f.pos(), schirm.topLeft() + QPoint(30, 30));
+  f.show();
+  ASSERT_GT(f.Bild().width(), schirm.width());
+  ASSERT_GT(f.Bild().height(), schirm.height());
+  EXPECT_TRUE(schirm.contains(f.frameGeometry()));
+  auto* rollen = f.findChild<QScrollArea*>();
+  ASSERT_NE(rollen, nullptr);
+  EXPECT_GT(rollen->verticalScrollBar()->maximum(), 0);
+  EXPECT_GT(rollen->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(Hilfe, UeberschriftGrossUndZeilenBlauMitWeissemRand) {

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -277,11 +278,13 @@ TEST_F(Layout, GebrauchshinweisAufDerSeiteLoesen) {
 
 TEST_F(Layout, FensterGitterUndZeilen) {
   EXPECT_EQ(form.windowTitle(), "Gitterlupe");
-  EXPECT_EQ(form.size(), QSize(1008, 791));
+  // The controls' surface has the design's size; the window around it fits the screen.
+  QWidget* flaeche = W("SImage")->parentWidget();
+  EXPECT_EQ(flaeche->size(), QSize(1008, 791));
 
   const QRect gitter = ImFenster(W("SImage"));
   EXPECT_EQ(gitter.size(), QSize(465, 465));
-  EXPECT_TRUE(form.rect().contains(gitter));
+  EXPECT_TRUE(flaeche->rect().contains(gitter));
   // The grid stands between the command pages and the store, under the comment line and above the
   // variant panel.
   EXPECT_LT(ImFenster(W("BefehlePC")).right(), gitter.left());
@@ -327,7 +330,8 @@ TEST_F(Layout, KeineUeberdeckungenUndNichtsAbgeschnitten) {
     QList<QWidget*> eltern = form.findChildren<QWidget*>();
     eltern << &form;
     for (QWidget* e : eltern) {
-      if (!e->isVisible()) continue;
+      // The window's scroll area shows a part of the surface by design.
+      if (!e->isVisible() || qobject_cast<QScrollArea*>(e->parentWidget())) continue;
       QList<QWidget*> kinder;
       for (QWidget* k : e->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (k->isVisible() && !k->objectName().startsWith("qt_") && !k->isWindow()) kinder << k;

@@ -47,7 +47,7 @@ class Hauptfenster : public testing::Test {
 
 TEST_F(Hauptfenster, StartzustandImFenster) {
   EXPECT_EQ(form.windowTitle(), "Gitterlupe");
-  EXPECT_EQ(form.size(), QSize(1008, 791));
+  EXPECT_EQ(bild->parentWidget()->size(), QSize(1008, 791));
   EXPECT_EQ(bild->size(), QSize(465, 465));
   EXPECT_EQ(qobject_cast<QLineEdit*>(form.Steuer("FreieOptionenEd"))->text(), "729");
   EXPECT_EQ(qobject_cast<QPushButton*>(form.Steuer("NeuBt"))->text(), "Ende Eingabe Startwerte");
