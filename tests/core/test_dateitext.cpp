@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -155,6 +156,18 @@ TEST(Textdatei, ZieleDieNichtErsetztWerdenDuerfen) {
     for (const auto& eintrag : fs::directory_iterator(t.Pfad()))
       EXPECT_NE(eintrag.path().filename().string()[0], '.') << "temporary file left behind";
   }
+}
+
+// A device node such as /dev/null, made in a temporary folder: as root, replacing it would turn
+// the device into a plain file.
+TEST(Textdatei, EinGeraetBleibtEinGeraet) {
+  TempOrdner t;
+  const std::string geraet = t.Datei("null");
+  if (::mknod(geraet.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "cannot make a device node";
+  EXPECT_EQ(Textdatei::Schreiben(geraet, {"neu"}).art, Textdatei::Ergebnis::Art::Fehler);
+  EXPECT_TRUE(std::filesystem::is_character_file(geraet));
+  EXPECT_EQ(t.Anzahl(), 1);
 }
 
 // Root may write any file, but a file with its write permission taken away is still refused, and
