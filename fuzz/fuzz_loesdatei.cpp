@@ -44,6 +44,10 @@ bool Vernuenftig(const TLoes& v) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+  // Every variant costs a full round trip: inputs beyond two variants and a half only slow the
+  // search down without reaching any other code.
+  constexpr std::size_t kMaxBytes = 8 << 10;
+  if (groesse > kMaxBytes) return 0;
   const auto zeilen = Textdatei::InZeilen(std::string_view(reinterpret_cast<const char*>(daten), groesse));
   const auto varianten = LoesDateiFormat::Bloecke(zeilen);
   if (varianten.size() != (zeilen.empty() ? 0 : (zeilen.size() - 1) / LoesDateiFormat::kBlockZeilen))

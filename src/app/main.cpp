@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "anwendung.h"
+#include "hilfeerz.h"
 #include "hilfeform.h"
 #include "infoform.h"
 #include "sudokuform.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
   SetzeAnwendungsIdentitaet();
   // Before any window exists, so that every dialog of Qt speaks German.
   QtAufDeutsch();
-
+  const HilfeFensterBesitzer hilfeFenster;
   TSudokuForm form;
   ErzeugeInfoForm();
   // Every help topic opens a window of its own; this first instance is never shown.

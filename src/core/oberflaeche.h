@@ -26,8 +26,9 @@ class Oberflaeche {
   virtual std::optional<std::string> DateiZumOeffnen() = 0;
   virtual std::optional<std::string> DateiZumSpeichern() = 0;
   virtual std::optional<std::string> BildDateiZumSpeichern() = 0;
-  // Writes the grid picture in the format of the file's extension; false when that failed.
-  virtual bool BildSpeichern(const std::string& pfad) = 0;
+  // The grid picture encoded in the image format of that name (a file extension in lower case, such
+  // as "png"); nothing when the toolkit cannot write that format.
+  virtual std::optional<std::string> BildDaten(const std::string& format) = 0;
 
   // Current date and time in the system's short date and long time format.
   virtual std::string DatumZeit() = 0;

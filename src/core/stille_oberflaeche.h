@@ -37,7 +37,7 @@ class StilleOberflaeche : public Oberflaeche {
   std::optional<std::string> DateiZumOeffnen() override { return std::nullopt; }
   std::optional<std::string> DateiZumSpeichern() override { return std::nullopt; }
   std::optional<std::string> BildDateiZumSpeichern() override { return std::nullopt; }
-  bool BildSpeichern(const std::string&) override { return false; }
+  std::optional<std::string> BildDaten(const std::string&) override { return std::nullopt; }
   std::string DatumZeit() override { return "01.01.2000 00:00:00"; }
   char Dezimaltrenner() override { return ','; }
   void BildGeaendert() override {}

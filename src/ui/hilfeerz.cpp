@@ -1,12 +1,16 @@
 #include "hilfeerz.h"
 
-#include <QApplication>
 #include <map>
 
 #include "hilfeform.h"
 
 QStringList HfErzText;
 std::vector<THilfeForm*> HfVersionForm;
+
+HilfeFensterBesitzer::~HilfeFensterBesitzer() {
+  for (THilfeForm* f : HfVersionForm) delete f;
+  HfVersionForm.clear();
+}
 
 void HilfeErzInit() {
   HfErzText.clear();
@@ -26,15 +30,6 @@ void HfErz(const QString& UeText) {
   const int n = HfNummer(UeText);
   THilfeForm* fenster = nullptr;
   if (n < 0) {
-    static bool aufraeumenVerbunden = false;
-    if (!aufraeumenVerbunden) {
-      // The windows have no parent; they live until the event loop ends.
-      QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
-        for (THilfeForm* f : HfVersionForm) delete f;
-        HfVersionForm.clear();
-      });
-      aufraeumenVerbunden = true;
-    }
     fenster = new THilfeForm;
     HfVersionForm.push_back(fenster);
     fenster->HfText = HfErzText;

@@ -17,6 +17,16 @@ extern QStringList HfErzText;
 // Every help window created so far, in the order of creation; it only grows.
 extern std::vector<THilfeForm*> HfVersionForm;
 
+// The help windows have no parent, so that each stands on its own beside the main window. Their
+// owner frees them all when it goes; whoever creates the QApplication holds one inside its lifetime.
+class HilfeFensterBesitzer {
+ public:
+  HilfeFensterBesitzer() = default;
+  HilfeFensterBesitzer(const HilfeFensterBesitzer&) = delete;
+  HilfeFensterBesitzer& operator=(const HilfeFensterBesitzer&) = delete;
+  ~HilfeFensterBesitzer();
+};
+
 // Empties the shared buffer before a topic fills it.
 void HilfeErzInit();
 // Appends lines to the shared buffer ("" is an empty line).

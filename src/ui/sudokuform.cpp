@@ -1,12 +1,12 @@
 #include "sudokuform.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageWriter>
 #include <QLabel>
@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -224,14 +223,14 @@ std::optional<std::string> TSudokuForm::BildDateiZumSpeichern() {
   return DateiZumSpeichern();
 }
 
-bool TSudokuForm::BildSpeichern(const std::string& pfad) {
-  // Through a temporary file that replaces the target only when complete, so that an unknown
-  // format or a failed write never harms an existing picture.
-  const QByteArray format = QFileInfo(Q(pfad)).suffix().toLower().toLatin1();
-  if (!QImageWriter::supportedImageFormats().contains(format)) return false;
-  QSaveFile datei(Q(pfad));
-  return datei.open(QIODevice::WriteOnly) && leinwand_.Bild().save(&datei, format.constData()) &&
-         datei.commit();
+std::optional<std::string> TSudokuForm::BildDaten(const std::string& format) {
+  // Encoded in memory: the core writes the file by the same rules as its own formats.
+  if (!QImageWriter::supportedImageFormats().contains(QByteArray::fromStdString(format))) return std::nullopt;
+  QByteArray daten;
+  QBuffer puffer(&daten);
+  if (!puffer.open(QIODevice::WriteOnly) || !leinwand_.Bild().save(&puffer, format.c_str()))
+    return std::nullopt;
+  return daten.toStdString();
 }
 
 std::string TSudokuForm::DatumZeit() {

@@ -34,7 +34,7 @@ class TSudokuForm : public QWidget, public Oberflaeche {
   std::optional<std::string> DateiZumOeffnen() override;
   std::optional<std::string> DateiZumSpeichern() override;
   std::optional<std::string> BildDateiZumSpeichern() override;
-  bool BildSpeichern(const std::string& pfad) override;
+  std::optional<std::string> BildDaten(const std::string& format) override;
   std::string DatumZeit() override;
   char Dezimaltrenner() override;
   void BildGeaendert() override;

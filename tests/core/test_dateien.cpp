@@ -1,8 +1,10 @@
 // Puzzle file ("Daten speichern", "Öffnen"), grid file ("Feld speichern") and picture.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -220,50 +222,75 @@ TEST(DateiFeld, NachSchnappschussDieAktuellenZiffern) {
   EXPECT_EQ(LiesBytes(t.Datei("feld.txt")).substr(0, 11), "530070000\r\n");
 }
 
-// A window system whose picture export succeeds or fails as told.
+// A window system whose picture encoding succeeds or fails as told.
 class BildOberflaeche : public TestOberflaeche {
  public:
   bool Gelingt = true;
-  std::vector<std::string> Gespeichert;
-  bool BildSpeichern(const std::string& pfad) override {
-    Gespeichert.push_back(pfad);
-    return Gelingt;
+  std::vector<std::string> Formate;
+  std::optional<std::string> BildDaten(const std::string& format) override {
+    Formate.push_back(format);
+    if (!Gelingt) return std::nullopt;
+    return "Bild als " + format;
   }
 };
 
+// The picture is written by the rules of every other save: a device, a pipe or a write-protected
+// file stays as it was.
 TEST(DateiBild, SpeichernUndSeineFehler) {
+  enum class Meldung { Keine, KeinFormat, Fehler, Schreibgeschuetzt };
   struct Fall {
-    std::optional<std::string> pfad;
+    std::optional<std::string> name;
     bool gelingt;
-    bool versucht;
-    std::string meldung;
+    std::vector<std::string> formate;
+    Meldung meldung;
+    std::string inhalt;  // of the file afterwards; "-" when there is none
   };
   const Fall faelle[] = {
-      {"/tmp/x/bild.png", true, true, ""},
-      {std::nullopt, true, false, ""},
-      {"/tmp/x/bild", true, false,
-       "Das Bild wurde nicht gespeichert.\rDer Dateiname /tmp/x/bild\rnennt kein Bildformat. Bitte eine "
-       "Endung "
-       "wie .png, .bmp oder .jpg angeben."},
-      {"/tmp/x.d/bild.", true, false,
-       "Das Bild wurde nicht gespeichert.\rDer Dateiname /tmp/x.d/bild.\rnennt kein Bildformat. Bitte eine "
-       "Endung "
-       "wie .png, .bmp oder .jpg angeben."},
-      {"/tmp/x/bild.xyz", false, true,
-       "Das Bild wurde nicht gespeichert.\rDie Datei /tmp/x/bild.xyz\rkonnte nicht geschrieben werden: "
-       "Entweder "
-       "nennt ihre Endung kein bekanntes Bildformat, oder sie ist nicht beschreibbar."},
+      {"bild.png", true, {"png"}, Meldung::Keine, "Bild als png"},
+      {"BILD.Jpg", true, {"jpg"}, Meldung::Keine, "Bild als jpg"},
+      {"alt.bmp", true, {"bmp"}, Meldung::Keine, "Bild als bmp"},
+      {std::nullopt, true, {}, Meldung::Keine, "-"},
+      {"bild", true, {}, Meldung::KeinFormat, "-"},
+      {"bild.", true, {}, Meldung::KeinFormat, "-"},
+      {"bild.xyz", false, {"xyz"}, Meldung::Fehler, "-"},
+      {"geschuetzt.png", true, {"png"}, Meldung::Schreibgeschuetzt, "alt"},
+      {"rohr.png", true, {"png"}, Meldung::Fehler, "-"},
   };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.pfad.value_or("abgebrochen"));
+    SCOPED_TRACE(f.name.value_or("abgebrochen"));
+    TempOrdner t;
+    SchreibeBytes(t.Datei("alt.bmp"), "alt");
+    SchreibeBytes(t.Datei("geschuetzt.png"), "alt");
+    ::chmod(t.Datei("geschuetzt.png").c_str(), 0444);
+    ASSERT_EQ(::mkfifo(t.Datei("rohr.png").c_str(), 0600), 0);
+    const std::string pfad = f.name ? t.Datei(*f.name) : std::string();
     BildOberflaeche o;
     Gitterlupe g(o);
     o.Gelingt = f.gelingt;
-    o.Dateien.push_back(f.pfad);
+    o.Dateien.push_back(f.name ? std::optional(pfad) : std::nullopt);
     g.Befehl("Bildsp");
-    EXPECT_EQ(o.Gespeichert.size(), f.versucht ? 1u : 0u);
-    EXPECT_EQ(o.Meldungen,
-              f.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.meldung});
+    EXPECT_EQ(o.Formate, f.formate);
+    const std::string nicht = "Das Bild wurde nicht gespeichert.\r";
+    const std::map<Meldung, std::vector<std::string>> meldungen{
+        {Meldung::Keine, {}},
+        {Meldung::KeinFormat,
+         {nicht + "Der Dateiname " + pfad +
+          "\rnennt kein Bildformat. Bitte eine Endung wie .png, .bmp oder .jpg angeben."}},
+        {Meldung::Fehler,
+         {nicht + "Die Datei " + pfad +
+          "\rkonnte nicht geschrieben werden: Entweder nennt ihre Endung kein bekanntes Bildformat, oder "
+          "sie ist nicht beschreibbar."}},
+        {Meldung::Schreibgeschuetzt,
+         {nicht + "Die Datei " + pfad + "\rist schreibgeschützt und wurde nicht überschrieben."}},
+    };
+    EXPECT_EQ(o.Meldungen, meldungen.at(f.meldung));
+    if (f.name && *f.name == "rohr.png") {
+      EXPECT_TRUE(std::filesystem::is_fifo(pfad));
+    } else if (f.name) {
+      EXPECT_EQ(std::filesystem::exists(pfad) ? LiesBytes(pfad) : "-", f.inhalt);
+    }
+    for (const auto& eintrag : std::filesystem::directory_iterator(t.Pfad()))
+      EXPECT_NE(eintrag.path().filename().string()[0], '.') << "temporary file left behind";
   }
 }
 

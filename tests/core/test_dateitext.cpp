@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -84,6 +89,130 @@ TEST(Textdatei, FehlgeschlagenesSchreibenLaesstDieAlteDateiUnberuehrt) {
   EXPECT_EQ(t.Anzahl(), 1);
 }
 
+// What a save may do to each kind of target. A symbolic link is followed even when nothing stands
+// at its end yet; anything that is not a regular file, and a write-protected file, is refused and
+// left as it was.
+TEST(Textdatei, ZieleDieNichtErsetztWerdenDuerfen) {
+  using Art = Textdatei::Ergebnis::Art;
+  struct Fall {
+    const char* name;
+    Art art;
+    const char* geschrieben;  // the file that then holds the new content, if any
+  };
+  const Fall faelle[] = {
+      {"neu.txt", Art::Geschrieben, "neu.txt"},
+      {"alt.txt", Art::Geschrieben, "alt.txt"},
+      {"zu_alt", Art::Geschrieben, "alt.txt"},
+      {"zu_zu_alt", Art::Geschrieben, "alt.txt"},
+      {"ins_leere", Art::Geschrieben, "leer.txt"},
+      {"geschuetzt.txt", Art::Schreibgeschuetzt, nullptr},
+      {"zu_geschuetzt", Art::Schreibgeschuetzt, nullptr},
+      {"rohr", Art::Fehler, nullptr},
+      {"zu_rohr", Art::Fehler, nullptr},
+      {"steckdose", Art::Fehler, nullptr},
+      {"ordner", Art::Fehler, nullptr},
+      {"schleife", Art::Fehler, nullptr},
+      {"ins_nichts", Art::Fehler, nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TempOrdner t;
+    namespace fs = std::filesystem;
+    SchreibeBytes(t.Datei("alt.txt"), "alt");
+    SchreibeBytes(t.Datei("geschuetzt.txt"), "alt");
+    ::chmod(t.Datei("geschuetzt.txt").c_str(), 0444);
+    ASSERT_EQ(::mkfifo(t.Datei("rohr").c_str(), 0600), 0);
+    fs::create_directory(t.Datei("ordner"));
+    fs::create_symlink("alt.txt", t.Datei("zu_alt"));
+    fs::create_symlink(t.Datei("zu_alt"), t.Datei("zu_zu_alt"));
+    fs::create_symlink("leer.txt", t.Datei("ins_leere"));
+    fs::create_symlink("geschuetzt.txt", t.Datei("zu_geschuetzt"));
+    fs::create_symlink("rohr", t.Datei("zu_rohr"));
+    fs::create_symlink("schleife", t.Datei("schleife"));
+    fs::create_symlink("fehlt/a.txt", t.Datei("ins_nichts"));
+    const int steckdose = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const std::string steckdosePfad = t.Datei("steckdose");
+    ASSERT_LT(steckdosePfad.size(), sizeof(adresse.sun_path));
+    steckdosePfad.copy(adresse.sun_path, steckdosePfad.size());
+    ASSERT_EQ(::bind(steckdose, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)), 0);
+
+    EXPECT_EQ(Textdatei::Schreiben(t.Datei(f.name), {"neu"}).art, f.art);
+    ::close(steckdose);
+
+    for (const char* link : {"zu_alt", "zu_zu_alt", "ins_leere", "zu_geschuetzt", "zu_rohr", "schleife"})
+      EXPECT_TRUE(fs::is_symlink(t.Datei(link))) << link;
+    EXPECT_TRUE(fs::is_fifo(t.Datei("rohr")));
+    EXPECT_TRUE(fs::is_socket(t.Datei("steckdose")));
+    EXPECT_TRUE(fs::is_directory(t.Datei("ordner")));
+    EXPECT_EQ(LiesBytes(t.Datei("geschuetzt.txt")), "alt");
+    const std::string altErwartet =
+        f.geschrieben && std::string(f.geschrieben) == "alt.txt" ? "neu\r\n" : "alt";
+    EXPECT_EQ(LiesBytes(t.Datei("alt.txt")), altErwartet);
+    if (f.geschrieben) {
+      EXPECT_EQ(LiesBytes(t.Datei(f.geschrieben)), "neu\r\n");
+    }
+    for (const auto& eintrag : fs::directory_iterator(t.Pfad()))
+      EXPECT_NE(eintrag.path().filename().string()[0], '.') << "temporary file left behind";
+  }
+}
+
+// A device node such as /dev/null, made in a temporary folder: as root, replacing it would turn
+// the device into a plain file.
+TEST(Textdatei, EinGeraetBleibtEinGeraet) {
+  TempOrdner t;
+  const std::string geraet = t.Datei("null");
+  if (::mknod(geraet.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "cannot make a device node";
+  EXPECT_EQ(Textdatei::Schreiben(geraet, {"neu"}).art, Textdatei::Ergebnis::Art::Fehler);
+  EXPECT_TRUE(std::filesystem::is_character_file(geraet));
+  EXPECT_EQ(t.Anzahl(), 1);
+}
+
+// Root may write any file, but a file with its write permission taken away is still refused, and
+// a file root replaces keeps its owner. Dropped to an ordinary user, the system's own check
+// decides: another user's file that only its owner may write is refused although the folder is
+// open to everyone.
+TEST(Textdatei, SchreibschutzAlsRootUndAlsNutzer) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to hand files to another user";
+  constexpr uid_t kNiemand = 65534;
+  TempOrdner t;
+  ::chmod(t.Pfad().c_str(), 0777);
+  const std::string geschuetzt = t.Datei("geschuetzt.txt"), fremd = t.Datei("fremd.txt");
+  SchreibeBytes(geschuetzt, "alt");
+  ::chmod(geschuetzt.c_str(), 0444);
+  EXPECT_EQ(Textdatei::Schreiben(geschuetzt, {"neu"}).art, Textdatei::Ergebnis::Art::Schreibgeschuetzt);
+  EXPECT_EQ(Textdatei::SchreibfehlerText(geschuetzt, Textdatei::Schreiben(geschuetzt, {"neu"})),
+            "Die Datei " + geschuetzt + "\rist schreibgeschützt und wurde nicht überschrieben.");
+
+  SchreibeBytes(fremd, "alt");
+  ASSERT_EQ(::chown(fremd.c_str(), kNiemand, kNiemand), 0);
+  ASSERT_TRUE(Textdatei::Schreiben(fremd, {"neu"}));
+  struct stat st {};
+  ASSERT_EQ(::stat(fremd.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kNiemand);
+  EXPECT_EQ(st.st_gid, kNiemand);
+
+  // As an ordinary user, in a child so that this process keeps root.
+  SchreibeBytes(t.Datei("root.txt"), "alt");
+  ::chmod(t.Datei("root.txt").c_str(), 0644);
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    const bool gut = ::setgid(kNiemand) == 0 && ::setuid(kNiemand) == 0 &&
+                     Textdatei::Schreiben(t.Datei("root.txt"), {"neu"}).art ==
+                         Textdatei::Ergebnis::Art::Schreibgeschuetzt &&
+                     Textdatei::Schreiben(fremd, {"neu"}).art == Textdatei::Ergebnis::Art::Geschrieben;
+    ::_exit(gut ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(LiesBytes(t.Datei("root.txt")), "alt");
+  EXPECT_EQ(LiesBytes(geschuetzt), "alt");
+}
+
 // A full disk: the file size limit makes every write beyond a few bytes fail, even for root.
 TEST(Textdatei, VollePlatteLaesstDieAlteDateiUnberuehrt) {
   TempOrdner t;
@@ -97,7 +226,7 @@ TEST(Textdatei, VollePlatteLaesstDieAlteDateiUnberuehrt) {
   rlimit eng = alt;
   eng.rlim_cur = 64;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
-  const bool geschrieben = Textdatei::Schreiben(pfad, viele);
+  const bool geschrieben = bool(Textdatei::Schreiben(pfad, viele));
   ::setrlimit(RLIMIT_FSIZE, &alt);
   ::signal(SIGXFSZ, altesSignal);
 

@@ -98,9 +98,9 @@ class TestOberflaeche : public Oberflaeche {
   std::optional<std::string> DateiZumOeffnen() override { return NaechsteDatei(); }
   std::optional<std::string> DateiZumSpeichern() override { return NaechsteDatei(); }
   std::optional<std::string> BildDateiZumSpeichern() override { return NaechsteDatei(); }
-  bool BildSpeichern(const std::string& pfad) override {
-    Log("BildSpeichern: " + pfad);
-    return true;
+  std::optional<std::string> BildDaten(const std::string& format) override {
+    Log("BildDaten: " + format);
+    return "Bild als " + format;
   }
   std::string DatumZeit() override { return Datum; }
   char Dezimaltrenner() override { return Trenner; }

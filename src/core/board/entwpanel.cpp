@@ -34,8 +34,8 @@ void EntwPanelBefehle::MemoLaden() {
 
 void EntwPanelBefehle::MemoSpeichern() {
   if (g_.F.WebVersion) return;
-  if (!Textdatei::Schreiben(kMemoDatei, g_.E["EntwMemo"].Zeilen))
-    g_.O.Meldung(Textdatei::SchreibfehlerText(VollerName()));
+  if (const auto e = Textdatei::Schreiben(kMemoDatei, g_.E["EntwMemo"].Zeilen); !e)
+    g_.O.Meldung(Textdatei::SchreibfehlerText(VollerName(), e));
 }
 
 void EntwPanelBefehle::Lesen(bool fehlendMelden) {

@@ -3,6 +3,7 @@
 #include "files/dateien.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "files/textdatei.h"
@@ -52,7 +53,8 @@ void Dateien::Registriere() {
 }
 
 void Dateien::Schreibe(const std::string& pfad, const std::vector<std::string>& zeilen) {
-  if (!Textdatei::Schreiben(pfad, zeilen)) g_.O.Meldung(Textdatei::SchreibfehlerText(pfad));
+  if (const auto e = Textdatei::Schreiben(pfad, zeilen); !e)
+    g_.O.Meldung(Textdatei::SchreibfehlerText(pfad, e));
 }
 
 void Dateien::SpeichernBtClick() {
@@ -124,12 +126,22 @@ void Dateien::StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vect
 void Dateien::BildspClick() {
   const auto pfad = g_.O.BildDateiZumSpeichern();
   if (!pfad) return;
-  if (std::filesystem::path(*pfad).extension().string().size() < 2) {
+  std::string format = std::filesystem::path(*pfad).extension().string();
+  if (format.size() < 2) {
     g_.O.Meldung("Das Bild wurde nicht gespeichert.\rDer Dateiname " + *pfad +
                  "\rnennt kein Bildformat. Bitte eine Endung wie .png, .bmp oder .jpg angeben.");
     return;
   }
-  if (!g_.O.BildSpeichern(*pfad))
+  format.erase(0, 1);
+  std::transform(format.begin(), format.end(), format.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  const auto bild = g_.O.BildDaten(format);
+  using Art = Textdatei::Ergebnis::Art;
+  const Textdatei::Ergebnis e = bild ? Textdatei::Ersetzen(*pfad, *bild) : Textdatei::Ergebnis{Art::Fehler};
+  if (e) return;
+  if (e.art == Art::Schreibgeschuetzt)
+    g_.O.Meldung("Das Bild wurde nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad, e));
+  else
     g_.O.Meldung(
         "Das Bild wurde nicht gespeichert.\rDie Datei " + *pfad +
         "\rkonnte nicht geschrieben werden: Entweder nennt ihre Endung kein bekanntes Bildformat, oder "

@@ -55,7 +55,7 @@ void JedeZeile(std::string_view text, F&& f) {
   }
 }
 
-bool AllesSchreiben(int fd, const std::string& text) {
+bool AllesSchreiben(int fd, std::string_view text) {
   std::size_t geschrieben = 0;
   while (geschrieben < text.size()) {
     const ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
@@ -66,14 +66,44 @@ bool AllesSchreiben(int fd, const std::string& text) {
   return true;
 }
 
-// The permissions the new file gets: those of the file it replaces, else the usual ones for a
-// new file.
-mode_t Rechte(const std::filesystem::path& ziel) {
-  struct stat st {};
-  if (::stat(ziel.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-  const mode_t maske = ::umask(0);
-  ::umask(maske);
-  return 0666 & ~maske;
+// The file a save replaces: symbolic links are followed to the file they name, which need not
+// exist yet; nothing for a chain of links longer than the system follows itself.
+std::optional<std::filesystem::path> Ziel(std::filesystem::path pfad) {
+  for (int i = 0; i < 40; ++i) {
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return pfad;
+    std::error_code ec;
+    const std::filesystem::path weiter = std::filesystem::read_symlink(pfad, ec);
+    if (ec) return std::nullopt;
+    pfad = weiter.is_absolute() ? weiter : pfad.parent_path() / weiter;
+  }
+  return std::nullopt;
+}
+
+// Whether the user may not write an existing file. The system decides for everyone but root, whom
+// it lets write any file; for root, a file whose owner may not write it counts as write-protected,
+// as "chmod a-w" means it to be.
+bool Schreibgeschuetzt(const std::filesystem::path& datei, const struct stat& st) {
+  if (::geteuid() == 0) return (st.st_mode & S_IWUSR) == 0;
+  return ::faccessat(AT_FDCWD, datei.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// Gives the new file the permissions and, where root replaces someone else's file, the owner of
+// the file it replaces; a new file gets the usual permissions.
+bool RechteUebernehmen(int fd, const struct stat* alt) {
+  if (!alt) {
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return ::fchmod(fd, 0666 & ~maske) == 0;
+  }
+  if (::geteuid() == 0 && ::fchown(fd, alt->st_uid, alt->st_gid) != 0) return false;
+  return ::fchmod(fd, alt->st_mode & 07777) == 0;
+}
+
+// Syncs a folder, so that a rename in it survives a power loss. Some file systems cannot sync a
+// folder at all; there nothing more can be done.
+bool OrdnerSichern(int ordnerFd) {
+  return ::fsync(ordnerFd) == 0 || errno == EINVAL;
 }
 
 }  // namespace
@@ -93,7 +123,36 @@ std::optional<std::vector<std::string>> Lesen(const std::string& pfad) {
   return InZeilen(*text);
 }
 
-bool Schreiben(const std::string& pfad, const std::vector<std::string>& zeilen) {
+Ergebnis Ersetzen(const std::string& pfad, std::string_view inhalt) {
+  namespace fs = std::filesystem;
+  constexpr Ergebnis kFehler{Ergebnis::Art::Fehler};
+  const std::optional<fs::path> ziel = Ziel(pfad);
+  if (!ziel) return kFehler;
+  struct stat alt {};
+  const bool vorhanden = ::lstat(ziel->c_str(), &alt) == 0;
+  if (!vorhanden && errno != ENOENT) return kFehler;
+  // Renaming over a device or a pipe would replace the node itself.
+  if (vorhanden && !S_ISREG(alt.st_mode)) return kFehler;
+  if (vorhanden && Schreibgeschuetzt(*ziel, alt)) return Ergebnis{Ergebnis::Art::Schreibgeschuetzt};
+
+  const fs::path ordner = ziel->has_parent_path() ? ziel->parent_path() : fs::path(".");
+  const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (ordnerFd < 0) return kFehler;
+  std::string temp = (ordner / ("." + ziel->filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  bool gut = fd >= 0;
+  if (gut) {
+    gut = RechteUebernehmen(fd, vorhanden ? &alt : nullptr) && AllesSchreiben(fd, inhalt) && ::fsync(fd) == 0;
+    gut = ::close(fd) == 0 && gut;
+    gut = gut && ::rename(temp.c_str(), ziel->c_str()) == 0;
+    if (!gut) ::unlink(temp.c_str());
+    gut = gut && OrdnerSichern(ordnerFd);
+  }
+  ::close(ordnerFd);
+  return gut ? Ergebnis{Ergebnis::Art::Geschrieben} : kFehler;
+}
+
+Ergebnis Schreiben(const std::string& pfad, const std::vector<std::string>& zeilen) {
   std::string text;
   for (const std::string& zeile : zeilen) {
     std::size_t start = text.size();
@@ -102,27 +161,12 @@ bool Schreiben(const std::string& pfad, const std::vector<std::string>& zeilen) 
       if (text[i] == '\r' || text[i] == '\n') text[i] = ' ';
     text += "\r\n";
   }
-
-  namespace fs = std::filesystem;
-  fs::path ziel(pfad);
-  std::error_code ec;
-  // Through a symbolic link the link stays and the file it names gets the new content.
-  if (fs::is_symlink(ziel, ec)) {
-    const fs::path echt = fs::canonical(ziel, ec);
-    if (!ec) ziel = echt;
-  }
-  const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
-  std::string temp = (ordner / ("." + ziel.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool gut = ::fchmod(fd, Rechte(ziel)) == 0 && AllesSchreiben(fd, text) && ::fsync(fd) == 0;
-  gut = ::close(fd) == 0 && gut;
-  gut = gut && ::rename(temp.c_str(), ziel.c_str()) == 0;
-  if (!gut) ::unlink(temp.c_str());
-  return gut;
+  return Ersetzen(pfad, text);
 }
 
-std::string SchreibfehlerText(const std::string& pfad) {
+std::string SchreibfehlerText(const std::string& pfad, Ergebnis ergebnis) {
+  if (ergebnis.art == Ergebnis::Art::Schreibgeschuetzt)
+    return "Die Datei " + pfad + "\rist schreibgeschützt und wurde nicht überschrieben.";
   return "Die Datei " + pfad +
          "\rkonnte nicht geschrieben werden.\rEine vorhandene Datei dieses Namens bleibt unverändert.";
 }

@@ -23,13 +23,26 @@ std::vector<std::string> InZeilen(std::string_view text);
 // All lines of a regular file; nothing when it cannot be read or exceeds the limits above.
 std::optional<std::vector<std::string>> Lesen(const std::string& pfad);
 
-// Writes the lines, each ended by CR LF, replacing a file of that name only once the new content
-// is complete on disk. A line break inside a line becomes a blank, so that the number and order
-// of lines always survive. False when anything failed; an existing file is then untouched.
-bool Schreiben(const std::string& pfad, const std::vector<std::string>& zeilen);
+// The outcome of a save. When it is not written, an existing file keeps its content; Schreibgeschuetzt
+// tells a file that the user may not write from any other failure.
+struct Ergebnis {
+  enum class Art { Geschrieben, Fehler, Schreibgeschuetzt };
+  Art art;
+  explicit operator bool() const { return art == Art::Geschrieben; }
+};
 
-// The text that names a file which could not be written, for the callers' notices.
-std::string SchreibfehlerText(const std::string& pfad);
+// Replaces the file of that name by the bytes once they are complete on disk, the folder entry
+// included. A symbolic link stays and the file it names gets the content, even when that file does
+// not exist yet. A target that is no regular file (a folder, a device, a pipe) and a file that the
+// user may not write are refused.
+Ergebnis Ersetzen(const std::string& pfad, std::string_view inhalt);
+
+// Writes the lines, each ended by CR LF, by the rules of Ersetzen. A line break inside a line
+// becomes a blank, so that the number and order of lines always survive.
+Ergebnis Schreiben(const std::string& pfad, const std::vector<std::string>& zeilen);
+
+// The text that names a file which could not be written and says why, for the callers' notices.
+std::string SchreibfehlerText(const std::string& pfad, Ergebnis ergebnis = {Ergebnis::Art::Fehler});
 
 // Length in bytes of the UTF-8 character starting at pos (1 for a byte that does not start a
 // valid sequence, 0 at the end), so positions count characters as the user sees them.

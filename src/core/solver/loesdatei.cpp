@@ -182,9 +182,9 @@ void LoesDatei::LoesSpBtnClick() {
   }
   L.LoesAktuell = L.Keiner();
   if (const auto pfad = g_.O.DateiZumSpeichern())
-    if (!Textdatei::Schreiben(*pfad, zeilen))
+    if (const auto e = Textdatei::Schreiben(*pfad, zeilen); !e)
       g_.O.HinweisDialog(kTitelSpeichern,
-                         "Die Lösungen wurden nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad),
+                         "Die Lösungen wurden nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad, e),
                          "weiter");
   g_.O.ZustandGeaendert();
 }

@@ -142,9 +142,10 @@ void ZwSpeicher::DatenZWSpClick() {
     std::move(b.begin(), b.end(), std::back_inserter(zeilen));
   }
   if (const auto pfad = g_.O.DateiZumSpeichern())
-    if (!Textdatei::Schreiben(*pfad, zeilen))
+    if (const auto e = Textdatei::Schreiben(*pfad, zeilen); !e)
       g_.O.HinweisDialog(
-          kTitelDatei, "Die Zwischenstände wurden nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad),
+          kTitelDatei,
+          "Die Zwischenstände wurden nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad, e),
           "weiter");
   AnzZWAnz();
 }

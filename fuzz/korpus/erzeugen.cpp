@@ -1,0 +1,158 @@
+// Writes the seed corpora of the fuzz targets: files made by the program's own writers, driven
+// through the core as a user would save them, and the same files with other line ends, a
+// byte-order mark, cut short or squeezed onto one line.
+//
+//   korpus_erzeugen <folder>   writes <folder>/<target>/<name> for every target
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/textdatei.h"
+#include "gitterlupe.h"
+#include "solver/loesdatei.h"
+#include "stille_oberflaeche.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Saves wherever the queue of names says, as if the user had chosen them in the dialog.
+class SpeicherOberflaeche : public StilleOberflaeche {
+ public:
+  std::deque<std::string> Namen;
+  std::optional<std::string> DateiZumSpeichern() override {
+    if (Namen.empty()) return std::nullopt;
+    std::string n = Namen.front();
+    Namen.pop_front();
+    return n;
+  }
+};
+
+std::string Bytes(const fs::path& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+void Schreibe(const fs::path& pfad, const std::string& bytes) {
+  fs::create_directories(pfad.parent_path());
+  std::ofstream(pfad, std::ios::binary) << bytes;
+}
+
+std::string Ersetze(std::string text, const std::string& alt, const std::string& neu) {
+  for (std::size_t pos = 0; (pos = text.find(alt, pos)) != std::string::npos; pos += neu.size())
+    text.replace(pos, alt.size(), neu);
+  return text;
+}
+
+// A file as written and in the forms a file may take on other systems and in other editors.
+void Abwandlungen(const fs::path& ordner, const std::string& name, const std::string& crlf) {
+  Schreibe(ordner / (name + "_crlf"), crlf);
+  Schreibe(ordner / (name + "_lf"), Ersetze(crlf, "\r\n", "\n"));
+  Schreibe(ordner / (name + "_cr"), Ersetze(crlf, "\r\n", "\r"));
+  Schreibe(ordner / (name + "_bom"), "\xEF\xBB\xBF" + crlf);
+  // Every third line end an LF, every other a CR LF or a CR.
+  std::string gemischt;
+  int n = 0;
+  for (const std::string& zeile : Textdatei::InZeilen(crlf)) {
+    const char* ende[] = {"\r\n", "\n", "\r"};
+    gemischt += zeile + ende[n++ % 3];
+  }
+  Schreibe(ordner / (name + "_gemischt"), gemischt);
+}
+
+constexpr const char* kRaetsel =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+// Several solutions: the solver guesses and keeps the variants it finds.
+constexpr const char* kMehrdeutig =
+    "..2...9..3..........51......3.5....97..3.4.6....97.2.4..62..4..45.....9.....561..";
+
+void Raetsel(Gitterlupe& g, const std::string& raetsel) {
+  std::vector<std::string> zeilen{"Saat"};
+  for (int z = 0; z < 9; ++z) zeilen.push_back(raetsel.substr(std::size_t(z) * 9, 9));
+  g.D.RaetselEinlesen("saat.txt", zeilen);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: korpus_erzeugen <folder>\n";
+    return 2;
+  }
+  const fs::path ziel = argv[1];
+  const fs::path temp = fs::temp_directory_path() / "gitterlupe-korpus";
+  fs::create_directories(temp);
+  SpeicherOberflaeche o;
+  Gitterlupe g(o);
+  g.FormActivate();
+
+  Raetsel(g, kRaetsel);
+  o.Namen = {(temp / "raetsel").string(), (temp / "feld").string()};
+  g.Befehl("SpeichernBt");
+  g.Befehl("DatMenSp");
+  std::string memo;
+  for (const std::string& zeile : g.E["Startdaten"].Zeilen) memo += zeile + "\n";
+  // A second state with candidates struck by the checks, then both into the file.
+  g.Befehl("DatenSp");
+  o.Namen = {(temp / "zw").string()};
+  g.Befehl("DatenZWSp");
+
+  Raetsel(g, kMehrdeutig);
+  g.E["AlteLoesLoeschBtn"].Checked = true;
+  g.L.LoesungBerClick();
+  o.Namen = {(temp / "loes").string()};
+  g.Befehl("LoesSpBtn");
+
+  const std::string raetsel = Bytes(temp / "raetsel"), feld = Bytes(temp / "feld");
+  const std::string zw = Bytes(temp / "zw"), loes = Bytes(temp / "loes");
+  fs::remove_all(temp);
+  if (raetsel.empty() || feld.empty() || zw.empty() || loes.empty()) {
+    std::cerr << "a save failed\n";
+    return 1;
+  }
+  const std::string einzeilig = std::string(kRaetsel) + "\n";
+
+  const fs::path t = ziel / "fuzz_textdatei";
+  Abwandlungen(t, "raetsel", raetsel);
+  Abwandlungen(t, "feld", feld);
+  Schreibe(t / "einzeilig", einzeilig);
+  Schreibe(t / "leerzeilen", "\r\n\n\r\r\n");
+
+  const fs::path r = ziel / "fuzz_raetseldatei";
+  Abwandlungen(r, "raetsel", raetsel);
+  Schreibe(r / "feld", feld);
+  Schreibe(r / "einzeilig", einzeilig);
+  Schreibe(r / "punkte", Ersetze(raetsel, "0", "."));
+  Schreibe(r / "kurz", raetsel.substr(0, raetsel.size() / 2));
+
+  const fs::path f = ziel / "fuzz_feldmemo";
+  Schreibe(f / "memo", memo);
+  Schreibe(f / "einzeilig", einzeilig);
+  Schreibe(f / "raetsel", Ersetze(raetsel, "\r\n", "\n"));
+
+  const fs::path z = ziel / "fuzz_zwdatei";
+  Abwandlungen(z, "zw", zw);
+  Schreibe(z / "kurz", zw.substr(0, zw.size() * 3 / 4));
+
+  // The solve keeps every variant it passes, some 3 KiB each in the file. Files of the first one or
+  // two of them are small enough for the fuzzer to try many a second.
+  const fs::path l = ziel / "fuzz_loesdatei";
+  const auto varianten = [&g, &loes](std::size_t n) {
+    LoesListe& liste = g.L.Loesungen;
+    std::string text = Textdatei::InZeilen(loes).front() + "\r\n";
+    std::size_t p = 1;
+    for (auto v = liste.LoesAnker(); v != liste.Keiner() && p <= n; v = liste.LoesNachf(v), ++p)
+      for (const std::string& zeile : LoesDateiFormat::Block(*v, p, p == n)) text += zeile + "\r\n";
+    return text;
+  };
+  Abwandlungen(l, "loes1", varianten(1));
+  Schreibe(l / "loes2_crlf", varianten(2));
+  Schreibe(l / "kurz", varianten(2).substr(0, varianten(2).size() * 3 / 4));
+  return 0;
+}
