@@ -22,9 +22,12 @@ void Loeser::LoesWegschreiben(LoesListe::LoesZeiger LoesAkt, bool Loesung, const
 
 void Loeser::Anhaengen(bool Loesung, const std::string& Txt) {
   LoesListe& L = Loesungen;
+  // AnzLoes already counts this solution: past the first one, counting is all that is asked.
+  if (NurZaehlen && Loesung && AnzLoes > 1) return;
   L.LoesAktuell = L.NeuerDatensatz();
   L.LoesVorgaenger = L.LoesVorg(L.LoesAktuell);
   LoesWegschreiben(L.LoesAktuell, Loesung, Txt);
+  if (L.Anzahl() >= MaxVarianten) SpeicherGrenzeErreicht = true;
 }
 
 void Loeser::LoesZeichnen() {

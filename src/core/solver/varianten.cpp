@@ -2,6 +2,18 @@
 
 #include "solver/varianten.h"
 
+#include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+// Emptying a list at least this long hands the freed memory back to the system; for a few records
+// the allocator keeps it, as it would anyway.
+constexpr std::size_t kZurueckgebenAb = 4096;
+}  // namespace
+
 void LoesListe::DisposeLoes(long K) {
   if (K < 1) return;
   LoesZeiger p = liste_.begin();
@@ -13,8 +25,23 @@ void LoesListe::DisposeLoes(long K) {
 }
 
 void LoesListe::DisposeLoesAlle() {
+  const bool viele = liste_.size() >= kZurueckgebenAb;
   while (!liste_.empty()) DisposeLoes(1);
   LoesAktuell = LoesVorgaenger = LoesLetzt = liste_.end();
+#if defined(__GLIBC__)
+  // glibc keeps freed small blocks for reuse; after a search for all solutions that would hold
+  // gigabytes that the rest of the desktop needs.
+  if (viele) malloc_trim(0);
+#else
+  (void)viele;
+#endif
+}
+
+std::size_t StandardMaxVarianten() {
+  const long seiten = sysconf(_SC_PHYS_PAGES), groesse = sysconf(_SC_PAGESIZE);
+  // Unknown memory: a bound that still stops a runaway search on a small machine.
+  if (seiten <= 0 || groesse <= 0) return (std::size_t(1) << 30) / kBytesJeVariante;
+  return std::size_t(seiten) / 4 * std::size_t(groesse) / kBytesJeVariante;
 }
 
 void LoesListe::BestimmeLoesLetzt() {

@@ -89,6 +89,11 @@ class LoesListe {
   LoesZeiger LoesLetzt = liste_.end();
 };
 
+// What one variant costs in memory: the record, its list links and the allocator's bookkeeping.
+inline constexpr std::size_t kBytesJeVariante = sizeof(TLoes) + 4 * sizeof(void*);
+// As many variants as fit in a quarter of the machine's physical memory.
+std::size_t StandardMaxVarianten();
+
 // Fills a record from the board and the guess state. The number follows the predecessor's.
 void FuelleDatensatz(TLoes& d, const Brett& b, const RateStand& raten, bool loesung, const std::string& txt,
                      int nummer);
