@@ -46,7 +46,7 @@ std::string VarianteJson(const TLoes& v) {
       optionen += (optionen.empty() ? "\"" : ",\"") + menge + "\"";
       farben += DateiCode(v.LoesClZiffer(z, s));
     }
-  return "{\"LoesNummer\":" + std::to_string(v.LoesNummer) + ",\"LoesText\":" + JsonText(v.LoesText) +
+  return "{\"LoesNummer\":" + std::to_string(v.LoesNummer) + ",\"LoesText\":" + JsonText(v.LoesText()) +
          ",\"Loesung\":" + (v.Loesung ? "true" : "false") + ",\"Setzungen\":\"" + Ziffern(v) +
          "\",\"Optionen\":[" + optionen + "],\"Farben\":\"" + farben + "\"}";
 }
@@ -105,7 +105,7 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   LoesListe& liste = g.L.Loesungen;
   std::string leiter, erste = "-";
   for (auto p = liste.LoesAnker(); p != liste.Keiner(); ++p) {
-    if (p->LoesText.rfind("Konv.Loesungsvers.", 0) == 0) leiter = p->LoesText;
+    if (p->LoesText().rfind("Konv.Loesungsvers.", 0) == 0) leiter = p->LoesText();
     if (p->Loesung && erste == "-") erste = Ziffern(*p);
   }
   const std::string anz = std::to_string(g.L.AnzLoes), zweige = std::to_string(g.L.AnzZweige);

@@ -12,8 +12,8 @@ const std::string kViele =
 // The guessed digits of a recorded solution, level by level, with their cells.
 std::vector<std::array<int, 3>> Pfad(const TLoes& v) {
   std::vector<std::array<int, 3>> p;
-  for (int r = 1; r <= 81 && v.Raten[r].Raten; ++r)
-    p.push_back({v.Raten[r].ZRaten, v.Raten[r].SpRaten, v.Raten[r].OptRaten});
+  for (int r = 1; r <= 81 && v.Raten(r).Raten; ++r)
+    p.push_back({v.Raten(r).ZRaten, v.Raten(r).SpRaten, v.Raten(r).OptRaten});
   return p;
 }
 }  // namespace
@@ -116,7 +116,7 @@ TEST(Raten, LoesungenInTiefensucheAufsteigendUndVollzaehlig) {
   // in the same cell.
   std::vector<std::vector<std::array<int, 3>>> pfade;
   for (auto v = p.G.L.Loesungen.LoesAnker(); v != p.G.L.Loesungen.Keiner(); ++v)
-    if (v->LoesText == "Lösung mit Raten") pfade.push_back(Pfad(*v));
+    if (v->LoesText() == "Lösung mit Raten") pfade.push_back(Pfad(*v));
   for (std::size_t i = 1; i < pfade.size(); ++i) {
     const auto& a = pfade[i - 1];
     const auto& b = pfade[i];
