@@ -160,3 +160,21 @@ TEST(LoesBatchEingabe, JsonBrichtBeiZuVielenVariantenMitMeldungAb) {
 }
 
 }  // namespace
+
+TEST(LoesBatchEingabe, FortschrittNurAufEinemTerminal) {
+  // script(1) gives the tool a terminal; its standard error is all that reaches the capture.
+  ASSERT_EQ(std::system("command -v script >/dev/null"), 0);
+  const fs::path dir = fs::temp_directory_path() / ("fortschritt_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "ein") << kLeicht << '\n' << kLeicht << '\n' << "# Kommentar\n" << kLeicht << '\n';
+  const std::string befehl = "cd '" + dir.string() + "' && script -qec \"'" + Werkzeug().string() +
+                             "' ein 2>&1 >/dev/null\" /dev/null >terminal";
+  ASSERT_EQ(std::system(befehl.c_str()), 0);
+  const std::string terminal = Lies(dir / "terminal");
+  fs::remove_all(dir);
+  EXPECT_NE(terminal.find(" von 3 Rätseln, "), std::string::npos) << terminal;
+  // The line is taken away again at the end.
+  EXPECT_EQ(terminal.substr(terminal.size() - 4), "\r\033[K") << terminal;
+  // Without a terminal nothing at all.
+  EXPECT_EQ(Starte("", kLeicht + "\n").fehler, "");
+}
