@@ -113,8 +113,8 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   const std::string abgelehntText = std::to_string(abgelehnt);
   r.Fehlerhaft = abgelehnt > 0;
   if (g.L.SpeicherGrenzeErreicht) {
-    r.Meldungen += ort + ": mehr als " + std::to_string(kJsonMaxVarianten) +
-                   " Varianten; die Lösungssuche wurde dort abgebrochen\n";
+    r.Meldungen += ort + ": " + std::to_string(kJsonMaxVarianten) +
+                   " Varianten erreicht; die Lösungssuche wurde dort abgebrochen\n";
     r.Fehlerhaft = true;
   }
   if (!e_.Json) {

@@ -38,14 +38,14 @@ auch mit --loesungen '*' gleich.
 Mit --json enthält jedes Objekt dieselben Felder (puzzle, leiter, AnzLoes, zweige,
 erste_loesung, mikrosekunden, stufe, abgelehnt) und die Liste "varianten": je Variante
 LoesNummer, LoesText, Loesung, Setzungen (81 Ziffern), Optionen (81 Ziffernfolgen) und
-Farben (81 Farbcodes). Ein Rätsel mit mehr als 10000 Varianten wird dort abgebrochen und
-gemeldet.
+Farben (81 Farbcodes). Bei 10000 Varianten wird die Lösungssuche eines Rätsels abgebrochen
+und gemeldet.
 
 Während eines langen Laufs zeigt die Standardfehlerausgabe den Fortschritt, wenn sie ein
 Terminal ist.
 
 Rückgabewert 1: eine Zeile war kein Rätsel (sie wird mit Datei und Zeilennummer gemeldet und
-übersprungen), eine Vorgabe wurde abgelehnt, ein Rätsel hatte zu viele Varianten für --json,
+übersprungen), eine Vorgabe wurde abgelehnt, ein Rätsel erreichte mit --json 10000 Varianten,
 oder Lesen oder Schreiben schlug fehl. Falsche Optionen ergeben den Rückgabewert 2.
 )";
 

@@ -151,7 +151,7 @@ TEST(LoesBatchEingabe, GnuParallelGibtDieselbenZeilenWieEinLauf) {
 TEST(LoesBatchEingabe, JsonBrichtBeiZuVielenVariantenMitMeldungAb) {
   const Lauf l = Starte("--json --loesungen '*'", kLeer + "\n");
   EXPECT_EQ(l.status, 1);
-  EXPECT_NE(l.fehler.find("stdin:1: mehr als 10000 Varianten; die Lösungssuche wurde dort abgebrochen"),
+  EXPECT_NE(l.fehler.find("stdin:1: 10000 Varianten erreicht; die Lösungssuche wurde dort abgebrochen"),
             std::string::npos)
       << l.fehler;
   EXPECT_EQ(Zeilen(l.aus).size(), 1u);
