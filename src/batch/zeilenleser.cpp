@@ -29,14 +29,7 @@ Zeilenleser::Art Zeilenleser::Naechste(std::string& zeile) {
     if (pos_ == ende_ && !Fuellen()) {
       if (fehlernummer_ != 0) return Art::Fehler;
       if (!gelesen) return Art::Ende;
-      return zuLang ? Art::ZuLang : Art::Zeile;
-    }
-    if (amAnfang_) {
-      // A mark split over two reads is so rare on real inputs that only a whole one counts.
-      constexpr std::string_view kBom = "\xEF\xBB\xBF";
-      if (std::string_view(puffer_.data() + pos_, ende_ - pos_).starts_with(kBom)) pos_ += kBom.size();
-      amAnfang_ = false;
-      continue;
+      break;
     }
     gelesen = true;
     const char* anfang = puffer_.data() + pos_;
@@ -51,7 +44,13 @@ Zeilenleser::Art Zeilenleser::Naechste(std::string& zeile) {
     pos_ += laenge;
     if (nl) {
       ++pos_;
-      return zuLang ? Art::ZuLang : Art::Zeile;
+      break;
     }
   }
+  // Taken from the first line rather than the first read, so that a mark split over two reads of
+  // a pipe is found as well.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (erste_ && std::string_view(zeile).starts_with(kBom)) zeile.erase(0, kBom.size());
+  erste_ = false;
+  return zuLang ? Art::ZuLang : Art::Zeile;
 }

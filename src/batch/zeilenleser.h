@@ -27,6 +27,6 @@ class Zeilenleser {
   int fd_;
   std::array<char, 1 << 16> puffer_{};
   std::size_t pos_ = 0, ende_ = 0;
-  bool amAnfang_ = true, eingabeZuEnde_ = false;
+  bool erste_ = true, eingabeZuEnde_ = false;
   int fehlernummer_ = 0;
 };
