@@ -67,7 +67,6 @@ class Gepackt {
   std::array<uint64_t, (N + kJeWort - 1) / kJeWort> w_{};
 
  public:
-  static constexpr uint64_t kGroesster = kMaske;
   uint64_t operator[](std::size_t i) const { return (w_[i / kJeWort] >> (i % kJeWort * B)) & kMaske; }
   void Setze(std::size_t i, uint64_t wert) {
     const unsigned schieb = unsigned(i % kJeWort * B);
