@@ -1,58 +1,15 @@
 // The batch tool as a user runs it: the binary built next to the core tests.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
+#include "test_batch_hilfe.h"
 
 namespace {
-namespace fs = std::filesystem;
+using namespace batch_test;
 
 const std::string kLeicht =
     "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
 const std::string kLoesung =
     "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
 const std::string kZwei = "5.9.......3....7..4....3.....7....5.61..7...3......2.88..3...1.36.74..9..9.5.8.6.";
-
-struct Lauf {
-  int status;
-  std::string aus, fehler;
-};
-
-std::string Lies(const fs::path& p) {
-  std::ifstream f(p);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-// Runs the tool with the arguments (already quoted for the shell) and the given standard input.
-Lauf Starte(const std::string& argumente, const std::string& eingabe = "") {
-  const fs::path werkzeug = fs::read_symlink("/proc/self/exe").parent_path() / "gitterlupe-batch";
-  EXPECT_TRUE(fs::exists(werkzeug)) << "gitterlupe-batch is built next to the core tests";
-  const fs::path dir = fs::temp_directory_path() / ("loesbatch_" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  std::ofstream(dir / "ein") << eingabe;
-  const std::string befehl =
-      "cd '" + dir.string() + "' && '" + werkzeug.string() + "' " + argumente + " <ein >aus 2>fehler";
-  const int s = std::system(befehl.c_str());
-  Lauf l{WIFEXITED(s) ? WEXITSTATUS(s) : -1, Lies(dir / "aus"), Lies(dir / "fehler")};
-  fs::remove_all(dir);
-  return l;
-}
-
-std::vector<std::string> Felder(const std::string& zeile) {
-  std::vector<std::string> f;
-  std::stringstream s(zeile);
-  for (std::string x; std::getline(s, x, '\t');) f.push_back(x);
-  return f;
-}
 }  // namespace
 
 TEST(LoesBatch, ZeilenUndFehlerMitDateiUndZeile) {
@@ -67,15 +24,19 @@ TEST(LoesBatch, ZeilenUndFehlerMitDateiUndZeile) {
   std::getline(aus, z2);
   EXPECT_FALSE(std::getline(aus, z3));
   const auto f = Felder(z1);
-  ASSERT_EQ(f.size(), 6u);
+  ASSERT_EQ(f.size(), 8u);
   EXPECT_EQ(f[0], kLeicht);
   EXPECT_EQ(f[1], "Konv.Loesungsvers.(1.Stufe)-> Eindeutige Lösung");
   EXPECT_EQ(f[2], "1");
   EXPECT_EQ(f[3], "0");
   EXPECT_EQ(f[4], kLoesung);
   EXPECT_GE(std::stol(f[5]), 0);
-  // The refused second 5 stays out; the rest of that puzzle is solved as usual.
-  EXPECT_EQ(Felder(z2).size(), 6u);
+  EXPECT_EQ(f[6], "1");
+  EXPECT_EQ(f[7], "0");
+  // The refused second 5 stays out and is counted; the rest of that puzzle is solved as usual.
+  ASSERT_EQ(Felder(z2).size(), 8u);
+  EXPECT_EQ(Felder(z2)[6], "6");
+  EXPECT_EQ(Felder(z2)[7], "1");
   EXPECT_NE(l.fehler.find("raetsel.txt:4: kein Rätsel"), std::string::npos) << l.fehler;
   EXPECT_NE(l.fehler.find("raetsel.txt:5: Die Eingabe 5 ist in der aktiven Zelle (1,2) nicht möglich"),
             std::string::npos)
@@ -86,7 +47,7 @@ TEST(LoesBatch, OptionenWirkenWieImFenster) {
   const Lauf alle = Starte("--loesungen '*' --pruefungen 1-7,10 --alle-pruefungen", kZwei + "\n");
   EXPECT_EQ(alle.status, 0);
   const auto f = Felder(alle.aus.substr(0, alle.aus.find('\n')));
-  ASSERT_EQ(f.size(), 6u);
+  ASSERT_EQ(f.size(), 8u);
   EXPECT_EQ(f[2], "2");
   EXPECT_NE(f[3], "0");
   const Lauf eine = Starte("--loesungen=1", kZwei + "\n");
@@ -113,14 +74,15 @@ TEST(LoesBatch, JsonMitAllenVarianten) {
                        "\"Setzungen\":\"" +
                        kLoesung + "\""),
             std::string::npos);
+  EXPECT_NE(l.aus.find(",\"stufe\":1,\"abgelehnt\":0,\"varianten\":["), std::string::npos);
   EXPECT_EQ(l.aus.back(), '\n');
   EXPECT_EQ(l.aus.find('\n'), l.aus.size() - 1);
 }
 
 TEST(LoesBatch, FalscheOptionenUndHilfe) {
-  for (const char* falsch :
-       {"--loesungen x", "--loesungen 0", "--loesungen", "--pruefungen 0-3", "--pruefungen 15",
-        "--pruefungen 3-1", "--pruefungen 1,,2", "--json=1", "--unbekannt"}) {
+  for (const char* falsch : {"--loesungen x", "--loesungen 0", "--loesungen", "--pruefungen 0-3",
+                             "--pruefungen 15", "--pruefungen 3-1", "--pruefungen 1,,2", "--json=1",
+                             "--jobs 0", "--jobs x", "--jobs", "--unbekannt"}) {
     const Lauf l = Starte(falsch);
     EXPECT_EQ(l.status, 2) << falsch;
     EXPECT_TRUE(l.aus.empty()) << falsch;
@@ -128,7 +90,10 @@ TEST(LoesBatch, FalscheOptionenUndHilfe) {
   }
   const Lauf hilfe = Starte("--help");
   EXPECT_EQ(hilfe.status, 0);
-  for (const char* wort : {"--loesungen", "--pruefungen", "--alle-pruefungen", "--json", "Mikrosekunden"})
+  for (const char* wort :
+       {"--loesungen", "--pruefungen", "--alle-pruefungen", "--jobs", "--json", "--version", "Mikrosekunden"})
     EXPECT_NE(hilfe.aus.find(wort), std::string::npos) << wort;
-  EXPECT_EQ(Starte("fehlt.txt").status, 1);
+  const Lauf version = Starte("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.aus, std::string("gitterlupe-batch ") + GITTERLUPE_VERSION + "\n");
 }

@@ -18,8 +18,8 @@ const std::string kTitel = "Lösungen des SUDOKUs";
 
 // A variant with every kind of content: all colour codes and the window-text colour, steps of
 // one and two digits, candidates, an active and an inactive guess level.
-TLoes Beispiel(const std::string& text, bool loesung) {
-  TLoes v;
+VarianteWeit Beispiel(const std::string& text, bool loesung) {
+  VarianteWeit v;
   v.LoesText = text;
   v.Loesung = loesung;
   v.LoesNummer = 9;
@@ -41,7 +41,8 @@ TLoes Beispiel(const std::string& text, bool loesung) {
   return v;
 }
 
-void ErwarteGleich(const TLoes& ist, const TLoes& soll, int nummer) {
+void ErwarteGleich(const TLoes& gelesen, const VarianteWeit& soll, int nummer) {
+  const VarianteWeit ist = gelesen.Weit();
   EXPECT_EQ(ist.LoesText, soll.LoesText);
   EXPECT_EQ(ist.Loesung, soll.Loesung);
   EXPECT_EQ(ist.LoesNummer, nummer);
@@ -63,11 +64,11 @@ void ErwarteGleich(const TLoes& ist, const TLoes& soll, int nummer) {
 }
 
 // Appends the variants numbered as a solve would number them.
-void Fuelle(Gitterlupe& g, const std::vector<TLoes>& varianten) {
+void Fuelle(Gitterlupe& g, const std::vector<VarianteWeit>& varianten) {
   LoesListe& L = g.L.Loesungen;
-  for (const TLoes& v : varianten) {
+  for (const VarianteWeit& v : varianten) {
     const int nummer = int(L.Anzahl()) + 1;
-    *L.NeuerDatensatz() = v;
+    *L.NeuerDatensatz() = TLoes(v);
     std::prev(L.Keiner())->LoesNummer = nummer;
   }
   L.LoesAktuell = std::prev(L.Keiner());
@@ -91,7 +92,7 @@ void Einlesen(Programm& p, const std::string& pfad) {
 }
 
 TEST(LoesDatei, BlockHatDasFesteFormat) {
-  const TLoes v = Beispiel("Lösung mit Raten", true);
+  const TLoes v(Beispiel("Lösung mit Raten", true));
   const Zeilen b = LoesDateiFormat::Block(v, 1, true);
   ASSERT_EQ(b.size(), 203u);
   const std::pair<std::size_t, const char*> erwartet[] = {
@@ -135,7 +136,7 @@ TEST(LoesDatei, BlockHatDasFesteFormat) {
 TEST(LoesDatei, EineVarianteHinUndZurueck) {
   TempOrdner t;
   const std::string pfad = t.Datei("loes.txt");
-  const TLoes v = Beispiel("Konv.Loesungsvers.(1.Stufe) -> Eindeutige Lösung", true);
+  const VarianteWeit v = Beispiel("Konv.Loesungsvers.(1.Stufe) -> Eindeutige Lösung", true);
   Programm a;
   Fuelle(a.G, {v});
   const Zeilen zeilen = Speichern(a, pfad);
@@ -183,7 +184,7 @@ TEST(LoesDatei, EinlesenInVolleListeMitJaOderNein) {
               Zeilen{kTitel + "|Einlesen eines alten Protokolls von Lösungen:\rSollen die bisherigen "
                               "Lösungen gelöscht werden?"});
     EXPECT_EQ(Nummern(b.G), ja ? (std::vector<int>{1, 2}) : (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(b.G.L.Loesungen.LoesAktuell->LoesText, "B");
+    EXPECT_EQ(b.G.L.Loesungen.LoesAktuell->LoesText(), "B");
     EXPECT_EQ(b.G.E["LoesNum"].Caption, ja ? "2" : "5");
   }
 }
@@ -215,10 +216,10 @@ TEST(LoesDatei, ZeilenzahlEntscheidet) {
                                      "weiter verarbeitet werden.\rAbbruch.|weiter"});
       EXPECT_TRUE(b.O.Fragen.empty());
       ASSERT_EQ(b.G.L.Loesungen.Anzahl(), 1u);
-      EXPECT_EQ(b.G.L.Loesungen.LoesAnker()->LoesText, "alt");
+      EXPECT_EQ(b.G.L.Loesungen.LoesAnker()->LoesText(), "alt");
     } else {
       EXPECT_EQ(b.G.L.Loesungen.Anzahl(), f.varianten);
-      EXPECT_EQ(b.G.L.Loesungen.LoesAnker()->LoesText, "V");
+      EXPECT_EQ(b.G.L.Loesungen.LoesAnker()->LoesText(), "V");
       // The progress label counts the complete blocks only.
       const std::string n = std::to_string(f.varianten);
       EXPECT_EQ(b.G.E["Label14"].Caption,
@@ -242,7 +243,7 @@ TLoes LiesMit(std::size_t zeile, const std::string& text, std::size_t zeile2 = 0
 TEST(LoesDatei, ToleranterInhalt) {
   EXPECT_TRUE(LiesMit(5, "xJAx").Loesung);
   EXPECT_FALSE(LiesMit(5, "Lösung ja").Loesung);
-  EXPECT_EQ(LiesMit(3, "").LoesText, "");
+  EXPECT_EQ(LiesMit(3, "").LoesText(), "");
 
   const TLoes ziffern = LiesMit(7, "1ä3x5");
   EXPECT_EQ(ziffern.LoesSetzungen(1, 1), 1);
@@ -276,16 +277,16 @@ TEST(LoesDatei, ToleranterInhalt) {
 
   // Values sit at fixed positions: a value moved by one character is lost, a short line ends early.
   const TLoes raten = LiesMit(119 + 4, "1  53 7");
-  const RateEbene& e = raten.Raten[5];
+  const RateEbene& e = raten.Raten(5);
   EXPECT_TRUE(e.Raten);
   EXPECT_EQ(e.ZRaten, 5);
   EXPECT_EQ(e.SpRaten, 0);
   EXPECT_EQ(e.OptRaten, 0);
-  EXPECT_EQ(LiesMit(119 + 4, "1  5 3 7 9").Raten[5].BlOptRaten(1), 9);
-  EXPECT_EQ(LiesMit(119 + 4, "1  5 3 7 9").Raten[5].BlOptRaten(8), 0);
+  EXPECT_EQ(LiesMit(119 + 4, "1  5 3 7 9").Raten(5).BlOptRaten(1), 9);
+  EXPECT_EQ(LiesMit(119 + 4, "1  5 3 7 9").Raten(5).BlOptRaten(8), 0);
   const TLoes aus = LiesMit(119, "2  5 3 7 9 9 9 9 9 9 9 9");
-  EXPECT_FALSE(aus.Raten[1].Raten);
-  EXPECT_EQ(aus.Raten[1].ZRaten, 0);
+  EXPECT_FALSE(aus.Raten(1).Raten);
+  EXPECT_EQ(aus.Raten(1).ZRaten, 0);
 }
 
 TEST(LoesDatei, SpeichernOhneListeOderOhneDatei) {
@@ -304,7 +305,7 @@ TEST(LoesDatei, SpeichernOhneListeOderOhneDatei) {
   EXPECT_TRUE(p.O.Hinweise.empty());
   EXPECT_EQ(t.Anzahl(), 0);
   p.G.Befehl("NaechsteLoes");
-  EXPECT_EQ(p.G.L.Loesungen.LoesAktuell->LoesText, "B");
+  EXPECT_EQ(p.G.L.Loesungen.LoesAktuell->LoesText(), "B");
   EXPECT_TRUE(p.O.Hinweise.empty());
 }
 

@@ -155,7 +155,7 @@ TEST(Loesen, ZweiLaeufeNummerierenWeiterOderLoeschen) {
   ASSERT_EQ(l.Anzahl(), 8u);
   long nr = 0;
   for (auto v = l.LoesAnker(); v != l.Keiner(); ++v) EXPECT_EQ(v->LoesNummer, ++nr);
-  EXPECT_EQ(std::next(l.LoesAnker(), 4)->LoesText, "Startwerte");
+  EXPECT_EQ(std::next(l.LoesAnker(), 4)->LoesText(), "Startwerte");
 
   p.G.E["AlteLoesLoeschBtn"].Checked = true;
   p.G.Befehl("LoesungBer");

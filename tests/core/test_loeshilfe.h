@@ -37,7 +37,7 @@ inline void Lade(Gitterlupe& g, const std::string& text81) {
 
 inline std::vector<std::string> Texte(Loeser& l) {
   std::vector<std::string> t;
-  for (auto p = l.Loesungen.LoesAnker(); p != l.Loesungen.Keiner(); ++p) t.push_back(p->LoesText);
+  for (auto p = l.Loesungen.LoesAnker(); p != l.Loesungen.Keiner(); ++p) t.push_back(p->LoesText());
   return t;
 }
 

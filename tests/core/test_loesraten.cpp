@@ -12,8 +12,8 @@ const std::string kViele =
 // The guessed digits of a recorded solution, level by level, with their cells.
 std::vector<std::array<int, 3>> Pfad(const TLoes& v) {
   std::vector<std::array<int, 3>> p;
-  for (int r = 1; r <= 81 && v.Raten[r].Raten; ++r)
-    p.push_back({v.Raten[r].ZRaten, v.Raten[r].SpRaten, v.Raten[r].OptRaten});
+  for (int r = 1; r <= 81 && v.Raten(r).Raten; ++r)
+    p.push_back({v.Raten(r).ZRaten, v.Raten(r).SpRaten, v.Raten(r).OptRaten});
   return p;
 }
 }  // namespace
@@ -116,7 +116,7 @@ TEST(Raten, LoesungenInTiefensucheAufsteigendUndVollzaehlig) {
   // in the same cell.
   std::vector<std::vector<std::array<int, 3>>> pfade;
   for (auto v = p.G.L.Loesungen.LoesAnker(); v != p.G.L.Loesungen.Keiner(); ++v)
-    if (v->LoesText == "Lösung mit Raten") pfade.push_back(Pfad(*v));
+    if (v->LoesText() == "Lösung mit Raten") pfade.push_back(Pfad(*v));
   for (std::size_t i = 1; i < pfade.size(); ++i) {
     const auto& a = pfade[i - 1];
     const auto& b = pfade[i];
@@ -163,4 +163,49 @@ TEST(Raten, AbbruchBehaeltDieBisherigenLoesungen) {
   q.G.Befehl("LoesungBer");
   EXPECT_EQ(Loesungen(q.G.L), gefunden);
   EXPECT_FALSE(q.G.L.Abgebrochen);
+}
+
+TEST(Raten, SpeichergrenzeBeendetDieSucheMitHinweis) {
+  // The ladder leaves eight records (start values, the board before, the user's attempt, five
+  // Stufen); a bound of 20 leaves room for 12 solutions.
+  LoesProgramm p;
+  Lade(p.G, kLeer);
+  p.G.L.MaxVarianten = 20;
+  p.G.E["MaxAnzLoesEd"].Text = "*";
+  p.G.Befehl("LoesungBer");
+  EXPECT_TRUE(p.G.L.SpeicherGrenzeErreicht);
+  EXPECT_TRUE(p.G.L.Abgebrochen);
+  EXPECT_EQ(p.G.L.Loesungen.Anzahl(), 20u);
+  EXPECT_EQ(p.G.L.AnzLoes, 12);
+  EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{"Die Lösungssuche wurde abgebrochen, weil der "
+                                                    "Arbeitsspeicher für weitere Lösungen nicht reicht.\rBis "
+                                                    "dahin wurden 12 Lösungen bestimmt."});
+  EXPECT_EQ(p.G.L.Stufe, 6);
+  // The found solutions are the first ones of the search.
+  LoesProgramm q;
+  Lade(q.G, kLeer);
+  q.G.E["MaxAnzLoesEd"].Text = "12";
+  q.G.Befehl("LoesungBer");
+  EXPECT_EQ(Loesungen(q.G.L), Loesungen(p.G.L));
+  EXPECT_FALSE(q.G.L.SpeicherGrenzeErreicht);
+}
+
+TEST(Raten, ZaehlenOhneAufbewahrenBehaeltNurDieErsteLoesung) {
+  LoesProgramm voll, zaehlend;
+  for (LoesProgramm* p : {&voll, &zaehlend}) {
+    Lade(p->G, kViele);
+    p->G.E["MaxAnzLoesEd"].Text = "*";
+  }
+  zaehlend.G.L.NurZaehlen = true;
+  voll.G.Befehl("LoesungBer");
+  zaehlend.G.Befehl("LoesungBer");
+  ASSERT_GE(voll.G.L.AnzLoes, 3);
+  EXPECT_EQ(zaehlend.G.L.AnzLoes, voll.G.L.AnzLoes);
+  EXPECT_EQ(zaehlend.G.L.AnzZweige, voll.G.L.AnzZweige);
+  EXPECT_EQ(zaehlend.O.Meldungen, voll.O.Meldungen);
+  // Everything up to the first guess solution, and nothing after it.
+  const auto alle = Texte(voll.G.L), behalten = Texte(zaehlend.G.L);
+  const auto erste = std::find(alle.begin(), alle.end(), "Lösung mit Raten");
+  EXPECT_EQ(behalten, std::vector<std::string>(alle.begin(), erste + 1));
+  EXPECT_EQ(Loesungen(zaehlend.G.L).back(), Loesungen(voll.G.L)[Loesungen(zaehlend.G.L).size() - 1]);
 }

@@ -165,3 +165,62 @@ TEST(Varianten, DatensatzzahlDesEntwicklerfelds) {
   EXPECT_EQ(g.p.O.Meldungen, std::vector<std::string>{"Anzahl der Lösungsrecords 4"});
   EXPECT_EQ(g.p.G.L.Loesungen.LoesAktuell->LoesNummer, 4);
 }
+
+namespace {
+// A variant as the search writes it: digits, colours of the palette, a path of three levels.
+VarianteWeit Gesucht() {
+  VarianteWeit w;
+  w.LoesText = "Lösung mit Raten";
+  w.Loesung = true;
+  w.LoesNummer = 12;
+  const Farbe farben[] = {Farben::Weiss, Farben::Schwarz, Farben::Aqua, Farben::Rot, Farben::Fenstertext};
+  for (std::size_t i = 0; i < 81; ++i) {
+    w.LoesSetzungen.W[i] = uint8_t(i % 10);
+    w.LoesClZiffer.W[i] = farben[i % 5];
+    w.LoesSchritt.W[i] = int32_t(i % 7);
+    w.LoesOptionen.W[i] = Maske((i * 37) & kAlleOptionen);
+  }
+  const int pfad[3][4] = {{9, 9, 1, 0}, {1, 1, 2, 0x975}, {5, 4, 0, 0x3}};  // row, column, digit, waiting
+  for (int r = 1; r <= 3; ++r) {
+    RateEbene& e = w.Raten[r];
+    e.Raten = true;
+    e.ZRaten = uint8_t(pfad[r - 1][0]);
+    e.SpRaten = uint8_t(pfad[r - 1][1]);
+    e.OptRaten = uint8_t(pfad[r - 1][2]);
+    e.BlOpt = uint32_t(pfad[r - 1][3]);
+  }
+  return w;
+}
+}  // namespace
+
+TEST(Varianten, KompakterDatensatzGibtJedesFeldUnveraendertZurueck) {
+  // The search's own records, and everything else a board or a file can hold.
+  const std::vector<std::pair<const char*, void (*)(VarianteWeit&)>> faelle = {
+      {"wie gesucht", [](VarianteWeit&) {}},
+      {"leer", [](VarianteWeit& w) { w = VarianteWeit{}; }},
+      {"81 Ebenen",
+       [](VarianteWeit& w) {
+         for (int r = 1; r <= 81; ++r)
+           w.Raten[r] = {true, uint8_t((r - 1) / 9 + 1), uint8_t((r - 1) % 9 + 1), 9, 0};
+       }},
+      {"fremde Farbe", [](VarianteWeit& w) { w.LoesClZiffer(3, 4) = Farbe{0x123456}; }},
+      {"Kandidatenbit 0", [](VarianteWeit& w) { w.LoesOptionen(2, 2) = 1; }},
+      {"große Schrittnummer", [](VarianteWeit& w) { w.LoesSchritt(9, 9) = 999'999'999; }},
+      {"Lücke im Pfad",
+       [](VarianteWeit& w) {
+         w.Raten[5] = {true, 2, 2, 3, 0};
+       }},
+      {"Reste einer inaktiven Ebene", [](VarianteWeit& w) { w.Raten[4].ZRaten = 6; }},
+      {"Wartende absteigend", [](VarianteWeit& w) { w.Raten[2].BlOpt = 0x57; }},
+      {"Wartende mit Lücke", [](VarianteWeit& w) { w.Raten[2].SetzeBlOptRaten(8, 4); }},
+      {"Zelle außerhalb", [](VarianteWeit& w) { w.Raten[1].ZRaten = 0; }},
+  };
+  const TLoes vorg(Gesucht());
+  for (const auto& [name, aendere] : faelle) {
+    VarianteWeit w = Gesucht();
+    aendere(w);
+    EXPECT_TRUE(TLoes(w).Weit() == w) << name;
+    // Sharing the step numbers and the text of the predecessor changes nothing either.
+    EXPECT_TRUE(TLoes(w, &vorg).Weit() == w) << name;
+  }
+}

@@ -38,7 +38,7 @@ std::string_view ZeichenAn(const std::vector<std::string_view>& zeichen, std::si
   return s <= zeichen.size() ? zeichen[s - 1] : std::string_view();
 }
 
-void LiesSchritte(std::string_view zeile, int z, TLoes& v) {
+void LiesSchritte(std::string_view zeile, int z, VarianteWeit& v) {
   std::size_t pos = 0;
   for (int s = 1; s <= 9; ++s) {
     long long wert = 0;
@@ -51,7 +51,7 @@ void LiesSchritte(std::string_view zeile, int z, TLoes& v) {
   }
 }
 
-void LiesOptionen(std::string_view zeile, TLoes& v) {
+void LiesOptionen(std::string_view zeile, VarianteWeit& v) {
   const std::vector<std::string_view> zeichen = Textdatei::Zeichen(zeile, 13);
   if (zeichen.size() < 4) return;
   const int z = Ziffer(zeichen[0]), s = Ziffer(zeichen[1]);
@@ -72,8 +72,8 @@ void LiesRaten(std::string_view zeile, RateEbene& e) {
   for (int j = 1; j <= 8; ++j) e.SetzeBlOptRaten(j, w[3 + j]);
 }
 
-TLoes LiesBlock(const std::vector<std::string>& zeilen, std::size_t k) {
-  TLoes v;
+VarianteWeit LiesBlock(const std::vector<std::string>& zeilen, std::size_t k) {
+  VarianteWeit v;
   v.LoesText = zeilen[k + kText];
   v.Loesung = zeilen[k + kLoesung].find("JA") != std::string::npos;
   for (int z = 1; z <= 9; ++z) {
@@ -99,7 +99,7 @@ std::vector<std::string> Block(const TLoes& v, std::size_t p, bool letzte) {
   b.emplace_back(" ");
   b.push_back(">>> >>>  Neuer Lösungsdatensatz Nummer " + std::to_string(p));
   b.emplace_back(">>>   Überschrift");
-  b.push_back(v.LoesText);
+  b.push_back(v.LoesText());
   b.push_back("Nummer " + std::to_string(v.LoesNummer));
   b.emplace_back(v.Loesung ? "Lösung JA" : "Lösung NEIN");
   b.emplace_back(">>>   Setzungen");
@@ -131,7 +131,7 @@ std::vector<std::string> Block(const TLoes& v, std::size_t p, bool letzte) {
     }
   b.emplace_back(">>>   Raten");
   for (int r = 1; r <= 81; ++r) {
-    const RateEbene& e = v.Raten[r];
+    const RateEbene e = v.Raten(r);
     std::string t = e.Raten ? "1 " : "0 ";
     for (const int w : {int(e.ZRaten), int(e.SpRaten), int(e.OptRaten)}) t += {' ', ZiffernZeichen(w)};
     for (int j = 1; j <= 8; ++j) t += {' ', ZiffernZeichen(e.BlOptRaten(j))};
@@ -147,8 +147,10 @@ std::vector<std::string> Block(const TLoes& v, std::size_t p, bool letzte) {
 
 std::vector<TLoes> Bloecke(const std::vector<std::string>& zeilen) {
   std::vector<TLoes> varianten;
-  for (std::size_t k = 1; k + kBlockZeilen <= zeilen.size(); k += kBlockZeilen)
-    varianten.push_back(LiesBlock(zeilen, k));
+  for (std::size_t k = 1; k + kBlockZeilen <= zeilen.size(); k += kBlockZeilen) {
+    TLoes v(LiesBlock(zeilen, k), varianten.empty() ? nullptr : &varianten.back());
+    varianten.push_back(std::move(v));
+  }
   return varianten;
 }
 

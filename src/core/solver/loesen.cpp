@@ -132,6 +132,7 @@ void Loeser::LoesungBerClick() {
   if (!alle) PruefListeAuslesen();
   AnzZweige = 0;
   Abgebrochen = false;
+  SpeicherGrenzeErreicht = false;
   if (!fertig) {
     Suche(KMaxAnzLoes, IEnde);
     if (AnzLoes == 0 && !Abgebrochen) Stufe = 0;
@@ -177,6 +178,10 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
     if (erfolg) {
       ++AnzLoes;
       Anhaengen(true, "Lösung mit Raten");
+      if (SpeicherGrenzeErreicht) {
+        Abgebrochen = true;
+        break;
+      }
       if (!KMaxAnzLoes && AnzLoes >= IEnde) fertig = true;
     }
     // Once the wanted number is reached the search stops right there, on the last solution's path.
@@ -185,7 +190,12 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
   g_.O.LoesFortschritt(-1);
 
   std::string text;
-  if (Abgebrochen)
+  if (SpeicherGrenzeErreicht)
+    text =
+        "Die Lösungssuche wurde abgebrochen, weil der Arbeitsspeicher für weitere Lösungen nicht "
+        "reicht.\rBis dahin wurden " +
+        Zahl(AnzLoes) + " Lösungen bestimmt.";
+  else if (Abgebrochen)
     text = "Die Lösungssuche wurde abgebrochen.\rBis dahin wurden " + Zahl(AnzLoes) + " Lösungen bestimmt.";
   else if (!KMaxAnzLoes && AnzLoes >= IEnde)
     text = "Lösungen erfolgreich bestimmt.\rEs wurden " + Zahl(AnzLoes) +

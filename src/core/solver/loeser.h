@@ -2,6 +2,7 @@
 // The automatic solver: conventional attempts, the ladder of Stufen, guessing and the variant list.
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "board/brett.h"
@@ -90,6 +91,14 @@ class Loeser {
   // Branches evaluated by the last search, and whether the user stopped it.
   long AnzZweige = 0;
   bool Abgebrochen = false;
+  // Counting mode for tools that look at the first solution only: further guess solutions raise
+  // AnzLoes but are not kept, so that memory stays flat for any number of solutions.
+  bool NurZaehlen = false;
+  // The most variants the list may hold; a search that reaches it stops as "Abbrechen" does and
+  // says why. Derived from the machine's memory; tools and tests may set their own.
+  std::size_t MaxVarianten = StandardMaxVarianten();
+  // Whether the last search stopped at MaxVarianten.
+  bool SpeicherGrenzeErreicht = false;
   // The grade of the last solve: the Stufe of the ladder that settled it (1..5), 6 when guessing
   // was needed, 0 when the puzzle proved contradictory.
   int Stufe = 0;

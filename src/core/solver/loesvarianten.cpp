@@ -13,7 +13,7 @@ void Loeser::LoesWegschreiben(LoesListe::LoesZeiger LoesAkt, bool Loesung, const
   LoesListe& L = Loesungen;
   const LoesListe::LoesZeiger vorg = L.LoesVorg(LoesAkt);
   const int nummer = vorg == L.Keiner() ? 1 : vorg->LoesNummer + 1;
-  FuelleDatensatz(*LoesAkt, g_.B, Raten, Loesung, Txt, nummer);
+  FuelleDatensatz(*LoesAkt, g_.B, Raten, Loesung, Txt, nummer, vorg == L.Keiner() ? nullptr : &*vorg);
   if (Loesung) {
     L.LoesLetzt = LoesAkt;
     fortschritt_->Caption = "Anzahl bisher berechneter Lösungen " + std::to_string(AnzLoes);
@@ -22,9 +22,12 @@ void Loeser::LoesWegschreiben(LoesListe::LoesZeiger LoesAkt, bool Loesung, const
 
 void Loeser::Anhaengen(bool Loesung, const std::string& Txt) {
   LoesListe& L = Loesungen;
+  // AnzLoes already counts this solution: past the first one, counting is all that is asked.
+  if (NurZaehlen && Loesung && AnzLoes > 1) return;
   L.LoesAktuell = L.NeuerDatensatz();
   L.LoesVorgaenger = L.LoesVorg(L.LoesAktuell);
   LoesWegschreiben(L.LoesAktuell, Loesung, Txt);
+  if (L.Anzahl() >= MaxVarianten) SpeicherGrenzeErreicht = true;
 }
 
 void Loeser::LoesZeichnen() {
@@ -39,7 +42,7 @@ void Loeser::LoesZeichnen() {
       b.Opt[z][s] = p->LoesOptionen(z, s);
     }
   El("LoesNum").Caption = std::to_string(p->LoesNummer);
-  El("TextLoes").Caption = p->LoesText;
+  El("TextLoes").Caption = p->LoesText();
   El("TextLoes2").Caption = p->Loesung ? "Es handelt sich um eine Lösung." : "Sonstige Variante.";
   g_.ZeichneGanzNeu();
 }

@@ -1,0 +1,134 @@
+#include "arbeiter.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+// The core's message texts are lines separated by carriage returns; one output line each.
+std::string EineZeile(std::string t) {
+  for (char& c : t)
+    if (c == '\r' || c == '\n') c = ' ';
+  return t;
+}
+
+std::string JsonText(const std::string& t) {
+  std::string a = "\"";
+  for (unsigned char c : t) {
+    if (c == '"' || c == '\\') {
+      a += '\\';
+      a += char(c);
+    } else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      a += buf;
+    } else {
+      a += char(c);
+    }
+  }
+  return a + "\"";
+}
+
+std::string Ziffern(const TLoes& v) {
+  std::string t;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) t += char('0' + (v.LoesSetzungen(z, s) % 10));
+  return t;
+}
+
+std::string VarianteJson(const TLoes& v) {
+  std::string optionen, farben;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      std::string menge;
+      for (int n = 1; n <= 9; ++n)
+        if (v.LoesOptionen(z, s) & Bit(n)) menge += char('0' + n);
+      optionen += (optionen.empty() ? "\"" : ",\"") + menge + "\"";
+      farben += DateiCode(v.LoesClZiffer(z, s));
+    }
+  return "{\"LoesNummer\":" + std::to_string(v.LoesNummer) + ",\"LoesText\":" + JsonText(v.LoesText()) +
+         ",\"Loesung\":" + (v.Loesung ? "true" : "false") + ",\"Setzungen\":\"" + Ziffern(v) +
+         "\",\"Optionen\":[" + optionen + "],\"Farben\":\"" + farben + "\"}";
+}
+
+}  // namespace
+
+Arbeiter::Arbeiter(const Einstellungen& e) : e_(e) {
+  g_.FormActivate();
+  // Without --json only the first solution is looked at: the others are counted, not kept.
+  g_.L.NurZaehlen = !e.Json;
+  if (e.Json) g_.L.MaxVarianten = kJsonMaxVarianten;
+}
+
+int Arbeiter::Lade(const Einzeilig::Ziffern& ziffern, const std::string& ort, std::string& meldungen) {
+  Gitterlupe& g = g_;
+  for (int nr = 13; nr <= 14; ++nr) g.E[Pruefungen::KastenName[nr]].Checked = e_.Pruefungen[std::size_t(nr)];
+  g.SudokuNeu();
+  // Nobody sees the grid: the entries need not redraw their candidates.
+  g.F.Neuzeichnen = false;
+  g.F.EingabeStartwerte = true;
+  int abgelehnt = 0;
+  for (int i = 0; i < 81; ++i) {
+    const int ziffer = ziffern[std::size_t(i)];
+    if (ziffer == 0) continue;
+    const int z = i / 9 + 1, s = i % 9 + 1;
+    if (g.B.Aktive_Zeile != 0) g.SetzeAktiv(g.B.Aktive_Zeile, g.B.Aktive_Spalte, false);
+    g.SetzeAktiv(z, s, true);
+    o_.Meldungen.clear();
+    g.ZifferEingabe(std::string(1, char('0' + ziffer)), Farben::Schwarz);
+    for (const std::string& m : o_.Meldungen) meldungen += ort + ": " + EineZeile(m) + '\n';
+    if (g.B.Setzungen[z][s] != ziffer) ++abgelehnt;
+  }
+  g.F.EingabeStartwerte = false;
+  g.E["NeuBt"].Caption = "Neu";
+  g.B.SetzungenStart = g.B.Setzungen;
+  g.B.OptStart = g.B.Opt;
+  return abgelehnt;
+}
+
+Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& ziffern,
+                         const std::string& ort) {
+  Ergebnis r;
+  Gitterlupe& g = g_;
+  const int abgelehnt = Lade(ziffern, ort, r.Meldungen);
+
+  for (int nr = 1; nr <= 14; ++nr) g.E[Pruefungen::KastenName[nr]].Checked = e_.Pruefungen[std::size_t(nr)];
+  g.E["PrBAllePrCB"].Checked = e_.Alle;
+  g.E["AlteLoesLoeschBtn"].Checked = true;
+  g.E["MaxAnzLoesEd"].Text = e_.Grenze;
+
+  const auto start = std::chrono::steady_clock::now();
+  g.L.LoesungBerClick();
+  const auto dauer =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+
+  LoesListe& liste = g.L.Loesungen;
+  std::string leiter, erste = "-";
+  for (auto p = liste.LoesAnker(); p != liste.Keiner(); ++p) {
+    if (p->LoesText().rfind("Konv.Loesungsvers.", 0) == 0) leiter = p->LoesText();
+    if (p->Loesung && erste == "-") erste = Ziffern(*p);
+  }
+  const std::string anz = std::to_string(g.L.AnzLoes), zweige = std::to_string(g.L.AnzZweige);
+  const std::string mikro = std::to_string(dauer.count()), stufe = std::to_string(g.L.Stufe);
+  const std::string abgelehntText = std::to_string(abgelehnt);
+  r.Fehlerhaft = abgelehnt > 0;
+  if (g.L.SpeicherGrenzeErreicht) {
+    r.Meldungen += ort + ": " + std::to_string(kJsonMaxVarianten) +
+                   " Varianten erreicht; die Lösungssuche wurde dort abgebrochen\n";
+    r.Fehlerhaft = true;
+  }
+  if (!e_.Json) {
+    r.Ausgabe = raetsel + '\t' + leiter + '\t' + anz + '\t' + zweige + '\t' + erste + '\t' + mikro + '\t' +
+                stufe + '\t' + abgelehntText + '\n';
+    return r;
+  }
+  r.Ausgabe = "{\"puzzle\":" + JsonText(raetsel) + ",\"leiter\":" + JsonText(leiter) + ",\"AnzLoes\":" + anz +
+              ",\"zweige\":" + zweige + ",\"erste_loesung\":" + (erste == "-" ? "null" : JsonText(erste)) +
+              ",\"mikrosekunden\":" + mikro + ",\"stufe\":" + stufe + ",\"abgelehnt\":" + abgelehntText +
+              ",\"varianten\":[";
+  bool erstes = true;
+  for (auto p = liste.LoesAnker(); p != liste.Keiner(); ++p, erstes = false)
+    r.Ausgabe += (erstes ? "" : ",") + VarianteJson(*p);
+  r.Ausgabe += "]}\n";
+  return r;
+}

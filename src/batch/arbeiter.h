@@ -1,0 +1,43 @@
+#pragma once
+// One core object that solves puzzle after puzzle as the window would, and the text of each result.
+
+#include <string>
+#include <vector>
+
+#include "files/einzeilig.h"
+#include "gitterlupe.h"
+#include "optionen.h"
+#include "stille_oberflaeche.h"
+
+// What one input line gives: the text for standard output, the messages for standard error, and
+// whether the exit status must tell about it.
+struct Ergebnis {
+  std::string Ausgabe;
+  std::string Meldungen;
+  bool Fehlerhaft = false;
+};
+
+class Arbeiter {
+ public:
+  explicit Arbeiter(const Einstellungen& e);
+  Arbeiter(const Arbeiter&) = delete;
+  Arbeiter& operator=(const Arbeiter&) = delete;
+
+  // Loads one puzzle as "Öffnen" does and solves it as "Lösen" does; ort names it in messages.
+  Ergebnis Loese(const std::string& raetsel, const Einzeilig::Ziffern& ziffern, const std::string& ort);
+
+ private:
+  // Keeps the messages of the core, so that refused digits can be reported.
+  class StapelOberflaeche : public StilleOberflaeche {
+   public:
+    std::vector<std::string> Meldungen;
+    void Meldung(const std::string& text) override { Meldungen.push_back(text); }
+  };
+
+  // Loads the givens; returns how many the input check refused.
+  int Lade(const Einzeilig::Ziffern& ziffern, const std::string& ort, std::string& meldungen);
+
+  const Einstellungen& e_;
+  StapelOberflaeche o_;
+  Gitterlupe g_{o_};
+};

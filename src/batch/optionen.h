@@ -1,0 +1,33 @@
+#pragma once
+// The command line of gitterlupe-batch.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Einstellungen {
+  std::string Grenze = "1";
+  std::array<bool, 15> Pruefungen{false, true, true, true};
+  bool Alle = false;
+  bool Json = false;
+  // Puzzles solved at the same time; 0 until the command line or the processor count sets it.
+  int Jobs = 0;
+  std::vector<std::string> Dateien;
+};
+
+// With --json every variant of a puzzle is kept until its object is written; past this many the
+// search stops, so that no puzzle can exhaust the memory.
+inline constexpr long kJsonMaxVarianten = 10000;
+
+enum class Aufruf { Loesen, Hilfe, Version, Fehler };
+
+struct Befehlszeile {
+  Aufruf Art = Aufruf::Loesen;
+  Einstellungen E;
+  std::string Fehler;
+};
+
+Befehlszeile LiesOptionen(const std::vector<std::string>& args);
+
+extern const char* const kHilfe;

@@ -1,0 +1,97 @@
+#include "verteiler.h"
+
+#include <chrono>
+
+Verteiler::Verteiler(const Einstellungen& e, Fortschritt& fortschritt, Ausgeben ausgeben)
+    : fortschritt_(fortschritt), ausgeben_(std::move(ausgeben)), maxUnterwegs_(4L * e.Jobs + 16) {
+  for (int i = 0; i < e.Jobs; ++i) threads_.emplace_back([this, &e] { Arbeite(e); });
+}
+
+Verteiler::~Verteiler() {
+  {
+    std::lock_guard l(m_);
+    abbruch_ = true;
+  }
+  arbeit_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+void Verteiler::Arbeite(const Einstellungen& e) {
+  Arbeiter arbeiter(e);
+  std::unique_lock l(m_);
+  for (;;) {
+    arbeit_.wait(l, [&] { return abbruch_ || eingabeZuEnde_ || !offen_.empty(); });
+    if (abbruch_ || offen_.empty()) return;
+    auto [nummer, auftrag] = std::move(offen_.front());
+    offen_.pop_front();
+    l.unlock();
+    Ergebnis r = arbeiter.Loese(auftrag.Raetsel, auftrag.Ziffern, auftrag.Ort);
+    l.lock();
+    fertig_.emplace(nummer, std::move(r));
+    erledigt_.notify_all();
+  }
+}
+
+bool Verteiler::Loese(Auftrag a) {
+  {
+    std::lock_guard l(m_);
+    offen_.emplace_back(naechsteNummer_++, std::move(a));
+  }
+  arbeit_.notify_one();
+  return Liefere(maxUnterwegs_);
+}
+
+bool Verteiler::Fertig(Ergebnis r) {
+  {
+    std::lock_guard l(m_);
+    fertig_.emplace(naechsteNummer_++, std::move(r));
+  }
+  return Liefere(maxUnterwegs_);
+}
+
+bool Verteiler::Ende() {
+  {
+    std::lock_guard l(m_);
+    eingabeZuEnde_ = true;
+  }
+  arbeit_.notify_all();
+  const bool gut = Liefere(0);
+  fortschritt_.Loesche();
+  return gut;
+}
+
+bool Verteiler::Liefere(long hoechstens) {
+  std::vector<Ergebnis> bereit;
+  for (;;) {
+    {
+      std::unique_lock l(m_);
+      if (abbruch_) return false;
+      for (;;) {
+        for (auto p = fertig_.find(naechsteAusgabe_); p != fertig_.end();
+             p = fertig_.find(naechsteAusgabe_)) {
+          bereit.push_back(std::move(p->second));
+          fertig_.erase(p);
+          ++naechsteAusgabe_;
+        }
+        if (!bereit.empty() || naechsteNummer_ - naechsteAusgabe_ <= hoechstens) break;
+        // A slow puzzle holds the line back: the progress line keeps moving meanwhile.
+        if (!erledigt_.wait_for(l, std::chrono::milliseconds(250),
+                                [&] { return fertig_.count(naechsteAusgabe_); }))
+          fortschritt_.Melde(geloest_);
+      }
+    }
+    if (bereit.empty()) return true;
+    for (const Ergebnis& r : bereit)
+      if (!r.Ausgabe.empty()) ++geloest_;
+    if (!ausgeben_(bereit)) {
+      {
+        std::lock_guard l(m_);
+        abbruch_ = true;
+      }
+      arbeit_.notify_all();
+      return false;
+    }
+    fortschritt_.Melde(geloest_);
+    bereit.clear();
+  }
+}
