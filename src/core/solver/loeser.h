@@ -2,6 +2,7 @@
 // The automatic solver: conventional attempts, the ladder of Stufen, guessing and the variant list.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "board/brett.h"
@@ -42,6 +43,10 @@ class Loeser {
 
   // The conventional attempt and its parts, on the board of the core.
   KonvOptErgebnis KonvOpt();
+  // The same attempt on a branch board just built by NeuEinstellungSetzungen, when no check
+  // beyond the eliminations is ticked (NurEliminationen): the search's fast path.
+  KonvOptErgebnis KonvOptZweig();
+  bool NurEliminationen() const;
   void KonvOptSchritt();
   StatusErgebnis KonvOptStatus();
   bool KonsPruefTeil();
@@ -84,6 +89,9 @@ class Loeser {
   // Branches evaluated by the last search, and whether the user stopped it.
   long AnzZweige = 0;
   bool Abgebrochen = false;
+  // When set, every attempt of "Lösen" runs this in place of KonvOpt and KonvOptZweig, so that
+  // a test can hold the whole solve against a plain rendering of the attempt.
+  std::function<KonvOptErgebnis()> Versuchsersatz;
 
  private:
   // The ladder of Stufen after the user-setting attempt; true when a Stufe settled the board,
@@ -92,6 +100,8 @@ class Loeser {
   // Records an attempt with its label and result text; true when it completed or contradicted.
   bool VersuchAufzeichnen(const KonvOptErgebnis& e, const char* label);
   void Suche(bool KMaxAnzLoes, long IEnde);
+  // One attempt of "Lösen"; frischerZweig when the board was just built for a branch.
+  KonvOptErgebnis Versuch(bool frischerZweig);
   StatusErgebnis Status(bool& kleiner, int& kons);
   void SetzeStufe(int stufe);
   void Hinweis(const std::string& text);

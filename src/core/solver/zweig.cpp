@@ -1,0 +1,181 @@
+// The conventional attempt on a branch board of the guessing search when only the eliminations
+// are ticked, the case that almost every branch of a search with the default checks takes. It
+// leaves the board, the counts and the results exactly as KonvOpt does, but works on a list of
+// the empty cells in row order instead of all 81 cells:
+//
+// - the eliminations and the status sweep run as one pass over that list: an elimination depends
+//   on the digits alone, and the sweep places digits without striking them, so every cell can be
+//   struck and then evaluated before the sweep moves on;
+// - the digit sets of the rows, columns and boxes are carried from one sweep to the next, with
+//   the consistency of the board the sweep leaves found on the way;
+// - a sweep that placed nothing ends the attempt: the next cycle would strike nothing and
+//   recompute the same counts and guess cell;
+// - the counts are written once, from the last sweep, and the entry counts are not kept, since
+//   the branch board's are known (every empty cell with all nine candidates).
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+
+#include "gitterlupe.h"
+
+namespace {
+// An empty cell: row, column, box (0..8) and its candidates as the last sweep left them.
+struct LeereZelle {
+  uint8_t z, s, q;
+  Maske m;
+};
+
+// The digits of each row, column and box (bit n for digit n).
+struct Einheiten {
+  std::array<unsigned, 10> Zeile{}, Spalte{};
+  std::array<unsigned, 9> Box{};
+  unsigned Von(const LeereZelle& c) const { return Zeile[c.z] | Spalte[c.s] | Box[c.q]; }
+  void Setze(const LeereZelle& c, unsigned bit) {
+    Zeile[c.z] |= bit;
+    Spalte[c.s] |= bit;
+    Box[c.q] |= bit;
+  }
+};
+
+void SchreibeGesamt(Element& feld, int gesamt) {
+  char text[16];
+  const auto ende = std::to_chars(text, text + sizeof text, gesamt).ptr;
+  feld.Text.assign(text, ende);
+}
+}  // namespace
+
+bool Loeser::NurEliminationen() const {
+  for (int nr = 4; nr <= 14; ++nr)
+    if (kasten_[std::size_t(nr)]->Checked) return false;
+  return true;
+}
+
+KonvOptErgebnis Loeser::KonvOptZweig() {
+  Brett& b = g_.B;
+  KonvOptErgebnis e;
+  g_.F.Neuzeichnen = false;
+
+  // The rebuild from the digits: filled cells lose their candidates, the others join the list.
+  std::array<LeereZelle, 81> leer;
+  int anzLeer = 0, gesetzt = 0;
+  Einheiten ziffern;
+  bool doppelt = false;
+  for (uint8_t z = 1; z <= 9; ++z)
+    for (uint8_t s = 1; s <= 9; ++s) {
+      int& v = b.Setzungen[z][s];
+      const LeereZelle c{z, s, uint8_t((z - 1) / 3 * 3 + (s - 1) / 3), kAlleOptionen};
+      if (v >= 1 && v <= 9) {
+        const unsigned bit = 1u << v;
+        doppelt |= (ziffern.Von(c) & bit) != 0;
+        ziffern.Setze(c, bit);
+        b.Opt[z][s] = 0;
+        b.AnzOptionen[z][s] = 0;
+        ++gesetzt;
+      } else {
+        v = 0;
+        leer[std::size_t(anzLeer++)] = c;
+      }
+    }
+
+  std::array<int, 10> zeilenSumme{}, spaltenSumme{};
+  if (doppelt) {
+    // The first status evaluation stops at the consistency check: the rebuilt candidates stay,
+    // and the sums are the entry counts, nine for every empty cell.
+    for (int i = 0; i < anzLeer; ++i) {
+      const LeereZelle& c = leer[std::size_t(i)];
+      b.Opt[c.z][c.s] = kAlleOptionen;
+      b.AnzOptionen[c.z][c.s] = 9;
+      zeilenSumme[c.z] += 9;
+      spaltenSumme[c.s] += 9;
+    }
+    e.Widerspruch = true;
+  } else {
+    bool gezaehlt = false;
+    for (;;) {
+      // Digits placed by this sweep are struck only in the next one; the sets for it grow here.
+      Einheiten naechste = ziffern;
+      bool kons = true, wid = false;
+      int platziert = 0, k = 0;
+      e.ZMin = 0;
+      e.SpMin = 0;
+      e.AnzMin = 10;
+      for (int i = 0; i < anzLeer; ++i) {
+        LeereZelle c = leer[std::size_t(i)];
+        const Maske m = Maske(c.m & ~ziffern.Von(c));
+        e.Verbesserung |= m != c.m;
+        const int anz = AnzahlOptionen(m);
+        if (anz == 1) {
+          const int n = std::countr_zero(unsigned(m));
+          const unsigned bit = 1u << n;
+          kons &= (naechste.Von(c) & bit) == 0;
+          naechste.Setze(c, bit);
+          b.Setzungen[c.z][c.s] = n;
+          b.Opt[c.z][c.s] = 0;
+          b.AnzOptionen[c.z][c.s] = 0;
+          b.ClZiffer[c.z][c.s] = Farben::Aqua;
+          ++platziert;
+          continue;
+        }
+        if (anz == 0) {
+          wid = true;
+        } else if (anz < e.AnzMin && !RatenVergeben[c.z][c.s]) {
+          e.ZMin = c.z;
+          e.SpMin = c.s;
+          e.AnzMin = anz;
+        }
+        c.m = m;
+        leer[std::size_t(k++)] = c;
+      }
+      anzLeer = k;
+      if (wid) {
+        AnzSetzungen = gesetzt;
+        e.Widerspruch = true;
+        break;
+      }
+      gesetzt += platziert;
+      AnzSetzungen = gesetzt;
+      const bool erf = gesetzt > 80;
+      if (!kons && !erf) {
+        // The next cycle strikes the placed digits and then stops at the consistency check
+        // before it counts: the candidates shrink, the counts stay, the guess cell is lost.
+        for (int i = 0; i < anzLeer; ++i) {
+          LeereZelle& c = leer[std::size_t(i)];
+          b.AnzOptionen[c.z][c.s] = AnzahlOptionen(c.m);
+          b.Opt[c.z][c.s] = Maske(c.m & ~naechste.Von(c));
+        }
+        e.ZMin = 0;
+        e.SpMin = 0;
+        e.AnzMin = 10;
+        e.Widerspruch = true;
+        gezaehlt = true;
+        break;
+      }
+      e.Widerspruch = !kons;
+      e.Erfolg = erf && kons;
+      if (platziert == 0 || erf) break;
+      ziffern = naechste;
+    }
+    if (!gezaehlt)
+      for (int i = 0; i < anzLeer; ++i) {
+        const LeereZelle& c = leer[std::size_t(i)];
+        b.Opt[c.z][c.s] = c.m;
+        b.AnzOptionen[c.z][c.s] = AnzahlOptionen(c.m);
+      }
+  }
+  for (int i = 0; i < anzLeer; ++i) {
+    const LeereZelle& c = leer[std::size_t(i)];
+    zeilenSumme[c.z] += b.AnzOptionen[c.z][c.s];
+    spaltenSumme[c.s] += b.AnzOptionen[c.z][c.s];
+  }
+  int gesamt = 0;
+  for (int k = 1; k <= 9; ++k) {
+    b.AnzOptionen[k][10] = zeilenSumme[std::size_t(k)];
+    b.AnzOptionen[10][k] = spaltenSumme[std::size_t(k)];
+    gesamt += zeilenSumme[std::size_t(k)];
+  }
+  b.AnzOptionen[10][10] = gesamt;
+  SchreibeGesamt(*freieOpt_, gesamt);
+  return e;
+}
