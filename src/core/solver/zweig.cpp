@@ -44,6 +44,40 @@ void SchreibeGesamt(Element& feld, int gesamt) {
   const auto ende = std::to_chars(text, text + sizeof text, gesamt).ptr;
   feld.Text.assign(text, ende);
 }
+
+// Writes the candidates and counts of the cells still empty, the sums and the total, and
+// proposes the guess cell. The counts are those of the last sweep; with a further elimination
+// (weg) the candidates lose its digits and no cell is proposed.
+KonvOptErgebnis Abschluss(KonvOptErgebnis e, Brett& b, const Feld9x9<bool>& vergeben, Element& freieOpt,
+                          const LeereZelle* leer, int anzLeer, const Einheiten* weg) {
+  std::array<int, 10> zeilenSumme{}, spaltenSumme{};
+  for (int i = 0; i < anzLeer; ++i) {
+    const LeereZelle& c = leer[i];
+    const int anz = AnzahlOptionen(c.m);
+    b.AnzOptionen[c.z][c.s] = anz;
+    zeilenSumme[c.z] += anz;
+    spaltenSumme[c.s] += anz;
+    if (weg) {
+      b.Opt[c.z][c.s] = Maske(c.m & ~weg->Von(c));
+      continue;
+    }
+    b.Opt[c.z][c.s] = c.m;
+    if (anz >= 2 && anz < e.AnzMin && !vergeben[c.z][c.s]) {
+      e.ZMin = c.z;
+      e.SpMin = c.s;
+      e.AnzMin = anz;
+    }
+  }
+  int gesamt = 0;
+  for (int k = 1; k <= 9; ++k) {
+    b.AnzOptionen[k][10] = zeilenSumme[std::size_t(k)];
+    b.AnzOptionen[10][k] = spaltenSumme[std::size_t(k)];
+    gesamt += zeilenSumme[std::size_t(k)];
+  }
+  b.AnzOptionen[10][10] = gesamt;
+  SchreibeGesamt(freieOpt, gesamt);
+  return e;
+}
 }  // namespace
 
 bool Loeser::NurEliminationen() const {
@@ -79,34 +113,25 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
       }
     }
 
-  std::array<int, 10> zeilenSumme{}, spaltenSumme{};
   if (doppelt) {
-    // The first status evaluation stops at the consistency check: the rebuilt candidates stay,
-    // and the sums are the entry counts, nine for every empty cell.
-    for (int i = 0; i < anzLeer; ++i) {
-      const LeereZelle& c = leer[std::size_t(i)];
-      b.Opt[c.z][c.s] = kAlleOptionen;
-      b.AnzOptionen[c.z][c.s] = 9;
-      zeilenSumme[c.z] += 9;
-      spaltenSumme[c.s] += 9;
-    }
+    // The first cycle strikes the digits and its status evaluation stops at the consistency
+    // check: the counts stay nine, and so are the entry counts of the sums.
     e.Widerspruch = true;
-  } else {
-    bool gezaehlt = false;
-    for (;;) {
-      // Digits placed by this sweep are struck only in the next one; the sets for it grow here.
-      Einheiten naechste = ziffern;
-      bool kons = true, wid = false;
-      int platziert = 0, k = 0;
-      e.ZMin = 0;
-      e.SpMin = 0;
-      e.AnzMin = 10;
-      for (int i = 0; i < anzLeer; ++i) {
-        LeereZelle c = leer[std::size_t(i)];
-        const Maske m = Maske(c.m & ~ziffern.Von(c));
-        e.Verbesserung |= m != c.m;
-        const int anz = AnzahlOptionen(m);
-        if (anz == 1) {
+    return Abschluss(e, b, RatenVergeben, *freieOpt_, leer.data(), anzLeer, &ziffern);
+  }
+  for (;;) {
+    // Digits placed by this sweep are struck only in the next one; the sets for it grow here.
+    // A cell whose candidates did not change keeps two or more: one would have been placed, none
+    // would have ended the attempt.
+    Einheiten naechste = ziffern;
+    bool kons = true, wid = false;
+    int platziert = 0, k = 0;
+    for (int i = 0; i < anzLeer; ++i) {
+      LeereZelle c = leer[std::size_t(i)];
+      const Maske m = Maske(c.m & ~ziffern.Von(c));
+      if (m != c.m) {
+        e.Verbesserung = true;
+        if ((m & (m - 1)) == 0 && m != 0) {
           const int n = std::countr_zero(unsigned(m));
           const unsigned bit = 1u << n;
           kons &= (naechste.Von(c) & bit) == 0;
@@ -118,64 +143,31 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
           ++platziert;
           continue;
         }
-        if (anz == 0) {
-          wid = true;
-        } else if (anz < e.AnzMin && !RatenVergeben[c.z][c.s]) {
-          e.ZMin = c.z;
-          e.SpMin = c.s;
-          e.AnzMin = anz;
-        }
+        wid |= m == 0;
         c.m = m;
-        leer[std::size_t(k++)] = c;
       }
-      anzLeer = k;
-      if (wid) {
-        AnzSetzungen = gesetzt;
-        e.Widerspruch = true;
-        break;
-      }
-      gesetzt += platziert;
+      leer[std::size_t(k++)] = c;
+    }
+    anzLeer = k;
+    if (wid) {
       AnzSetzungen = gesetzt;
-      const bool erf = gesetzt > 80;
-      if (!kons && !erf) {
-        // The next cycle strikes the placed digits and then stops at the consistency check
-        // before it counts: the candidates shrink, the counts stay, the guess cell is lost.
-        for (int i = 0; i < anzLeer; ++i) {
-          LeereZelle& c = leer[std::size_t(i)];
-          b.AnzOptionen[c.z][c.s] = AnzahlOptionen(c.m);
-          b.Opt[c.z][c.s] = Maske(c.m & ~naechste.Von(c));
-        }
-        e.ZMin = 0;
-        e.SpMin = 0;
-        e.AnzMin = 10;
-        e.Widerspruch = true;
-        gezaehlt = true;
-        break;
-      }
+      e.Widerspruch = true;
+      return Abschluss(e, b, RatenVergeben, *freieOpt_, leer.data(), anzLeer, nullptr);
+    }
+    gesetzt += platziert;
+    AnzSetzungen = gesetzt;
+    const bool erf = gesetzt > 80;
+    if (!kons && !erf) {
+      // The next cycle strikes the placed digits and then stops at the consistency check before
+      // it counts: the candidates shrink, the counts stay, no guess cell is proposed.
+      e.Widerspruch = true;
+      return Abschluss(e, b, RatenVergeben, *freieOpt_, leer.data(), anzLeer, &naechste);
+    }
+    if (platziert == 0 || erf) {
       e.Widerspruch = !kons;
       e.Erfolg = erf && kons;
-      if (platziert == 0 || erf) break;
-      ziffern = naechste;
+      return Abschluss(e, b, RatenVergeben, *freieOpt_, leer.data(), anzLeer, nullptr);
     }
-    if (!gezaehlt)
-      for (int i = 0; i < anzLeer; ++i) {
-        const LeereZelle& c = leer[std::size_t(i)];
-        b.Opt[c.z][c.s] = c.m;
-        b.AnzOptionen[c.z][c.s] = AnzahlOptionen(c.m);
-      }
+    ziffern = naechste;
   }
-  for (int i = 0; i < anzLeer; ++i) {
-    const LeereZelle& c = leer[std::size_t(i)];
-    zeilenSumme[c.z] += b.AnzOptionen[c.z][c.s];
-    spaltenSumme[c.s] += b.AnzOptionen[c.z][c.s];
-  }
-  int gesamt = 0;
-  for (int k = 1; k <= 9; ++k) {
-    b.AnzOptionen[k][10] = zeilenSumme[std::size_t(k)];
-    b.AnzOptionen[10][k] = spaltenSumme[std::size_t(k)];
-    gesamt += zeilenSumme[std::size_t(k)];
-  }
-  b.AnzOptionen[10][10] = gesamt;
-  SchreibeGesamt(*freieOpt_, gesamt);
-  return e;
 }
