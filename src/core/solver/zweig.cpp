@@ -1,7 +1,7 @@
 // The conventional attempt on a branch board of the guessing search when only the eliminations
 // are ticked, the case that almost every branch of a search with the default checks takes. It
 // leaves the board, the counts and the results exactly as KonvOpt does, but works on a list of
-// the empty cells in row order instead of all 81 cells:
+// the empty cells instead of all 81 cells:
 //
 // - the eliminations and the status sweep run as one pass over that list: an elimination depends
 //   on the digits alone, and the sweep places digits without striking them, so every cell can be
@@ -10,8 +10,9 @@
 //   the consistency of the board the sweep leaves found on the way;
 // - a sweep that placed nothing ends the attempt: the next cycle would strike nothing and
 //   recompute the same counts and guess cell;
-// - the counts are written once, from the last sweep, and the entry counts are not kept, since
-//   the branch board's are known (every empty cell with all nine candidates).
+// - a cell is looked at again only when its candidates shrank: the counts, the sums and the
+//   guess cell are found once, from the last sweep; the entry counts are not kept, since the
+//   branch board's are known (every empty cell with all nine candidates).
 
 #include <array>
 #include <bit>
@@ -51,6 +52,7 @@ void SchreibeGesamt(Element& feld, int gesamt) {
 KonvOptErgebnis Abschluss(KonvOptErgebnis e, Brett& b, const Feld9x9<bool>& vergeben, Element& freieOpt,
                           const LeereZelle* leer, int anzLeer, const Einheiten* weg) {
   std::array<int, 10> zeilenSumme{}, spaltenSumme{};
+  int bester = 10 * 128;
   for (int i = 0; i < anzLeer; ++i) {
     const LeereZelle& c = leer[i];
     const int anz = AnzahlOptionen(c.m);
@@ -62,11 +64,15 @@ KonvOptErgebnis Abschluss(KonvOptErgebnis e, Brett& b, const Feld9x9<bool>& verg
       continue;
     }
     b.Opt[c.z][c.s] = c.m;
-    if (anz >= 2 && anz < e.AnzMin && !vergeben[c.z][c.s]) {
-      e.ZMin = c.z;
-      e.SpMin = c.s;
-      e.AnzMin = anz;
-    }
+    // The list is no longer in row order: the first cell in row order among those with the
+    // fewest candidates has the smallest key.
+    const int schluessel = anz * 128 + (c.z - 1) * 9 + (c.s - 1);
+    if (anz >= 2 && schluessel < bester && !vergeben[c.z][c.s]) bester = schluessel;
+  }
+  if (bester < 10 * 128) {
+    e.AnzMin = bester / 128;
+    e.ZMin = bester % 128 / 9 + 1;
+    e.SpMin = bester % 128 % 9 + 1;
   }
   int gesamt = 0;
   for (int k = 1; k <= 9; ++k) {
@@ -125,30 +131,34 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     // would have ended the attempt.
     Einheiten naechste = ziffern;
     bool kons = true, wid = false;
-    int platziert = 0, k = 0;
-    for (int i = 0; i < anzLeer; ++i) {
-      LeereZelle c = leer[std::size_t(i)];
+    // Within a sweep the order of the cells does not matter (nothing it places is struck before
+    // the next sweep), so a placed cell leaves the list by taking its last cell in its place.
+    int platziert = 0, i = 0;
+    while (i < anzLeer) {
+      LeereZelle& c = leer[std::size_t(i)];
       const Maske m = Maske(c.m & ~ziffern.Von(c));
-      if (m != c.m) {
-        e.Verbesserung = true;
-        if ((m & (m - 1)) == 0 && m != 0) {
-          const int n = std::countr_zero(unsigned(m));
-          const unsigned bit = 1u << n;
-          kons &= (naechste.Von(c) & bit) == 0;
-          naechste.Setze(c, bit);
-          b.Setzungen[c.z][c.s] = n;
-          b.Opt[c.z][c.s] = 0;
-          b.AnzOptionen[c.z][c.s] = 0;
-          b.ClZiffer[c.z][c.s] = Farben::Aqua;
-          ++platziert;
-          continue;
-        }
-        wid |= m == 0;
-        c.m = m;
+      if (m == c.m) {
+        ++i;
+        continue;
       }
-      leer[std::size_t(k++)] = c;
+      e.Verbesserung = true;
+      if ((m & (m - 1)) == 0 && m != 0) {
+        const int n = std::countr_zero(unsigned(m));
+        const unsigned bit = 1u << n;
+        kons &= (naechste.Von(c) & bit) == 0;
+        naechste.Setze(c, bit);
+        b.Setzungen[c.z][c.s] = n;
+        b.Opt[c.z][c.s] = 0;
+        b.AnzOptionen[c.z][c.s] = 0;
+        b.ClZiffer[c.z][c.s] = Farben::Aqua;
+        ++platziert;
+        c = leer[std::size_t(--anzLeer)];
+        continue;
+      }
+      wid |= m == 0;
+      c.m = m;
+      ++i;
     }
-    anzLeer = k;
     if (wid) {
       AnzSetzungen = gesetzt;
       e.Widerspruch = true;
