@@ -1,18 +1,19 @@
 // The conventional attempt on a branch board of the guessing search when only the eliminations
 // are ticked, the case that almost every branch of a search with the default checks takes. It
-// leaves the board, the counts and the results exactly as KonvOpt does, but works on a list of
-// the empty cells instead of all 81 cells:
+// leaves the board, the counts and the results exactly as KonvOpt does, at a fraction of the
+// cost:
 //
-// - the eliminations and the status sweep run as one pass over that list: an elimination depends
+// - the eliminations and the status sweep of one cycle run as one step: an elimination depends
 //   on the digits alone, and the sweep places digits without striking them, so every cell can be
-//   struck and then evaluated before the sweep moves on;
-// - the digit sets of the rows, columns and boxes are carried from one sweep to the next, with
-//   the consistency of the board the sweep leaves found on the way;
+//   struck and then evaluated on its own;
+// - the order in which one sweep evaluates its cells does not matter either, since nothing it
+//   places is struck before the next cycle; a cycle therefore needs to look only at the cells
+//   whose candidates the digits placed by the cycle before have just brought down to one or
+//   none, and those digits are struck from their twenty neighbours alone;
 // - a sweep that placed nothing ends the attempt: the next cycle would strike nothing and
 //   recompute the same counts and guess cell;
-// - a cell is looked at again only when its candidates shrank: the counts, the sums and the
-//   guess cell are found once, from the last sweep; the entry counts are not kept, since the
-//   branch board's are known (every empty cell with all nine candidates).
+// - the counts, sums and guess cell are found once, from the last sweep; the entry counts are
+//   not kept, since a branch board's are known (every empty cell with all nine candidates).
 
 #include <array>
 #include <bit>
@@ -22,23 +23,46 @@
 #include "gitterlupe.h"
 
 namespace {
-// An empty cell: row, column, box (0..8) and its candidates as the last sweep left them.
-struct LeereZelle {
+// Row and column (1..9) and box (0..8) of cell i = 9 (row - 1) + (column - 1).
+struct Zelle {
   uint8_t z, s, q;
-  Maske m;
 };
+constexpr std::array<Zelle, 81> kZellen = [] {
+  std::array<Zelle, 81> t{};
+  for (int i = 0; i < 81; ++i)
+    t[std::size_t(i)] = {uint8_t(i / 9 + 1), uint8_t(i % 9 + 1), uint8_t(i / 27 * 3 + i % 9 / 3)};
+  return t;
+}();
+
+// The twenty cells that share a row, column or box with cell i.
+constexpr std::array<std::array<uint8_t, 20>, 81> kNachbarn = [] {
+  std::array<std::array<uint8_t, 20>, 81> t{};
+  for (int i = 0; i < 81; ++i) {
+    int k = 0;
+    for (int j = 0; j < 81; ++j) {
+      const Zelle &a = kZellen[std::size_t(i)], &c = kZellen[std::size_t(j)];
+      if (j != i && (a.z == c.z || a.s == c.s || a.q == c.q))
+        t[std::size_t(i)][std::size_t(k++)] = uint8_t(j);
+    }
+  }
+  return t;
+}();
 
 // The digits of each row, column and box (bit n for digit n).
 struct Einheiten {
   std::array<unsigned, 10> Zeile{}, Spalte{};
   std::array<unsigned, 9> Box{};
-  unsigned Von(const LeereZelle& c) const { return Zeile[c.z] | Spalte[c.s] | Box[c.q]; }
-  void Setze(const LeereZelle& c, unsigned bit) {
+  unsigned Von(const Zelle& c) const { return Zeile[c.z] | Spalte[c.s] | Box[c.q]; }
+  void Setze(const Zelle& c, unsigned bit) {
     Zeile[c.z] |= bit;
     Spalte[c.s] |= bit;
     Box[c.q] |= bit;
   }
 };
+
+constexpr bool HoechstensEine(unsigned m) {
+  return (m & (m - 1)) == 0;
+}
 
 void SchreibeGesamt(Element& feld, int gesamt) {
   char text[16];
@@ -46,33 +70,30 @@ void SchreibeGesamt(Element& feld, int gesamt) {
   feld.Text.assign(text, ende);
 }
 
-// Writes the candidates and counts of the cells still empty, the sums and the total, and
-// proposes the guess cell. The counts are those of the last sweep; with a further elimination
-// (weg) the candidates lose its digits and no cell is proposed.
+// Writes the candidates and counts of the cells still empty (those of leer that hold no digit),
+// the sums and the total, and proposes the guess cell. The counts are those of the last sweep;
+// with a further elimination (weg) the candidates lose its digits and no cell is proposed.
 KonvOptErgebnis Abschluss(KonvOptErgebnis e, Brett& b, const Feld9x9<bool>& vergeben, Element& freieOpt,
-                          const LeereZelle* leer, int anzLeer, const Einheiten* weg) {
+                          const Maske* opt, const uint8_t* leer, int anzLeer, const Einheiten* weg) {
   std::array<int, 10> zeilenSumme{}, spaltenSumme{};
-  int bester = 10 * 128;
-  for (int i = 0; i < anzLeer; ++i) {
-    const LeereZelle& c = leer[i];
-    const int anz = AnzahlOptionen(c.m);
+  for (int k = 0; k < anzLeer; ++k) {
+    const Zelle& c = kZellen[leer[k]];
+    if (b.Setzungen[c.z][c.s] != 0) continue;
+    const Maske m = opt[leer[k]];
+    const int anz = AnzahlOptionen(m);
     b.AnzOptionen[c.z][c.s] = anz;
     zeilenSumme[c.z] += anz;
     spaltenSumme[c.s] += anz;
     if (weg) {
-      b.Opt[c.z][c.s] = Maske(c.m & ~weg->Von(c));
+      b.Opt[c.z][c.s] = Maske(m & ~weg->Von(c));
       continue;
     }
-    b.Opt[c.z][c.s] = c.m;
-    // The list is no longer in row order: the first cell in row order among those with the
-    // fewest candidates has the smallest key.
-    const int schluessel = anz * 128 + (c.z - 1) * 9 + (c.s - 1);
-    if (anz >= 2 && schluessel < bester && !vergeben[c.z][c.s]) bester = schluessel;
-  }
-  if (bester < 10 * 128) {
-    e.AnzMin = bester / 128;
-    e.ZMin = bester % 128 / 9 + 1;
-    e.SpMin = bester % 128 % 9 + 1;
+    b.Opt[c.z][c.s] = m;
+    if (anz >= 2 && anz < e.AnzMin && !vergeben[c.z][c.s]) {
+      e.ZMin = c.z;
+      e.SpMin = c.s;
+      e.AnzMin = anz;
+    }
   }
   int gesamt = 0;
   for (int k = 1; k <= 9; ++k) {
@@ -97,87 +118,108 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   KonvOptErgebnis e;
   g_.F.Neuzeichnen = false;
 
-  // The rebuild from the digits: filled cells lose their candidates, the others join the list.
-  std::array<LeereZelle, 81> leer;
+  // The rebuild from the digits: filled cells lose their candidates, the others are listed in
+  // row order.
+  std::array<Maske, 81> opt;  // candidates of the empty cells, 0 once a cell is filled
+  std::array<uint8_t, 81> leer;
   int anzLeer = 0, gesetzt = 0;
   Einheiten ziffern;
   bool doppelt = false;
-  for (uint8_t z = 1; z <= 9; ++z)
-    for (uint8_t s = 1; s <= 9; ++s) {
-      int& v = b.Setzungen[z][s];
-      const LeereZelle c{z, s, uint8_t((z - 1) / 3 * 3 + (s - 1) / 3), kAlleOptionen};
-      if (v >= 1 && v <= 9) {
-        const unsigned bit = 1u << v;
-        doppelt |= (ziffern.Von(c) & bit) != 0;
-        ziffern.Setze(c, bit);
-        b.Opt[z][s] = 0;
-        b.AnzOptionen[z][s] = 0;
-        ++gesetzt;
-      } else {
-        v = 0;
-        leer[std::size_t(anzLeer++)] = c;
-      }
+  for (int i = 0; i < 81; ++i) {
+    const Zelle& c = kZellen[std::size_t(i)];
+    int& v = b.Setzungen[c.z][c.s];
+    opt[std::size_t(i)] = 0;
+    if (v >= 1 && v <= 9) {
+      const unsigned bit = 1u << v;
+      doppelt |= (ziffern.Von(c) & bit) != 0;
+      ziffern.Setze(c, bit);
+      b.Opt[c.z][c.s] = 0;
+      b.AnzOptionen[c.z][c.s] = 0;
+      ++gesetzt;
+    } else {
+      v = 0;
+      opt[std::size_t(i)] = kAlleOptionen;
+      leer[std::size_t(anzLeer++)] = uint8_t(i);
     }
-
+  }
+  const auto ende = [&](const Einheiten* weg) {
+    return Abschluss(e, b, RatenVergeben, *freieOpt_, opt.data(), leer.data(), anzLeer, weg);
+  };
   if (doppelt) {
     // The first cycle strikes the digits and its status evaluation stops at the consistency
     // check: the counts stay nine, and so are the entry counts of the sums.
     e.Widerspruch = true;
-    return Abschluss(e, b, RatenVergeben, *freieOpt_, leer.data(), anzLeer, &ziffern);
+    return ende(&ziffern);
   }
+
+  // The first sweep: every empty cell struck by the digits of its units. The cells left with
+  // one candidate or none are the ones the sweep acts on.
+  std::array<uint8_t, 81> welle;
+  int anzWelle = 0;
+  for (int k = 0; k < anzLeer; ++k) {
+    const int i = leer[std::size_t(k)];
+    const Maske m = Maske(kAlleOptionen & ~ziffern.Von(kZellen[std::size_t(i)]));
+    opt[std::size_t(i)] = m;
+    e.Verbesserung |= m != kAlleOptionen;
+    if (HoechstensEine(m)) welle[std::size_t(anzWelle++)] = uint8_t(i);
+  }
+  std::array<uint8_t, 81> platziert;
   for (;;) {
-    // Digits placed by this sweep are struck only in the next one; the sets for it grow here.
-    // A cell whose candidates did not change keeps two or more: one would have been placed, none
-    // would have ended the attempt.
-    Einheiten naechste = ziffern;
     bool kons = true, wid = false;
-    // Within a sweep the order of the cells does not matter (nothing it places is struck before
-    // the next sweep), so a placed cell leaves the list by taking its last cell in its place.
-    int platziert = 0, i = 0;
-    while (i < anzLeer) {
-      LeereZelle& c = leer[std::size_t(i)];
-      const Maske m = Maske(c.m & ~ziffern.Von(c));
-      if (m == c.m) {
-        ++i;
+    int anzPlatziert = 0;
+    for (int k = 0; k < anzWelle; ++k) {
+      const int i = welle[std::size_t(k)];
+      const Maske m = opt[std::size_t(i)];
+      if (m == 0) {
+        wid = true;
         continue;
       }
-      e.Verbesserung = true;
-      if ((m & (m - 1)) == 0 && m != 0) {
-        const int n = std::countr_zero(unsigned(m));
-        const unsigned bit = 1u << n;
-        kons &= (naechste.Von(c) & bit) == 0;
-        naechste.Setze(c, bit);
-        b.Setzungen[c.z][c.s] = n;
-        b.Opt[c.z][c.s] = 0;
-        b.AnzOptionen[c.z][c.s] = 0;
-        b.ClZiffer[c.z][c.s] = Farben::Aqua;
-        ++platziert;
-        c = leer[std::size_t(--anzLeer)];
-        continue;
-      }
-      wid |= m == 0;
-      c.m = m;
-      ++i;
+      const Zelle& c = kZellen[std::size_t(i)];
+      const int n = std::countr_zero(unsigned(m));
+      const unsigned bit = 1u << n;
+      // The digits of this sweep are in ziffern already: a repeat among them is a contradiction
+      // that the next cycle's consistency check finds.
+      kons &= (ziffern.Von(c) & bit) == 0;
+      ziffern.Setze(c, bit);
+      b.Setzungen[c.z][c.s] = n;
+      b.Opt[c.z][c.s] = 0;
+      b.AnzOptionen[c.z][c.s] = 0;
+      b.ClZiffer[c.z][c.s] = Farben::Aqua;
+      opt[std::size_t(i)] = 0;
+      platziert[std::size_t(anzPlatziert++)] = uint8_t(i);
     }
     if (wid) {
       AnzSetzungen = gesetzt;
       e.Widerspruch = true;
-      return Abschluss(e, b, RatenVergeben, *freieOpt_, leer.data(), anzLeer, nullptr);
+      return ende(nullptr);
     }
-    gesetzt += platziert;
+    gesetzt += anzPlatziert;
     AnzSetzungen = gesetzt;
     const bool erf = gesetzt > 80;
     if (!kons && !erf) {
       // The next cycle strikes the placed digits and then stops at the consistency check before
       // it counts: the candidates shrink, the counts stay, no guess cell is proposed.
       e.Widerspruch = true;
-      return Abschluss(e, b, RatenVergeben, *freieOpt_, leer.data(), anzLeer, &naechste);
+      return ende(&ziffern);
     }
-    if (platziert == 0 || erf) {
+    if (anzPlatziert == 0 || erf) {
       e.Widerspruch = !kons;
       e.Erfolg = erf && kons;
-      return Abschluss(e, b, RatenVergeben, *freieOpt_, leer.data(), anzLeer, nullptr);
+      return ende(nullptr);
     }
-    ziffern = naechste;
+    // The next cycle: the placed digits struck from their neighbours. Every empty cell has two
+    // candidates or more now; one that falls to one or none joins the next sweep's cells once.
+    anzWelle = 0;
+    for (int k = 0; k < anzPlatziert; ++k) {
+      const int p = platziert[std::size_t(k)];
+      const Maske bit = Bit(b.Setzungen[kZellen[std::size_t(p)].z][kZellen[std::size_t(p)].s]);
+      for (const uint8_t q : kNachbarn[std::size_t(p)]) {
+        const Maske alt = opt[q];
+        if (!(alt & bit)) continue;
+        const Maske m = Maske(alt & ~bit);
+        opt[q] = m;
+        if (HoechstensEine(m) && !HoechstensEine(alt)) welle[std::size_t(anzWelle++)] = q;
+      }
+    }
   }
 }
