@@ -251,8 +251,9 @@ std::pair<int, int> FalscheZiffer(const std::string& raetsel, int ab) {
 }
 }  // namespace
 
-// Branch boards the collections rarely bring: the fast attempt on the board as the guessing
-// builds it (digits, every candidate set) against the plain one on the same board.
+// Branch boards the collections rarely bring: the fast attempt against the plain one on the
+// same branch board, built as the guessing builds it from a base board and one guessed digit
+// (cell 0..80 and digit; none when the digit is 0).
 TEST(LoesReferenz, ZweigbrettRandfaelle) {
   const std::string geloest =
       "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
@@ -262,27 +263,37 @@ TEST(LoesReferenz, ZweigbrettRandfaelle) {
     return t;
   };
   const struct {
-    std::string brett;
+    std::string basis;
+    int zelle, ziffer;
     const char* fall;
   } faelle[] = {
-      {geloest, "complete from the start"},
-      {ohne({0, 40, 80}), "three singles complete it"},
-      {"11" + std::string(79, '0'), "a repeated given"},
-      {"12345678" + std::string(4, '0') + "9" + std::string(68, '0'), "a cell without candidates"},
-      {std::string(81, '0'), "empty"},
-      {ohne({0, 1, 9, 10, 20, 30, 31, 40, 50, 60, 61, 70, 80}), "several sweeps"},
+      {geloest, 0, 0, "complete from the start"},
+      {ohne({0, 40, 80}), 0, 0, "three singles complete it"},
+      {ohne({0, 40, 80}), 40, 2, "a guess completes it"},
+      {"11" + std::string(79, '0'), 0, 0, "a repeated digit on the base board"},
+      {"1" + std::string(80, '0'), 5, 1, "a guess repeats a digit of the base board"},
+      {"1" + std::string(80, '0'), 0, 2, "a guess replaces a digit of the base board"},
+      {"12345678" + std::string(4, '0') + "9" + std::string(68, '0'), 0, 0, "a cell without candidates"},
+      {std::string(81, '0'), 0, 0, "empty"},
+      {std::string(81, '0'), 30, 7, "empty but for the guess"},
+      {ohne({0, 1, 9, 10, 20, 30, 31, 40, 50, 60, 61, 70, 80}), 0, 0, "several sweeps"},
+      {ohne({0, 1, 9, 10, 20, 30, 31, 40, 50, 60, 61, 70, 80}), 1, 3, "a wrong guess among them"},
   };
   for (const auto& f : faelle) {
-    const std::string& brett = f.brett;
     std::string abdruck[2];
     for (int referenz = 0; referenz < 2; ++referenz) {
       Programm p;
-      const Brett b = BrettAusText(brett);
-      p.G.B.Setzungen = b.Setzungen;
-      p.G.B.Opt = b.Opt;
-      p.G.L.AnzSetzungen = -1;
-      p.G.L.RatenVergeben[5][5] = true;
-      const KonvOptErgebnis e = referenz ? KonvOpt(p.G) : p.G.L.KonvOptZweig();
+      Loeser& l = p.G.L;
+      l.SetzungenStartL = BrettAusText(f.basis).Setzungen;
+      l.AnzSetzungen = -1;
+      l.RatenVergeben[5][5] = true;
+      l.NeuEinstellungSetzungen(0);
+      if (f.ziffer != 0) {
+        bool fehler = false;
+        p.G.B.Opt[f.zelle / 9 + 1][f.zelle % 9 + 1] = Bit(f.ziffer);
+        l.RatenErster(f.zelle / 9 + 1, f.zelle % 9 + 1, fehler);
+      }
+      const KonvOptErgebnis e = referenz ? KonvOpt(p.G) : l.KonvOptZweig();
       abdruck[referenz] = Brettabdruck(p.G, e);
     }
     EXPECT_EQ(abdruck[0], abdruck[1]) << f.fall;

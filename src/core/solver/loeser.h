@@ -27,6 +27,19 @@ struct StatusErgebnis {
   bool Wid = false;
 };
 
+// The base board of the guessing search as the fast branch attempt starts from it: the digit
+// sets of its rows, columns and boxes and its empty and filled cells (0..80, row order), kept
+// while the base board stays the same.
+struct ZweigBasis {
+  Feld9x9<int> Setzungen{};
+  bool Bekannt = false;
+  bool Brauchbar = false;  // digits 0..9 only, none repeated
+  std::array<unsigned, 10> Zeile{}, Spalte{};
+  std::array<unsigned, 9> Box{};
+  std::array<uint8_t, 81> Leer{}, Voll{};
+  int AnzLeer = 0, AnzVoll = 0;
+};
+
 class Loeser {
  public:
   explicit Loeser(Gitterlupe& g) : g_(g) {}
@@ -116,6 +129,8 @@ class Loeser {
   Element* freieOpt_ = nullptr;
   Element* fortschritt_ = nullptr;
   std::array<Element*, 15> kasten_{};
+  // The base board of the fast branch attempt.
+  ZweigBasis basis_;
   // The guess cell proposed on the board recorded last.
   StatusErgebnis letzterStatus_;
 };

@@ -70,6 +70,30 @@ void SchreibeGesamt(Element& feld, int gesamt) {
   feld.Text.assign(text, ende);
 }
 
+void BasisAnlegen(ZweigBasis& basis, const Feld9x9<int>& setzungen) {
+  basis = ZweigBasis{};
+  basis.Setzungen = setzungen;
+  basis.Bekannt = true;
+  basis.Brauchbar = true;
+  for (int i = 0; i < 81; ++i) {
+    const Zelle& c = kZellen[std::size_t(i)];
+    const int v = setzungen[c.z][c.s];
+    if (v == 0) {
+      basis.Leer[std::size_t(basis.AnzLeer++)] = uint8_t(i);
+      continue;
+    }
+    const unsigned bit = 1u << v;
+    if (v < 1 || v > 9 || ((basis.Zeile[c.z] | basis.Spalte[c.s] | basis.Box[c.q]) & bit)) {
+      basis.Brauchbar = false;
+      return;
+    }
+    basis.Zeile[c.z] |= bit;
+    basis.Spalte[c.s] |= bit;
+    basis.Box[c.q] |= bit;
+    basis.Voll[std::size_t(basis.AnzVoll++)] = uint8_t(i);
+  }
+}
+
 // Writes the candidates and counts of the cells still empty (those of leer that hold no digit),
 // the sums and the total, and proposes the guess cell. The counts are those of the last sweep;
 // with a further elimination (weg) the candidates lose its digits and no cell is proposed.
@@ -78,8 +102,8 @@ KonvOptErgebnis Abschluss(KonvOptErgebnis e, Brett& b, const Feld9x9<bool>& verg
   std::array<int, 10> zeilenSumme{}, spaltenSumme{};
   for (int k = 0; k < anzLeer; ++k) {
     const Zelle& c = kZellen[leer[k]];
-    if (b.Setzungen[c.z][c.s] != 0) continue;
     const Maske m = opt[leer[k]];
+    if (m == 0 && b.Setzungen[c.z][c.s] != 0) continue;
     const int anz = AnzahlOptionen(m);
     b.AnzOptionen[c.z][c.s] = anz;
     zeilenSumme[c.z] += anz;
@@ -119,27 +143,67 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   g_.F.Neuzeichnen = false;
 
   // The rebuild from the digits: filled cells lose their candidates, the others are listed in
-  // row order.
-  std::array<Maske, 81> opt;  // candidates of the empty cells, 0 once a cell is filled
+  // row order. A branch board is the base board plus the guessed digits, so the base board's
+  // part is taken as it was found for the branches before; only a guess on a filled cell of the
+  // base board, or a base board with a repeated digit, needs the rebuild cell by cell.
+  std::array<Maske, 81> opt{};  // candidates of the empty cells, 0 once a cell is filled
   std::array<uint8_t, 81> leer;
   int anzLeer = 0, gesetzt = 0;
   Einheiten ziffern;
   bool doppelt = false;
-  for (int i = 0; i < 81; ++i) {
-    const Zelle& c = kZellen[std::size_t(i)];
-    int& v = b.Setzungen[c.z][c.s];
-    opt[std::size_t(i)] = 0;
-    if (v >= 1 && v <= 9) {
-      const unsigned bit = 1u << v;
+  if (!basis_.Bekannt || basis_.Setzungen != SetzungenStartL) BasisAnlegen(basis_, SetzungenStartL);
+  bool ausBasis = basis_.Brauchbar;
+  if (ausBasis) {
+    ziffern = {basis_.Zeile, basis_.Spalte, basis_.Box};
+    anzLeer = basis_.AnzLeer;
+    leer = basis_.Leer;
+    for (int k = 0; k < anzLeer; ++k) opt[leer[std::size_t(k)]] = kAlleOptionen;
+    gesetzt = basis_.AnzVoll;
+    for (int r = 1; r <= 81 && Raten[r].Raten; ++r) {
+      const RateEbene& g = Raten[r];
+      const int n = g.OptRaten;
+      if (g.ZRaten < 1 || g.ZRaten > 9 || g.SpRaten < 1 || g.SpRaten > 9 || n < 1 || n > 9 ||
+          opt[std::size_t((g.ZRaten - 1) * 9 + g.SpRaten - 1)] != kAlleOptionen) {
+        ausBasis = false;
+        break;
+      }
+      const int i = (g.ZRaten - 1) * 9 + g.SpRaten - 1;
+      const Zelle& c = kZellen[std::size_t(i)];
+      const unsigned bit = 1u << n;
       doppelt |= (ziffern.Von(c) & bit) != 0;
       ziffern.Setze(c, bit);
+      opt[std::size_t(i)] = 0;
       b.Opt[c.z][c.s] = 0;
       b.AnzOptionen[c.z][c.s] = 0;
       ++gesetzt;
-    } else {
-      v = 0;
-      opt[std::size_t(i)] = kAlleOptionen;
-      leer[std::size_t(anzLeer++)] = uint8_t(i);
+    }
+  }
+  if (ausBasis) {
+    for (int k = 0; k < basis_.AnzVoll; ++k) {
+      const Zelle& c = kZellen[basis_.Voll[std::size_t(k)]];
+      b.Opt[c.z][c.s] = 0;
+      b.AnzOptionen[c.z][c.s] = 0;
+    }
+  } else {
+    opt = {};
+    anzLeer = gesetzt = 0;
+    ziffern = {};
+    doppelt = false;
+    for (int i = 0; i < 81; ++i) {
+      const Zelle& c = kZellen[std::size_t(i)];
+      int& v = b.Setzungen[c.z][c.s];
+      if (v >= 1 && v <= 9) {
+        const unsigned bit = 1u << v;
+        doppelt |= (ziffern.Von(c) & bit) != 0;
+        ziffern.Setze(c, bit);
+        b.Opt[c.z][c.s] = 0;
+        b.AnzOptionen[c.z][c.s] = 0;
+        ++gesetzt;
+      } else {
+        v = 0;
+        opt[std::size_t(i)] = kAlleOptionen;
+        leer[std::size_t(anzLeer++)] = uint8_t(i);
+      }
     }
   }
   const auto ende = [&](const Einheiten* weg) {
@@ -158,6 +222,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   int anzWelle = 0;
   for (int k = 0; k < anzLeer; ++k) {
     const int i = leer[std::size_t(k)];
+    if (opt[std::size_t(i)] == 0) continue;  // guessed
     const Maske m = Maske(kAlleOptionen & ~ziffern.Von(kZellen[std::size_t(i)]));
     opt[std::size_t(i)] = m;
     e.Verbesserung |= m != kAlleOptionen;
