@@ -38,6 +38,7 @@ struct ZweigBasis {
   std::array<unsigned, 9> Box{};
   std::array<uint8_t, 81> Leer{}, Voll{};
   int AnzLeer = 0, AnzVoll = 0;
+  std::array<Maske, 81> Optionen{};  // all nine for the empty cells, none for the filled ones
 };
 
 class Loeser {

@@ -80,6 +80,7 @@ void BasisAnlegen(ZweigBasis& basis, const Feld9x9<int>& setzungen) {
     const int v = setzungen[c.z][c.s];
     if (v == 0) {
       basis.Leer[std::size_t(basis.AnzLeer++)] = uint8_t(i);
+      basis.Optionen[std::size_t(i)] = kAlleOptionen;
       continue;
     }
     const unsigned bit = 1u << v;
@@ -157,7 +158,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     ziffern = {basis_.Zeile, basis_.Spalte, basis_.Box};
     anzLeer = basis_.AnzLeer;
     leer = basis_.Leer;
-    for (int k = 0; k < anzLeer; ++k) opt[leer[std::size_t(k)]] = kAlleOptionen;
+    opt = basis_.Optionen;
     gesetzt = basis_.AnzVoll;
     for (int r = 1; r <= 81 && Raten[r].Raten; ++r) {
       const RateEbene& g = Raten[r];
@@ -278,6 +279,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     for (int k = 0; k < anzPlatziert; ++k) {
       const int p = platziert[std::size_t(k)];
       const Maske bit = Bit(b.Setzungen[kZellen[std::size_t(p)].z][kZellen[std::size_t(p)].s]);
+#pragma GCC unroll 20
       for (const uint8_t q : kNachbarn[std::size_t(p)]) {
         const Maske alt = opt[q];
         if (!(alt & bit)) continue;
