@@ -56,7 +56,8 @@ void LoesenAlle(benchmark::State& state) {
 }
 BENCHMARK(LoesenAlle)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// One branch: the base board plus two guessed digits, evaluated by one conventional attempt.
+// One branch: the base board plus one guessed digit, evaluated by one conventional attempt, in
+// the general form (0) and in the search's fast form for the default checks (1).
 void KonvOptZweig(benchmark::State& state) {
   StilleOberflaeche o;
   Gitterlupe g(o);
@@ -64,12 +65,13 @@ void KonvOptZweig(benchmark::State& state) {
   g.L.SetzungenStartL = g.B.Setzungen;
   bool fehler = false;
   g.L.RatenErster(1, 1, fehler);
+  const bool schnell = state.range(0) == 1;
   for (auto _ : state) {
     g.L.NeuEinstellungSetzungen(1);
-    benchmark::DoNotOptimize(g.L.KonvOpt());
+    benchmark::DoNotOptimize(schnell ? g.L.KonvOptZweig() : g.L.KonvOpt());
   }
 }
-BENCHMARK(KonvOptZweig)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KonvOptZweig)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Appending variants: time per record, and the heap it takes (list node, record and text).
 void VarianteAnhaengen(benchmark::State& state) {

@@ -5,8 +5,7 @@ int Brett::ZaehleOptionen() {
   for (int s = 1; s <= 10; ++s) AnzOptionen[10][s] = 0;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
-      const int a =
-          (Setzungen[z][s] >= 1 && Setzungen[z][s] <= 9) ? 0 : AnzahlBits(Opt[z][s] & kAlleOptionen);
+      const int a = (Setzungen[z][s] >= 1 && Setzungen[z][s] <= 9) ? 0 : AnzahlOptionen(Opt[z][s]);
       AnzOptionen[z][s] = a;
       AnzOptionen[z][10] += a;
       AnzOptionen[10][s] += a;

@@ -46,15 +46,20 @@ struct Brett {
   int ZaehleOptionen();
 };
 
-// Candidate counts by table: the baseline instruction set has no popcount instruction, and the
-// library call would cost more than the rest of a check's sweep.
-inline constexpr std::array<uint8_t, 256> kAnzahlBits = [] {
-  std::array<uint8_t, 256> t{};
+// Bit counts by table, one load per nine bits: the build targets baseline x86-64, which has no
+// popcount instruction, and std::popcount there becomes a library call that costs more than the
+// rest of a check's sweep. A table works on every processor the program runs on.
+inline constexpr std::array<uint8_t, 512> kAnzahlBits = [] {
+  std::array<uint8_t, 512> t{};
   for (std::size_t i = 1; i < t.size(); ++i) t[i] = uint8_t(t[i >> 1] + (i & 1));
   return t;
 }();
 constexpr int AnzahlBits(Maske m) {
-  return kAnzahlBits[m & 0xFF] + kAnzahlBits[m >> 8];
+  return kAnzahlBits[m & 0x1FF] + kAnzahlBits[m >> 9];
+}
+// The candidates of a mask: the digits 1..9, bits 1..9.
+constexpr int AnzahlOptionen(Maske m) {
+  return kAnzahlBits[(m >> 1) & 0x1FF];
 }
 
 // A board from up to 81 characters ('1'..'9' digits, anything else or missing: empty), for tests

@@ -15,25 +15,6 @@ constexpr bool Ziffer(int v) {
   return v >= 1 && v <= 9;
 }
 
-int Anzahl(Maske m) {
-  return AnzahlBits(m & kAlleOptionen);
-}
-
-// AnzOptBer's recount of the whole table, without writing the edit: the attempt writes its own
-// total when it ends.
-void ZaehleTabelle(Brett& b) {
-  for (int z = 1; z <= 10; ++z) b.AnzOptionen[z][10] = 0;
-  for (int s = 1; s <= 10; ++s) b.AnzOptionen[10][s] = 0;
-  for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) {
-      const int a = Ziffer(b.Setzungen[z][s]) ? 0 : Anzahl(b.Opt[z][s]);
-      b.AnzOptionen[z][s] = a;
-      b.AnzOptionen[z][10] += a;
-      b.AnzOptionen[10][s] += a;
-    }
-  for (int z = 1; z <= 9; ++z) b.AnzOptionen[10][10] += b.AnzOptionen[z][10];
-}
-
 // The candidate counts of the 81 cells as AnzOptionen holds them.
 using Zaehlung = std::array<int8_t, 81>;
 
@@ -75,11 +56,11 @@ bool Loeser::KonsPruefTeil() {
       }
       box[std::size_t((z - 1) / 3 * 3 + (s0 - 1) / 3)] |= boxBits;
     }
-    zeilen += Anzahl(Maske(zeile));
+    zeilen += AnzahlOptionen(Maske(zeile));
   }
   int spalten = 0, boxen = 0;
-  for (int s = 1; s <= 9; ++s) spalten += Anzahl(Maske(spalte[std::size_t(s)]));
-  for (const unsigned m : box) boxen += Anzahl(Maske(m));
+  for (int s = 1; s <= 9; ++s) spalten += AnzahlOptionen(Maske(spalte[std::size_t(s)]));
+  for (const unsigned m : box) boxen += AnzahlOptionen(Maske(m));
   return zeilen == gefuellt && spalten == gefuellt && boxen == gefuellt;
 }
 
@@ -126,7 +107,7 @@ StatusErgebnis Loeser::Status(bool& kleiner, int& kons) {
           anzahl = 0;
         } else {
           const Maske m = b.Opt[z][s] & kAlleOptionen;
-          const int anz = Anzahl(m);
+          const int anz = AnzahlOptionen(m);
           anzahl = anz;
           if (anz == 0) {
             v = 0;
@@ -156,15 +137,15 @@ StatusErgebnis Loeser::Status(bool& kleiner, int& kons) {
     }
     b.AnzOptionen[z][10] = zeile;
     gesamt += zeile;
-    verschiedene += Anzahl(Maske(zeilenZiffern));
+    verschiedene += AnzahlOptionen(Maske(zeilenZiffern));
   }
   for (int s = 1; s <= 9; ++s) b.AnzOptionen[10][s] = spalte[std::size_t(s)];
   b.AnzOptionen[10][10] = gesamt;
   // The same count of distinct digits per unit as in the consistency check.
   const int gefuellt = gesetzt + platziert;
   int spaltenVerschiedene = 0, boxVerschiedene = 0;
-  for (int s = 1; s <= 9; ++s) spaltenVerschiedene += Anzahl(Maske(spaltenZiffern[std::size_t(s)]));
-  for (const unsigned m : boxZiffern) boxVerschiedene += Anzahl(Maske(m));
+  for (int s = 1; s <= 9; ++s) spaltenVerschiedene += AnzahlOptionen(Maske(spaltenZiffern[std::size_t(s)]));
+  for (const unsigned m : boxZiffern) boxVerschiedene += AnzahlOptionen(Maske(m));
   kons = verschiedene == gefuellt && spaltenVerschiedene == gefuellt && boxVerschiedene == gefuellt;
   // The second sweep finds the cells of the first unchanged: the placed ones are now filled with
   // no candidates and count 0, the others keep their counts and cannot improve the proposal. So
@@ -186,7 +167,8 @@ KonvOptErgebnis Loeser::KonvOpt() {
   const bool merke = verbAnz_->Checked;
   verbAnz_->Checked = false;
   KonvOptErgebnis e;
-  ZaehleTabelle(b);
+  // AnzOptBer's recount, without writing the edit: the attempt writes its own total when it ends.
+  b.ZaehleOptionen();
   const Zaehlung eingang = Zellzahlen(b);
   g_.F.Neuzeichnen = false;
   // Candidates struck earlier are forgotten; the checks strike them again.

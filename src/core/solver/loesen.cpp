@@ -78,7 +78,7 @@ bool Loeser::Leiter() {
     b.Setzungen = b.SetzungenStart;
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) b.Opt[z][s] = kAlleOptionen;
-    const KonvOptErgebnis e = KonvOpt();
+    const KonvOptErgebnis e = Versuch(false);
     if (VersuchAufzeichnen(e, kLabel[stufe])) {
       Stufe = e.Widerspruch ? 0 : stufe;
       return true;
@@ -120,7 +120,7 @@ void Loeser::LoesungBerClick() {
   AnzLoes = 0;
   Anhaengen(false, "Stand vor automatischer Loesung");
 
-  const KonvOptErgebnis benutzer = KonvOpt();
+  const KonvOptErgebnis benutzer = Versuch(false);
   SetzungenStartL = b.Setzungen;
   VersuchAufzeichnen(benutzer, "(Benutzer-Einstellung)");
 
@@ -148,8 +148,16 @@ void Loeser::LoesungBerClick() {
   El("LoesKommBer").Visible = true;
 }
 
+KonvOptErgebnis Loeser::Versuch(bool frischerZweig) {
+  if (Versuchsersatz) return Versuchsersatz();
+  return frischerZweig && NurEliminationen() ? KonvOptZweig() : KonvOpt();
+}
+
 void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
   bool fertig = false;
+  // The first branch is evaluated on the board of the last Stufe, every later one on a board
+  // that the guessing has just built.
+  bool frisch = false;
   Abgebrochen = !g_.O.LoesFortschritt(AnzLoes);
   while (!fertig && !Abgebrochen) {
     bool erfolg = false;
@@ -158,7 +166,8 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
         Abgebrochen = true;
         break;
       }
-      const KonvOptErgebnis e = KonvOpt();
+      const KonvOptErgebnis e = Versuch(frisch);
+      frisch = true;
       ++AnzZweige;
       if (e.Widerspruch || e.Erfolg) {
         erfolg = e.Erfolg;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "board/brett.h"
@@ -27,6 +28,20 @@ struct StatusErgebnis {
   bool Wid = false;
 };
 
+// The base board of the guessing search as the fast branch attempt starts from it: the digit
+// sets of its rows, columns and boxes and its empty and filled cells (0..80, row order), kept
+// while the base board stays the same.
+struct ZweigBasis {
+  Feld9x9<int> Setzungen{};
+  bool Bekannt = false;
+  bool Brauchbar = false;  // digits 0..9 only, none repeated
+  std::array<unsigned, 10> Zeile{}, Spalte{};
+  std::array<unsigned, 9> Box{};
+  std::array<uint8_t, 81> Leer{}, Voll{};
+  int AnzLeer = 0, AnzVoll = 0;
+  std::array<Maske, 81> Optionen{};  // all nine for the empty cells, none for the filled ones
+};
+
 class Loeser {
  public:
   explicit Loeser(Gitterlupe& g) : g_(g) {}
@@ -43,6 +58,10 @@ class Loeser {
 
   // The conventional attempt and its parts, on the board of the core.
   KonvOptErgebnis KonvOpt();
+  // The same attempt on a branch board just built by NeuEinstellungSetzungen, when no check
+  // beyond the eliminations is ticked (NurEliminationen): the search's fast path.
+  KonvOptErgebnis KonvOptZweig();
+  bool NurEliminationen() const;
   void KonvOptSchritt();
   StatusErgebnis KonvOptStatus();
   bool KonsPruefTeil();
@@ -102,6 +121,9 @@ class Loeser {
   // The grade of the last solve: the Stufe of the ladder that settled it (1..5), 6 when guessing
   // was needed, 0 when the puzzle proved contradictory.
   int Stufe = 0;
+  // When set, every attempt of "Lösen" runs this in place of KonvOpt and KonvOptZweig, so that
+  // a test can hold the whole solve against a plain rendering of the attempt.
+  std::function<KonvOptErgebnis()> Versuchsersatz;
 
  private:
   // The ladder of Stufen after the user-setting attempt; true when a Stufe settled the board,
@@ -110,6 +132,8 @@ class Loeser {
   // Records an attempt with its label and result text; true when it completed or contradicted.
   bool VersuchAufzeichnen(const KonvOptErgebnis& e, const char* label);
   void Suche(bool KMaxAnzLoes, long IEnde);
+  // One attempt of "Lösen"; frischerZweig when the board was just built for a branch.
+  KonvOptErgebnis Versuch(bool frischerZweig);
   StatusErgebnis Status(bool& kleiner, int& kons);
   void SetzeStufe(int stufe);
   void Hinweis(const std::string& text);
@@ -124,6 +148,8 @@ class Loeser {
   Element* freieOpt_ = nullptr;
   Element* fortschritt_ = nullptr;
   std::array<Element*, 15> kasten_{};
+  // The base board of the fast branch attempt.
+  ZweigBasis basis_;
   // The guess cell proposed on the board recorded last.
   StatusErgebnis letzterStatus_;
 };

@@ -17,9 +17,10 @@ void Loeser::RatenNeu() {
 }
 
 int Loeser::Tiefe() const {
-  for (int r = 81; r >= 1; --r)
-    if (Raten[r].Raten) return r;
-  return 0;
+  // The active levels are 1..R without gaps, and R is rarely more than a few dozen.
+  int r = 0;
+  while (r < 81 && Raten[r + 1].Raten) ++r;
+  return r;
 }
 
 void Loeser::NeuEinstellungSetzungen(int R) {

@@ -1,0 +1,292 @@
+// The conventional attempt on a branch board of the guessing search when only the eliminations
+// are ticked, the case that almost every branch of a search with the default checks takes. It
+// leaves the board, the counts and the results exactly as KonvOpt does, at a fraction of the
+// cost:
+//
+// - the eliminations and the status sweep of one cycle run as one step: an elimination depends
+//   on the digits alone, and the sweep places digits without striking them, so every cell can be
+//   struck and then evaluated on its own;
+// - the order in which one sweep evaluates its cells does not matter either, since nothing it
+//   places is struck before the next cycle; a cycle therefore needs to look only at the cells
+//   whose candidates the digits placed by the cycle before have just brought down to one or
+//   none, and those digits are struck from their twenty neighbours alone;
+// - a sweep that placed nothing ends the attempt: the next cycle would strike nothing and
+//   recompute the same counts and guess cell;
+// - the counts, sums and guess cell are found once, from the last sweep; the entry counts are
+//   not kept, since a branch board's are known (every empty cell with all nine candidates).
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+
+#include "gitterlupe.h"
+
+namespace {
+// Row and column (1..9) and box (0..8) of cell i = 9 (row - 1) + (column - 1).
+struct Zelle {
+  uint8_t z, s, q;
+};
+constexpr std::array<Zelle, 81> kZellen = [] {
+  std::array<Zelle, 81> t{};
+  for (int i = 0; i < 81; ++i)
+    t[std::size_t(i)] = {uint8_t(i / 9 + 1), uint8_t(i % 9 + 1), uint8_t(i / 27 * 3 + i % 9 / 3)};
+  return t;
+}();
+
+// The twenty cells that share a row, column or box with cell i.
+constexpr std::array<std::array<uint8_t, 20>, 81> kNachbarn = [] {
+  std::array<std::array<uint8_t, 20>, 81> t{};
+  for (int i = 0; i < 81; ++i) {
+    int k = 0;
+    for (int j = 0; j < 81; ++j) {
+      const Zelle &a = kZellen[std::size_t(i)], &c = kZellen[std::size_t(j)];
+      if (j != i && (a.z == c.z || a.s == c.s || a.q == c.q))
+        t[std::size_t(i)][std::size_t(k++)] = uint8_t(j);
+    }
+  }
+  return t;
+}();
+
+// The digits of each row, column and box (bit n for digit n).
+struct Einheiten {
+  std::array<unsigned, 10> Zeile{}, Spalte{};
+  std::array<unsigned, 9> Box{};
+  unsigned Von(const Zelle& c) const { return Zeile[c.z] | Spalte[c.s] | Box[c.q]; }
+  void Setze(const Zelle& c, unsigned bit) {
+    Zeile[c.z] |= bit;
+    Spalte[c.s] |= bit;
+    Box[c.q] |= bit;
+  }
+};
+
+constexpr bool HoechstensEine(unsigned m) {
+  return (m & (m - 1)) == 0;
+}
+
+void SchreibeGesamt(Element& feld, int gesamt) {
+  char text[16];
+  const auto ende = std::to_chars(text, text + sizeof text, gesamt).ptr;
+  feld.Text.assign(text, ende);
+}
+
+void BasisAnlegen(ZweigBasis& basis, const Feld9x9<int>& setzungen) {
+  basis = ZweigBasis{};
+  basis.Setzungen = setzungen;
+  basis.Bekannt = true;
+  basis.Brauchbar = true;
+  for (int i = 0; i < 81; ++i) {
+    const Zelle& c = kZellen[std::size_t(i)];
+    const int v = setzungen[c.z][c.s];
+    if (v == 0) {
+      basis.Leer[std::size_t(basis.AnzLeer++)] = uint8_t(i);
+      basis.Optionen[std::size_t(i)] = kAlleOptionen;
+      continue;
+    }
+    const unsigned bit = 1u << v;
+    if (v < 1 || v > 9 || ((basis.Zeile[c.z] | basis.Spalte[c.s] | basis.Box[c.q]) & bit)) {
+      basis.Brauchbar = false;
+      return;
+    }
+    basis.Zeile[c.z] |= bit;
+    basis.Spalte[c.s] |= bit;
+    basis.Box[c.q] |= bit;
+    basis.Voll[std::size_t(basis.AnzVoll++)] = uint8_t(i);
+  }
+}
+
+// Writes the candidates and counts of the cells still empty (those of leer that hold no digit),
+// the sums and the total, and proposes the guess cell. The counts are those of the last sweep;
+// with a further elimination (weg) the candidates lose its digits and no cell is proposed.
+KonvOptErgebnis Abschluss(KonvOptErgebnis e, Brett& b, const Feld9x9<bool>& vergeben, Element& freieOpt,
+                          const Maske* opt, const uint8_t* leer, int anzLeer, const Einheiten* weg) {
+  std::array<int, 10> zeilenSumme{}, spaltenSumme{};
+  for (int k = 0; k < anzLeer; ++k) {
+    const Zelle& c = kZellen[leer[k]];
+    const Maske m = opt[leer[k]];
+    if (m == 0 && b.Setzungen[c.z][c.s] != 0) continue;
+    const int anz = AnzahlOptionen(m);
+    b.AnzOptionen[c.z][c.s] = anz;
+    zeilenSumme[c.z] += anz;
+    spaltenSumme[c.s] += anz;
+    if (weg) {
+      b.Opt[c.z][c.s] = Maske(m & ~weg->Von(c));
+      continue;
+    }
+    b.Opt[c.z][c.s] = m;
+    if (anz >= 2 && anz < e.AnzMin && !vergeben[c.z][c.s]) {
+      e.ZMin = c.z;
+      e.SpMin = c.s;
+      e.AnzMin = anz;
+    }
+  }
+  int gesamt = 0;
+  for (int k = 1; k <= 9; ++k) {
+    b.AnzOptionen[k][10] = zeilenSumme[std::size_t(k)];
+    b.AnzOptionen[10][k] = spaltenSumme[std::size_t(k)];
+    gesamt += zeilenSumme[std::size_t(k)];
+  }
+  b.AnzOptionen[10][10] = gesamt;
+  SchreibeGesamt(freieOpt, gesamt);
+  return e;
+}
+}  // namespace
+
+bool Loeser::NurEliminationen() const {
+  for (int nr = 4; nr <= 14; ++nr)
+    if (kasten_[std::size_t(nr)]->Checked) return false;
+  return true;
+}
+
+KonvOptErgebnis Loeser::KonvOptZweig() {
+  Brett& b = g_.B;
+  KonvOptErgebnis e;
+  g_.F.Neuzeichnen = false;
+
+  // The rebuild from the digits: filled cells lose their candidates, the others are listed in
+  // row order. A branch board is the base board plus the guessed digits, so the base board's
+  // part is taken as it was found for the branches before; only a guess on a filled cell of the
+  // base board, or a base board with a repeated digit, needs the rebuild cell by cell.
+  std::array<Maske, 81> opt{};  // candidates of the empty cells, 0 once a cell is filled
+  std::array<uint8_t, 81> leer;
+  int anzLeer = 0, gesetzt = 0;
+  Einheiten ziffern;
+  bool doppelt = false;
+  if (!basis_.Bekannt || basis_.Setzungen != SetzungenStartL) BasisAnlegen(basis_, SetzungenStartL);
+  bool ausBasis = basis_.Brauchbar;
+  if (ausBasis) {
+    ziffern = {basis_.Zeile, basis_.Spalte, basis_.Box};
+    anzLeer = basis_.AnzLeer;
+    leer = basis_.Leer;
+    opt = basis_.Optionen;
+    gesetzt = basis_.AnzVoll;
+    for (int r = 1; r <= 81 && Raten[r].Raten; ++r) {
+      const RateEbene& g = Raten[r];
+      const int n = g.OptRaten;
+      if (g.ZRaten < 1 || g.ZRaten > 9 || g.SpRaten < 1 || g.SpRaten > 9 || n < 1 || n > 9 ||
+          opt[std::size_t((g.ZRaten - 1) * 9 + g.SpRaten - 1)] != kAlleOptionen) {
+        ausBasis = false;
+        break;
+      }
+      const int i = (g.ZRaten - 1) * 9 + g.SpRaten - 1;
+      const Zelle& c = kZellen[std::size_t(i)];
+      const unsigned bit = 1u << n;
+      doppelt |= (ziffern.Von(c) & bit) != 0;
+      ziffern.Setze(c, bit);
+      opt[std::size_t(i)] = 0;
+      b.Opt[c.z][c.s] = 0;
+      b.AnzOptionen[c.z][c.s] = 0;
+      ++gesetzt;
+    }
+  }
+  if (ausBasis) {
+    for (int k = 0; k < basis_.AnzVoll; ++k) {
+      const Zelle& c = kZellen[basis_.Voll[std::size_t(k)]];
+      b.Opt[c.z][c.s] = 0;
+      b.AnzOptionen[c.z][c.s] = 0;
+    }
+  } else {
+    opt = {};
+    anzLeer = gesetzt = 0;
+    ziffern = {};
+    doppelt = false;
+    for (int i = 0; i < 81; ++i) {
+      const Zelle& c = kZellen[std::size_t(i)];
+      int& v = b.Setzungen[c.z][c.s];
+      if (v >= 1 && v <= 9) {
+        const unsigned bit = 1u << v;
+        doppelt |= (ziffern.Von(c) & bit) != 0;
+        ziffern.Setze(c, bit);
+        b.Opt[c.z][c.s] = 0;
+        b.AnzOptionen[c.z][c.s] = 0;
+        ++gesetzt;
+      } else {
+        v = 0;
+        opt[std::size_t(i)] = kAlleOptionen;
+        leer[std::size_t(anzLeer++)] = uint8_t(i);
+      }
+    }
+  }
+  const auto ende = [&](const Einheiten* weg) {
+    return Abschluss(e, b, RatenVergeben, *freieOpt_, opt.data(), leer.data(), anzLeer, weg);
+  };
+  if (doppelt) {
+    // The first cycle strikes the digits and its status evaluation stops at the consistency
+    // check: the counts stay nine, and so are the entry counts of the sums.
+    e.Widerspruch = true;
+    return ende(&ziffern);
+  }
+
+  // The first sweep: every empty cell struck by the digits of its units. The cells left with
+  // one candidate or none are the ones the sweep acts on.
+  std::array<uint8_t, 81> welle;
+  int anzWelle = 0;
+  for (int k = 0; k < anzLeer; ++k) {
+    const int i = leer[std::size_t(k)];
+    if (opt[std::size_t(i)] == 0) continue;  // guessed
+    const Maske m = Maske(kAlleOptionen & ~ziffern.Von(kZellen[std::size_t(i)]));
+    opt[std::size_t(i)] = m;
+    e.Verbesserung |= m != kAlleOptionen;
+    if (HoechstensEine(m)) welle[std::size_t(anzWelle++)] = uint8_t(i);
+  }
+  std::array<uint8_t, 81> platziert;
+  for (;;) {
+    bool kons = true, wid = false;
+    int anzPlatziert = 0;
+    for (int k = 0; k < anzWelle; ++k) {
+      const int i = welle[std::size_t(k)];
+      const Maske m = opt[std::size_t(i)];
+      if (m == 0) {
+        wid = true;
+        continue;
+      }
+      const Zelle& c = kZellen[std::size_t(i)];
+      const int n = std::countr_zero(unsigned(m));
+      const unsigned bit = 1u << n;
+      // The digits of this sweep are in ziffern already: a repeat among them is a contradiction
+      // that the next cycle's consistency check finds.
+      kons &= (ziffern.Von(c) & bit) == 0;
+      ziffern.Setze(c, bit);
+      b.Setzungen[c.z][c.s] = n;
+      b.Opt[c.z][c.s] = 0;
+      b.AnzOptionen[c.z][c.s] = 0;
+      b.ClZiffer[c.z][c.s] = Farben::Aqua;
+      opt[std::size_t(i)] = 0;
+      platziert[std::size_t(anzPlatziert++)] = uint8_t(i);
+    }
+    if (wid) {
+      AnzSetzungen = gesetzt;
+      e.Widerspruch = true;
+      return ende(nullptr);
+    }
+    gesetzt += anzPlatziert;
+    AnzSetzungen = gesetzt;
+    const bool erf = gesetzt > 80;
+    if (!kons && !erf) {
+      // The next cycle strikes the placed digits and then stops at the consistency check before
+      // it counts: the candidates shrink, the counts stay, no guess cell is proposed.
+      e.Widerspruch = true;
+      return ende(&ziffern);
+    }
+    if (anzPlatziert == 0 || erf) {
+      e.Widerspruch = !kons;
+      e.Erfolg = erf && kons;
+      return ende(nullptr);
+    }
+    // The next cycle: the placed digits struck from their neighbours. Every empty cell has two
+    // candidates or more now; one that falls to one or none joins the next sweep's cells once.
+    anzWelle = 0;
+    for (int k = 0; k < anzPlatziert; ++k) {
+      const int p = platziert[std::size_t(k)];
+      const Maske bit = Bit(b.Setzungen[kZellen[std::size_t(p)].z][kZellen[std::size_t(p)].s]);
+#pragma GCC unroll 20
+      for (const uint8_t q : kNachbarn[std::size_t(p)]) {
+        const Maske alt = opt[q];
+        if (!(alt & bit)) continue;
+        const Maske m = Maske(alt & ~bit);
+        opt[q] = m;
+        if (HoechstensEine(m) && !HoechstensEine(alt)) welle[std::size_t(anzWelle++)] = q;
+      }
+    }
+  }
+}
