@@ -26,6 +26,9 @@ class Oberflaeche {
   virtual std::optional<std::string> DateiZumOeffnen() = 0;
   virtual std::optional<std::string> DateiZumSpeichern() = 0;
   virtual std::optional<std::string> BildDateiZumSpeichern() = 0;
+  // Asks for a whole number from von to bis, offering vorgabe; nothing when cancelled.
+  virtual std::optional<int> ZahlErfragen(const std::string& titel, const std::string& text, int von, int bis,
+                                          int vorgabe) = 0;
   // Writes the grid picture in the format of the file's extension; false when that failed.
   virtual bool BildSpeichern(const std::string& pfad) = 0;
 

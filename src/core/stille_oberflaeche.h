@@ -37,6 +37,9 @@ class StilleOberflaeche : public Oberflaeche {
   std::optional<std::string> DateiZumOeffnen() override { return std::nullopt; }
   std::optional<std::string> DateiZumSpeichern() override { return std::nullopt; }
   std::optional<std::string> BildDateiZumSpeichern() override { return std::nullopt; }
+  std::optional<int> ZahlErfragen(const std::string&, const std::string&, int, int, int) override {
+    return std::nullopt;
+  }
   bool BildSpeichern(const std::string&) override { return false; }
   std::string DatumZeit() override { return "01.01.2000 00:00:00"; }
   char Dezimaltrenner() override { return ','; }

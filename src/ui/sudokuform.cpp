@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImageWriter>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include "gitterbild.h"
 #include "hilfeerz.h"
 #include "infoform.h"
+#include "kontextmenue.h"
+#include "kuerzel.h"
 #include "loesfortschritt.h"
 
 namespace {
@@ -53,6 +56,7 @@ TSudokuForm::TSudokuForm() {
     if (!w->objectName().isEmpty()) steuer_[w->objectName()] = w;
   kern_ = std::make_unique<Gitterlupe>(*this);
   Verbinde();
+  RichteKontextmenueEin(*this, *SImage);
   Spiegeln();
   qApp->installEventFilter(this);
 }
@@ -172,6 +176,7 @@ bool TSudokuForm::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (!taste->isAutoRepeat() && kern_->Befehl(fokusName + "KeyUp")) Spiegeln();
     return false;
   }
+  if (FensterTaste(*this, *taste, fokusName)) return true;
   const QString text = taste->text();
   // Only characters reach the grid; keys without one (arrows, tab, enter) keep their usual
   // meaning for the focused control.
@@ -242,6 +247,17 @@ std::optional<std::string> TSudokuForm::DateiZumSpeichern() {
 
 std::optional<std::string> TSudokuForm::BildDateiZumSpeichern() {
   return DateiZumSpeichern();
+}
+
+std::optional<int> TSudokuForm::ZahlErfragen(const std::string& titel, const std::string& text, int von,
+                                              int bis, int vorgabe) {
+  ZeigeDialogHintergrund();
+  bool ok = false;
+  QString frage = Q(text);
+  frage.replace('\r', '\n');
+  const int zahl = QInputDialog::getInt(this, Q(titel), frage, vorgabe, von, bis, 1, &ok);
+  if (!ok) return std::nullopt;
+  return zahl;
 }
 
 bool TSudokuForm::BildSpeichern(const std::string& pfad) {

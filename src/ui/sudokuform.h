@@ -33,6 +33,8 @@ class TSudokuForm : public QWidget, public Oberflaeche {
   std::optional<std::string> DateiZumOeffnen() override;
   std::optional<std::string> DateiZumSpeichern() override;
   std::optional<std::string> BildDateiZumSpeichern() override;
+  std::optional<int> ZahlErfragen(const std::string& titel, const std::string& text, int von, int bis,
+                                  int vorgabe) override;
   bool BildSpeichern(const std::string& pfad) override;
   std::string DatumZeit() override;
   char Dezimaltrenner() override;

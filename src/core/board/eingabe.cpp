@@ -17,6 +17,7 @@ void Gitterlupe::SImageMouseDown(int x, int y) {
 }
 
 void Gitterlupe::SImageDblClick() {
+  const Verlauf::Aenderung aenderung(V);
   EingabeLoeschen();
 }
 
@@ -25,6 +26,7 @@ void Gitterlupe::AktZelleLClick() {
 }
 
 bool Gitterlupe::FormKeyPress(const std::string& key, const std::string& fokus) {
+  const Verlauf::Aenderung aenderung(V);
   for (const char* eigen : {"MaxAnzLoesEd", "SudKommentarEd", "ZyklusEd", "ZifPermutEd", "EntwMemo"})
     if (fokus == eigen) return false;
   if (F.EingabeInSpeicher) {
