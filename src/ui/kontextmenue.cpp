@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QMenu>
+#include <set>
 
 #include "hilfeerz.h"
 #include "kuerzel.h"
@@ -39,11 +40,10 @@ void TastenHilfe() {
 void RichteKontextmenueEin(TSudokuForm& form, QWidget& gitter) {
   auto* menue = new QMenu(&gitter);
   menue->setObjectName("GitterMenue");
+  std::set<Kuerzel> gezeigt;
   for (const KuerzelEintrag& k : kKuerzel) {
     // A command with two combinations shows its first one.
-    const bool schonDa = std::any_of(menue->actions().begin(), menue->actions().end(),
-                                     [&](QAction* a) { return a->text() == QString::fromUtf8(k.Text); });
-    if (schonDa) continue;
+    if (!gezeigt.insert(k.Befehl).second) continue;
     QAction* aktion = menue->addAction(QString::fromUtf8(k.Text));
     aktion->setShortcut(QKeySequence(QString::fromUtf8(k.Tasten), QKeySequence::PortableText));
     // The window's key handling runs the shortcuts; the menu only shows them.
