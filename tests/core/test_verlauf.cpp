@@ -78,6 +78,8 @@ TEST_F(Verlauf_, JedeArtVonAenderungGehtZurueckUndWieder) {
       {"Neu", 0, 0, [](Gitterlupe& g) { g.Befehl("NeuBt"); }},
       {"Zurück zu Startwerten", 0, 0, [](Gitterlupe& g) { g.Befehl("ZurueckStartwBtn"); }},
       {"Lösen", 0, 0, [](Gitterlupe& g) { g.Befehl("LoesungBer"); }},
+      {"Variante zeigen", 0, 0, [](Gitterlupe& g) { g.Befehl("Erster"); }},
+      {"Zwischenstand holen", 0, 0, [](Gitterlupe& g) { g.Befehl("ZW1AnzBtn"), g.Befehl("DatenRe"); }},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

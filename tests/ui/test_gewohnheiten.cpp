@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "hilfeerz.h"
+#include "hilfeform.h"
 #include "sudokuform.h"
 #include "zwischenablage_druck.h"
 
@@ -150,6 +152,17 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(einfuegen).center());
   EXPECT_EQ(K().B.Setzungen[1][2], 3);
   EXPECT_FALSE(menue->isVisible());
+
+  // The last entry lists the keys in a help window of their own.
+  QApplication::sendEvent(bild, &rechts);
+  QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(menue->actions().back()).center());
+  const int fenster = HfNummer("Hilfe - Tasten und Kürzel");
+  ASSERT_GE(fenster, 0);
+  const QStringList& text = HfVersionForm[std::size_t(fenster)]->HfText;
+  EXPECT_EQ(text.value(0), "Tasten und Kürzel");
+  for (const char* zeile : {"Strg+Z   Rückgängig", "Strg+Umschalt+Z   Wiederholen", "Strg+Y   Wiederholen",
+                            "Strg+C   Rätsel kopieren", "Strg+V   Rätsel einfügen", "Strg+P   Drucken …"})
+    EXPECT_TRUE(text.contains(zeile)) << zeile;
 }
 
 // The page as the PDF printer writes it: the heading above a grid as wide as the page allows.
