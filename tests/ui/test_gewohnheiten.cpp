@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "fenster_hilfe.h"
 #include "hilfeerz.h"
 #include "hilfeform.h"
 #include "sudokuform.h"
@@ -36,9 +37,7 @@ class NotizForm : public TSudokuForm {
 class Gewohnheiten : public testing::Test {
  protected:
   void SetUp() override {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(ZeigeAktiv(form));
     bild = form.Steuer("SImage");
     kommentar = qobject_cast<QLineEdit*>(form.Steuer("SudKommentarEd"));
   }

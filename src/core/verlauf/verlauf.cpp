@@ -29,18 +29,18 @@ Verlauf::Aenderung::~Aenderung() {
 }
 
 bool Verlauf::Rueckgaengig() {
-  if (zurueck_.empty()) return false;
-  vor_.push_back(Aufnehmen());
-  Herstellen(zurueck_.back());
-  zurueck_.pop_back();
-  return true;
+  return Wechsle(zurueck_, vor_);
 }
 
 bool Verlauf::Wiederholen() {
-  if (vor_.empty()) return false;
-  zurueck_.push_back(Aufnehmen());
-  Herstellen(vor_.back());
-  vor_.pop_back();
+  return Wechsle(vor_, zurueck_);
+}
+
+bool Verlauf::Wechsle(std::deque<Brettstand>& von, std::deque<Brettstand>& nach) {
+  if (von.empty()) return false;
+  nach.push_back(Aufnehmen());
+  Herstellen(von.back());
+  von.pop_back();
   return true;
 }
 

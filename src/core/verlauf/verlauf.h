@@ -55,6 +55,8 @@ class Verlauf {
  private:
   Brettstand Aufnehmen() const;
   void Herstellen(const Brettstand& stand);
+  // Takes the newest state of one list back onto the board, the board going onto the other.
+  bool Wechsle(std::deque<Brettstand>& von, std::deque<Brettstand>& nach);
 
   Gitterlupe& g_;
   std::deque<Brettstand> zurueck_, vor_;
