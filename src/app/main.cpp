@@ -4,12 +4,15 @@
 #include "hilfeform.h"
 #include "infoform.h"
 #include "sudokuform.h"
+#include "uebersetzung.h"
 
 int main(int argc, char** argv) {
   if (const auto ende = BeantworteOhneFenster(argc, argv)) return *ende;
   QApplication app(argc, argv);
   if (const auto ende = MeldeUebrigeArgumente()) return *ende;
   SetzeAnwendungsIdentitaet();
+  // Before any window exists, so that every dialog of Qt speaks German.
+  QtAufDeutsch();
 
   TSudokuForm form;
   ErzeugeInfoForm();

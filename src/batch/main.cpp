@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "erzeugen.h"
 #include "files/einzeilig.h"
 #include "gitterlupe.h"
 #include "stille_oberflaeche.h"
@@ -278,6 +279,7 @@ bool Verarbeite(const Einstellungen& e, std::istream& ein, const std::string& na
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (Erzeugen::Gewuenscht(argc, argv)) return Erzeugen::Hauptprogramm(argc, argv);
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   bool hilfe = false;

@@ -156,6 +156,8 @@ Bedienung::Bedienung() {
   }
 
   elemente_["FreieOptionenEd"].Text = "729";
+  // An output: the program writes the total, the user never edits it.
+  elemente_["FreieOptionenEd"].ReadOnly = true;
   elemente_["SudKommentarEd"].Text = "Kommentar zum SUDOKU";
   elemente_["MaxAnzLoesEd"].Text = "1";
   Element& zyklus = elemente_["ZyklusEd"];

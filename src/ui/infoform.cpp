@@ -92,6 +92,8 @@ void TInfoForm::HinweisDialog(const std::string& HinweisTitel, const std::string
   AnzeigeText = HinweisText;
   Darstellung();
   JaBtn->setText(QString::fromStdString(HinweisAktion));
+  JaBtn->setDefault(true);
+  JaBtn->setFocus();
   if (AnfangHD) {
     Zentrieren();
     AnfangHD = false;
@@ -107,6 +109,9 @@ bool TInfoForm::FrageDialog(const std::string& Titel, const std::string& Txt) {
   AnzeigeText = Txt;
   Darstellung();
   JaBtn->setText("Ja");
+  // Both questions delete entries on "Ja": a hasty Enter or Space must not.
+  NeinBtn->setDefault(true);
+  NeinBtn->setFocus();
   if (AnfangFD) {
     Zentrieren();
     AnfangFD = false;

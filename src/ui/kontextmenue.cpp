@@ -6,6 +6,7 @@
 
 #include "hilfeerz.h"
 #include "kuerzel.h"
+#include "neuesraetsel.h"
 #include "sudokuform.h"
 
 namespace {
@@ -52,6 +53,10 @@ void RichteKontextmenueEin(TSudokuForm& form, QWidget& gitter) {
     QObject::connect(aktion, &QAction::triggered, &form,
                      [&form, befehl] { KuerzelAusfuehren(form, befehl); });
   }
+  QAction* neu = menue->addAction("Neues Rätsel …");
+  neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  neu->setShortcutContext(Qt::WidgetShortcut);
+  QObject::connect(neu, &QAction::triggered, &form, [&form] { NeuesRaetsel(form); });
   menue->addSeparator();
   QObject::connect(menue->addAction("Tasten und Kürzel …"), &QAction::triggered, &form, TastenHilfe);
   gitter.setContextMenuPolicy(Qt::CustomContextMenu);

@@ -1,5 +1,11 @@
 #pragma once
 // The canvas of a retained QImage: every call paints at once into the picture.
+//
+// The picture proper is 465×465 pixels, the one that is saved and whose pixels the tests read. On
+// a screen with a device pixel ratio other than 1 every call also paints a sharp twin at that
+// ratio (an image whose devicePixelRatio is set, painted through a scaled painter), which the grid
+// shows instead of blowing the small picture up. Lines and frames of the twin are snapped to whole
+// device pixels so that every line of one width keeps the same weight at 1.25 or 1.5 as well.
 
 #include <QColor>
 #include <QFont>
@@ -16,6 +22,11 @@ class QtLeinwand : public Leinwand {
 
   const QImage& Bild() const { return bild_; }
   QImage& Bild() { return bild_; }
+  // The picture as a screen of that ratio shows it: the sharp twin, or the picture itself at 1.
+  const QImage& Anzeige() const { return scharf_.isNull() ? bild_ : scharf_; }
+  qreal Aufloesung() const { return scharf_.isNull() ? 1.0 : scharf_.devicePixelRatio(); }
+  // Starts the twin at a new ratio from the picture as it is; the next drawing makes it sharp.
+  void SetzeAufloesung(qreal verhaeltnis);
 
   void StiftFarbe(Farbe f) override { stift_ = f; }
   void StiftBreite(int breite) override { breite_ = breite; }
@@ -34,7 +45,13 @@ class QtLeinwand : public Leinwand {
   void Fuellen(int x, int y, Farbe grenze) override;
 
  private:
+  void Rechteck(QImage& bild, int x1, int y1, int x2, int y2) const;
+  void Linie(QImage& bild, QPoint von, QPoint bis) const;
+  void Text(QImage& bild, int x, int y, const QString& text) const;
+  void Fuellen(QImage& bild, int x, int y, QRgb rand) const;
+
   QImage bild_;
+  QImage scharf_;  // null at ratio 1
   QFont font_;
   Farbe stift_ = Farben::Schwarz, pinsel_ = Farben::Weiss, schrift_ = Farben::Schwarz;
   int breite_ = 1;

@@ -1,6 +1,5 @@
 #include "sudokuform.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,25 +10,25 @@
 #include <QGroupBox>
 #include <QImageWriter>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include "eingabeweg.h"
 #include "gitterbild.h"
 #include "hilfeerz.h"
 #include "infoform.h"
 #include "kontextmenue.h"
-#include "kuerzel.h"
 #include "loesfortschritt.h"
+#include "neuesraetsel.h"
 
 namespace {
 QString Q(const std::string& s) {
@@ -53,17 +52,18 @@ TSudokuForm::TSudokuForm() {
   setObjectName("SudokuForm");
   BaueLayout();
   for (QWidget* w : findChildren<QWidget*>())
-    if (!w->objectName().isEmpty()) steuer_[w->objectName()] = w;
+    if (IstSteuer(w)) steuer_[w->objectName()] = w;
+  // The core draws the grid as it is created: the sharp twin must exist for the screen by then.
+  leinwand_.SetzeAufloesung(devicePixelRatioF());
   kern_ = std::make_unique<Gitterlupe>(*this);
   Verbinde();
   RichteKontextmenueEin(*this, *SImage);
   Spiegeln();
-  qApp->installEventFilter(this);
+  new Eingabeweg(*this);
+  NeuesRaetselKuerzel(*this);
 }
 
-TSudokuForm::~TSudokuForm() {
-  qApp->removeEventFilter(this);
-}
+TSudokuForm::~TSudokuForm() = default;
 
 QWidget* TSudokuForm::Steuer(const QString& name) const {
   const auto it = steuer_.find(name);
@@ -133,7 +133,6 @@ void TSudokuForm::Verbinde() {
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
       connect(memo, &QPlainTextEdit::textChanged, this,
               [this, n, memo] { kern_->E[n].Zeilen = Zeilen(memo->toPlainText()); });
-      memo->viewport()->installEventFilter(this);
     } else if (auto* gruppe = qobject_cast<QGroupBox*>(w)) {
       const auto knoepfe = gruppe->findChildren<QRadioButton*>();
       for (int i = 0; i < int(knoepfe.size()); ++i)
@@ -147,53 +146,6 @@ void TSudokuForm::Verbinde() {
 void TSudokuForm::Klick(const QString& name) {
   if (!HilfeThema(name)) kern_->Befehl(name.toStdString());
   Spiegeln();
-}
-
-bool TSudokuForm::eventFilter(QObject* objekt, QEvent* ereignis) {
-  const auto typ = ereignis->type();
-  if (typ == QEvent::MouseButtonPress) {
-    auto* w = qobject_cast<QWidget*>(objekt);
-    if (!w || w->window() != this || qobject_cast<QAbstractButton*>(w)) return false;
-    // A press that a child ignored travels on to its parents; only the widget hit counts.
-    if (w->childAt(static_cast<QMouseEvent*>(ereignis)->position().toPoint())) return false;
-    // A memo's clicks arrive at its unnamed viewport.
-    if (w->objectName().isEmpty() && qobject_cast<QPlainTextEdit*>(w->parentWidget())) w = w->parentWidget();
-    const std::string name = w->objectName().toStdString();
-    if (!name.empty() && w != SImage && (kern_->Befehl(name + "MouseDown") || kern_->Befehl(name)))
-      Spiegeln();
-    return false;
-  }
-  if (typ != QEvent::KeyPress && typ != QEvent::KeyRelease) return false;
-  auto* w = qobject_cast<QWidget*>(objekt);
-  if (!w || w->window() != this || QApplication::activeModalWidget()) return false;
-  auto* taste = static_cast<QKeyEvent*>(ereignis);
-  const QWidget* fokus = QApplication::focusWidget();
-  // Only the focused widget's copy of the event counts; parents see it again when it is ignored.
-  if (fokus && objekt != fokus) return false;
-  if (!fokus && objekt != this) return false;
-  const std::string fokusName = fokus ? fokus->objectName().toStdString() : std::string();
-  if (typ == QEvent::KeyRelease) {
-    if (!taste->isAutoRepeat() && kern_->Befehl(fokusName + "KeyUp")) Spiegeln();
-    return false;
-  }
-  if (FensterTaste(*this, *taste, fokusName)) return true;
-  const QString text = taste->text();
-  // Only characters reach the grid; keys without one (arrows, tab, enter) keep their usual
-  // meaning for the focused control.
-  if (text.size() != 1 || !text[0].isPrint()) return false;
-  std::string zeichen = text.toStdString();
-  if (kern_->FormKeyPress(zeichen, fokusName)) {
-    Spiegeln();
-    return true;
-  }
-  const auto filter = kern_->Tastenfilter.find(fokusName);
-  if (filter == kern_->Tastenfilter.end()) return false;
-  const bool durch = filter->second(zeichen);
-  Spiegeln();
-  if (durch && zeichen == text.toStdString()) return false;
-  if (durch)
-    if (auto* edit = qobject_cast<QLineEdit*>(Steuer(Q(fokusName)))) edit->insert(Q(zeichen));
-  return true;
 }
 
 bool TSudokuForm::event(QEvent* ereignis) {
@@ -217,29 +169,55 @@ void TSudokuForm::ZeigeDialogHintergrund() {
   if (SImage) SImage->repaint();
 }
 
+namespace {
+// After a modal window the keyboard belongs to the main window again. The notice window is a
+// window of its own, and not every desktop (or none at all) hands the activation back; without
+// this the next keys would go to the hidden dialog and be lost.
+class ZurueckNachDialog {
+ public:
+  explicit ZurueckNachDialog(QWidget& fenster) : fenster_(fenster), fokus_(QApplication::focusWidget()) {}
+  ~ZurueckNachDialog() {
+    if (!fenster_.isVisible()) return;
+    fenster_.activateWindow();
+    if (fokus_ && fokus_->window() == &fenster_) fokus_->setFocus();
+  }
+  ZurueckNachDialog(const ZurueckNachDialog&) = delete;
+  ZurueckNachDialog& operator=(const ZurueckNachDialog&) = delete;
+
+ private:
+  QWidget& fenster_;
+  QPointer<QWidget> fokus_;
+};
+}  // namespace
+
 void TSudokuForm::HinweisDialog(const std::string& titel, const std::string& text,
                                 const std::string& aktion) {
   ZeigeDialogHintergrund();
+  const ZurueckNachDialog zurueck(*this);
   ::HinweisDialog(titel, text, aktion);
 }
 
 bool TSudokuForm::FrageDialog(const std::string& titel, const std::string& text) {
   ZeigeDialogHintergrund();
+  const ZurueckNachDialog zurueck(*this);
   return ::FrageDialog(titel, text);
 }
 
 void TSudokuForm::Meldung(const std::string& text) {
   ZeigeDialogHintergrund();
+  const ZurueckNachDialog zurueck(*this);
   QMessageBox::information(this, windowTitle(), Q(text));
 }
 
 std::optional<std::string> TSudokuForm::DateiZumOeffnen() {
+  const ZurueckNachDialog zurueck(*this);
   const QString pfad = QFileDialog::getOpenFileName(this);
   if (pfad.isEmpty()) return std::nullopt;
   return pfad.toStdString();
 }
 
 std::optional<std::string> TSudokuForm::DateiZumSpeichern() {
+  const ZurueckNachDialog zurueck(*this);
   const QString pfad = QFileDialog::getSaveFileName(this);
   if (pfad.isEmpty()) return std::nullopt;
   return pfad.toStdString();
@@ -250,7 +228,7 @@ std::optional<std::string> TSudokuForm::BildDateiZumSpeichern() {
 }
 
 std::optional<int> TSudokuForm::ZahlErfragen(const std::string& titel, const std::string& text, int von,
-                                              int bis, int vorgabe) {
+                                             int bis, int vorgabe) {
   ZeigeDialogHintergrund();
   bool ok = false;
   QString frage = Q(text);

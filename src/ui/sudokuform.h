@@ -44,7 +44,6 @@ class TSudokuForm : public QWidget, public Oberflaeche {
   void Schliessen() override { close(); }
 
  protected:
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   bool event(QEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
 

@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "bedienung.h"
+#include "eingabeweg.h"
 #include "gitterbild.h"
 #include "sudokuform.h"
 
@@ -38,22 +40,19 @@ constexpr int kZWH = 530;
 template <class W>
 W* Neu(QWidget* eltern, const char* name, const QRect& r) {
   auto* w = new W(eltern);
-  w->setObjectName(name);
+  AlsSteuer(w, name);
   w->setGeometry(r);
   return w;
 }
 
-// Buttons and boxes keep the keyboard focus away on a click, so typed digits still go to the grid.
+// Buttons and boxes take the focus on a click as every control does; the keys typed then still
+// go to the grid, and an edit that had the focus no longer swallows them.
 QPushButton* Knopf(QWidget* eltern, const char* name, const QRect& r) {
-  auto* b = Neu<QPushButton>(eltern, name, r);
-  b->setFocusPolicy(Qt::TabFocus);
-  return b;
+  return Neu<QPushButton>(eltern, name, r);
 }
 
 QCheckBox* Box(QWidget* eltern, const char* name, const QRect& r) {
-  auto* b = Neu<QCheckBox>(eltern, name, r);
-  b->setFocusPolicy(Qt::TabFocus);
-  return b;
+  return Neu<QCheckBox>(eltern, name, r);
 }
 
 QLabel* Etikett(QWidget* eltern, const char* name, const QRect& r, bool umbruch = false) {
@@ -75,9 +74,12 @@ QFrame* Panel(QWidget* eltern, const char* name, const QRect& r) {
   return p;
 }
 
+// A fixed background brings its own dark text, so that a dark desktop's light text colour never
+// lands on it.
 void Hintergrund(QWidget* w, const QColor& farbe) {
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, farbe);
+  pal.setColor(QPalette::WindowText, Qt::black);
   w->setPalette(pal);
   w->setAutoFillBackground(true);
 }
@@ -100,7 +102,6 @@ QGroupBox* RadioGruppe(QWidget* eltern, const char* name, const QRect& r, const 
   for (const std::string& item : entwurf.Zeilen) {
     auto* k = new QRadioButton(QString::fromStdString(item), g);
     k->setGeometry(10, y, r.width() - 20, 20);
-    k->setFocusPolicy(Qt::TabFocus);
     y += 22;
   }
   return g;
@@ -234,6 +235,7 @@ void BaueZWPanel(QWidget* p) {
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   QPalette pal = memo->palette();
   pal.setColor(QPalette::Base, QColor(192, 220, 192));  // money green
+  pal.setColor(QPalette::Text, Qt::black);
   memo->setPalette(pal);
 
   Etikett(p, "Label15", QRect(x, 504, w, 20));
@@ -291,12 +293,12 @@ void TSudokuForm::BaueLayout() {
   const int einstY = kUnten - kEinstH;
   auto* seiten =
       Neu<QTabWidget>(this, "BefehlePC", QRect(kRand, kGitterY, kLinksB, einstY - kRand - kGitterY));
-  seiten->setFocusPolicy(Qt::TabFocus);
+  seiten->tabBar()->setFocusPolicy(Qt::StrongFocus);
   // The pages' inner size: the tab bar above and the pane's frame around them.
   const int seiteB = kLinksB - 4, seiteH = seiten->height() - 30;
   for (const char* name : {"LoesTS", "AutoLTS", "TransformatinsTS"}) {
     auto* blatt = new QWidget;
-    blatt->setObjectName(name);
+    AlsSteuer(blatt, name);
     seiten->addTab(blatt, QString());
   }
   BaueLoesenSeite(seiten->widget(0), seiteB, seiteH);

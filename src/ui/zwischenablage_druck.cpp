@@ -39,18 +39,18 @@ void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite) {
   const int abstand = kopf.height() / 2;
   const int seitenlaenge = std::min(seite.width(), seite.height() - kopf.height() - abstand);
   if (seitenlaenge <= 0) return;
-  // The core draws in its own units onto a picture whose pixels are the device's pixels.
-  QImage bild(seitenlaenge, seitenlaenge, QImage::Format_RGB32);
-  bild.setDevicePixelRatio(double(seitenlaenge) / kGitter);
-  bild.fill(Qt::white);
-  QtLeinwand& leinwand = form.Leinwand();
-  QImage bildschirm = std::move(leinwand.Bild());
-  leinwand.Bild() = std::move(bild);
+  // The core draws in its own units onto a canvas of its own whose sharp picture has the device's
+  // pixels; the picture on screen stays as it is, highlights included.
+  QtLeinwand druck(kGitter, kGitter);
+  druck.Bild().fill(Qt::white);
+  druck.SetzeAufloesung(double(seitenlaenge) / kGitter);
+  std::swap(form.Leinwand(), druck);
   form.Kern().ZeichneGanzNeu();
-  bild = std::move(leinwand.Bild());
-  leinwand.Bild() = std::move(bildschirm);
+  std::swap(form.Leinwand(), druck);
+  QImage bild = druck.Anzeige();
   bild.setDevicePixelRatio(1);
-  maler.drawImage(QPoint(seite.left() + (seite.width() - seitenlaenge) / 2, kopf.bottom() + abstand), bild);
+  const QPoint links(seite.left() + (seite.width() - seitenlaenge) / 2, kopf.bottom() + abstand);
+  maler.drawImage(QRect(links, QSize(seitenlaenge, seitenlaenge)), bild);
 }
 
 void Drucke(TSudokuForm& form, QPrinter& drucker) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "test_loeshilfe.h"
+#include "test_pruef_hilfen.h"
 
 namespace {
 const std::string kLeicht =
@@ -112,10 +113,16 @@ TEST(Varianten, RegelpruefungDesAngezeigtenGitters) {
   g.p.G.B.Setzungen[1][1] = 3;  // a second 3 in row 1, entered later than the given
   g.p.G.B.Schritt[1][1] = 99;
   g.p.O.Hinweise.clear();
+  g.p.O.Log.Eintraege.clear();
+  g.p.O.Bild.Aufzeichnen = true;
   g.p.G.Befehl("LoesUeberprBtn");
   EXPECT_EQ(g.p.O.Hinweise,
             std::vector<std::string>{
                 "Automatisches Lösen|Die angezeigte Lösung erfüllt die SUDOKU-Regeln  n i c h t .|weiter"});
+  // The removed digit leaves the picture before the notice is read.
+  const int neu = Finde(g.p.O.Log.Eintraege, kGanzNeu);
+  EXPECT_GE(neu, 0);
+  EXPECT_LT(neu, Finde(g.p.O.Log.Eintraege, "Hinweis: "));
   EXPECT_EQ(g.p.G.B.Setzungen[1][1], 0);
   EXPECT_EQ(g.p.G.L.Loesungen.LoesAnker()->LoesSetzungen(1, 1), 0);
 }

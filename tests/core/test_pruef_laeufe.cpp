@@ -69,6 +69,22 @@ TEST(Laeufe, EingabeUndLoeschenRufenDiePruefungen) {
   EXPECT_EQ(p.G.E["FreieOptionenEd"].Text, "729");
 }
 
+// A digit typed over another takes the old digit's eliminations away; an entry into an empty
+// cell builds on the candidates as they are.
+TEST(Laeufe, ZifferUeberZifferBerechnetDieOptionenNeu) {
+  Programm p;
+  p.G.B.Opt[5][5] &= Maske(~Bit(9));  // struck earlier by some check
+  p.G.SetzeAktiv(1, 1, true);
+  p.G.ZifferEingabe("4", Farben::Schwarz);
+  EXPECT_EQ(Opt(p.G.B, 5, 5), "12345678");
+  p.G.ZifferEingabe("2", Farben::Schwarz);
+  EXPECT_EQ(p.G.B.Setzungen[1][1], 2);
+  for (const auto& [z, s] : {std::pair{1, 9}, {9, 1}, {3, 3}})
+    EXPECT_EQ(Opt(p.G.B, z, s), "13456789") << z << s;
+  EXPECT_EQ(Opt(p.G.B, 5, 5), "123456789");
+  EXPECT_EQ(p.G.E["FreieOptionenEd"].Text, std::to_string(729 - 9 - 20));
+}
+
 TEST(Laeufe, VoreinstellungenSchaltenIhreStufeUndDieLeichteren) {
   Programm p;  // a new puzzle ticks 1-3
   auto angehakt = [&] {
@@ -95,6 +111,13 @@ TEST(Laeufe, VoreinstellungenSchaltenIhreStufeUndDieLeichteren) {
   EXPECT_EQ(angehakt(), ".........x..x.");
   p.G.Befehl("SchwGr3Btn");
   EXPECT_EQ(angehakt(), "xxxxxxxxxx..x.");
+  // Level 2 asks box count evaluation (6), not the hermits (7), whether it is on.
+  Kaesten(p.G, {6});
+  p.G.Befehl("SchwGr2Btn");
+  EXPECT_EQ(angehakt(), "..............");
+  Kaesten(p.G, {7});
+  p.G.Befehl("SchwGr2Btn");
+  EXPECT_EQ(angehakt(), "xxxxxxx.......");
   EXPECT_FALSE(p.G.E["VerbAnzCB"].Checked);
 }
 

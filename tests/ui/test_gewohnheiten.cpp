@@ -144,7 +144,8 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   for (QAction* a : menue->actions())
     if (!a->isSeparator()) eintraege << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
   EXPECT_EQ(eintraege, QStringList({"Rückgängig Ctrl+Z", "Wiederholen Ctrl+Shift+Z", "Rätsel kopieren Ctrl+C",
-                                    "Rätsel einfügen Ctrl+V", "Drucken … Ctrl+P", "Tasten und Kürzel … "}));
+                                    "Rätsel einfügen Ctrl+V", "Drucken … Ctrl+P", "Neues Rätsel … Ctrl+N",
+                                    "Tasten und Kürzel … "}));
 
   QGuiApplication::clipboard()->setText(kRaetsel);
   QAction* einfuegen = menue->actions()[3];

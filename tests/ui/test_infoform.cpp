@@ -155,6 +155,21 @@ TEST(InfoForm, AntwortDerFrage) {
   EXPECT_FALSE(frage([](TInfoForm& w) { w.close(); }));
   EXPECT_TRUE(frage([](TInfoForm& w) { Klicke(w, "JaBtn"); }));
   EXPECT_FALSE(frage([](TInfoForm& w) { QTest::keyClick(&w, Qt::Key_Escape); }));
+  // "Nein" is the default and has the focus: Enter and Space delete nothing.
+  for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    EXPECT_TRUE(frage([](TInfoForm& w) { Klicke(w, "JaBtn"); }));
+    EXPECT_FALSE(frage([taste](TInfoForm&) { QTest::keyClick(QApplication::focusWidget(), taste); }))
+        << taste;
+  }
+  // A notice is acknowledged with Enter.
+  bool geschlossen = false;
+  Zeige(
+      form, [&] { form.HinweisDialog("Titel", "Text", "weiter"); },
+      [&](TInfoForm& w) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        geschlossen = !w.isVisible();
+      });
+  EXPECT_TRUE(geschlossen);
 }
 
 TEST(InfoForm, ErsterHinweisUndErsteFrageStehenInDerMitte) {

@@ -366,14 +366,6 @@ TEST_F(Layout, BeschriftungenPassen) {
   }
 }
 
-TEST_F(Layout, KnoepfeNehmenDemGitterDenFokusNicht) {
-  for (auto* b : form.findChildren<QAbstractButton*>()) {
-    if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b))
-      continue;
-    EXPECT_EQ(b->focusPolicy(), Qt::TabFocus) << b->text().toStdString();
-  }
-}
-
 TEST_F(Layout, AnzeigeknopfLiegtUnterDemVariantenfeld) {
   Aktivieren();
   QWidget* knopf = W("LoesKommBerAnzBtn");

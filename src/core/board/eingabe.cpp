@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gitterlupe.h"
+#include "tastenweg.h"
 
 void Gitterlupe::SImageMouseDown(int x, int y) {
   F.EingabeInSpeicher = false;
@@ -27,9 +28,9 @@ void Gitterlupe::AktZelleLClick() {
 
 bool Gitterlupe::FormKeyPress(const std::string& key, const std::string& fokus) {
   const Verlauf::Aenderung aenderung(V);
-  for (const char* eigen : {"MaxAnzLoesEd", "SudKommentarEd", "ZyklusEd", "ZifPermutEd", "EntwMemo"})
-    if (fokus == eigen) return false;
-  if (F.EingabeInSpeicher) {
+  const TastenZiel ziel = Tastenweg(Taste{key}, fokus, F.EingabeInSpeicher);
+  if (ziel == TastenZiel::Steuer) return false;
+  if (ziel == TastenZiel::Speicher) {
     E["Startdaten"].ReadOnly = false;
     return false;
   }
@@ -53,6 +54,7 @@ void Gitterlupe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
   if (c >= '1' && c <= '9') {
     if (aktiv) {
       const int d = c - '0';
+      const bool ersetzt = B.Setzungen[z][s] != 0;
       B.Takt += 1;
       B.Setzungen[z][s] = d;
       B.Schritt[z][s] = B.Takt;
@@ -61,6 +63,9 @@ void Gitterlupe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
       if (richtig) {
         B.ClZiffer[z][s] = ClZ;
         ZeichnegrZiffer(z, s, d, ClZ);
+        // The pass builds on the candidates as they are; the replaced digit's eliminations
+        // must not stay behind, so they are recomputed from the digits as after a deletion.
+        if (ersetzt) OptionenNeu();
         P.Pruefdurchlauf();
         if (F.Neuzeichnen) Neuschreibung();
         if (F.EingabeStartwerte) {

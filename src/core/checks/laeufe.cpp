@@ -62,27 +62,28 @@ void Pruefungen::WEinsetzenBtClick() {
   verbAnz_->Checked = Merke;
 }
 
-// A preset clears its level and all easier ones when its key box (the last of its level) is
-// ticked, and ticks them otherwise.
-void Pruefungen::Voreinstellung(int bisNr) {
-  const bool an = !kasten_[bisNr]->Checked;
+// A preset clears its level and all easier ones when its key box is ticked, and ticks them
+// otherwise. The key box is the last of its level, except for level 2, whose key is the box
+// count evaluation (6) rather than the hermits (7).
+void Pruefungen::Voreinstellung(int schluesselNr, int bisNr) {
+  const bool an = !kasten_[schluesselNr]->Checked;
   for (int nr = 1; nr <= bisNr; ++nr) kasten_[nr]->Checked = an;
 }
 
 void Pruefungen::SchwGr1BtnClick() {
-  Voreinstellung(3);
+  Voreinstellung(3, 3);
 }
 void Pruefungen::SchwGr2BtnClick() {
-  Voreinstellung(7);
+  Voreinstellung(6, 7);
 }
 void Pruefungen::SchwGr3BtnClick() {
-  Voreinstellung(9);
+  Voreinstellung(9, 9);
 }
 void Pruefungen::SchwGr4BtnClick() {
-  Voreinstellung(12);
+  Voreinstellung(12, 12);
 }
 void Pruefungen::AllePRClick() {
-  Voreinstellung(14);
+  Voreinstellung(14, 14);
 }
 
 namespace {

@@ -81,7 +81,7 @@ class Pruefungen {
   void SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei, int NFrei, int Art, int Nr);
   template <bool Spalten>
   void FischeAusw();
-  void Voreinstellung(int bisNr);
+  void Voreinstellung(int schluesselNr, int bisNr);
 
   Gitterlupe& g_;
   Element* kasten_[15] = {};

@@ -46,6 +46,12 @@ class Loeser {
   StatusErgebnis KonvOptStatus();
   bool KonsPruefTeil();
 
+  // Grades the start values without recording anything: runs Stufen von..bis of the ladder, each
+  // from the start values as "Lösen" runs them, and returns the first that completes the board, 0
+  // when one finds it contradictory, bis + 1 when none settles it. For a puzzle with a solution,
+  // von = 1 and bis = 5 give the Stufe that "Lösen" finds. The check boxes are left as they were.
+  int Einstufen(int von, int bis);
+
   // Guessing. Each returns the level it set (RNeu); Fehler and Ende as named.
   void RatenNeu();
   int RatenErster(int ZMin, int SpMin, bool& Fehler);

@@ -139,6 +139,8 @@ void Loeser::PrAufGlClick() {
 
 void Loeser::LoesUeberprBtnClick() {
   const bool richtig = g_.EingabeUberpruefung();
+  // The check clears duplicates from the board; the picture must not go on showing them.
+  g_.ZeichneGanzNeu();
   g_.O.HinweisDialog("Automatisches Lösen",
                      richtig ? "Die angezeigte Lösung erfüllt die SUDOKU-Regeln."
                              : "Die angezeigte Lösung erfüllt die SUDOKU-Regeln  n i c h t .",

@@ -1,0 +1,14 @@
+#include "tastenweg.h"
+
+bool EigeneTasten(const std::string& fokus) {
+  for (const char* eigen : {"MaxAnzLoesEd", "SudKommentarEd", "ZyklusEd", "ZifPermutEd", "EntwMemo"})
+    if (fokus == eigen) return true;
+  return false;
+}
+
+TastenZiel Tastenweg(const Taste& taste, const std::string& fokus, bool eingabeInSpeicher) {
+  // Only characters are grid commands; Backspace, arrows, Tab and Enter and every shortcut keep
+  // their usual meaning for the focused control.
+  if (taste.Zeichen.empty() || taste.Befehl || EigeneTasten(fokus)) return TastenZiel::Steuer;
+  return eingabeInSpeicher ? TastenZiel::Speicher : TastenZiel::Gitter;
+}

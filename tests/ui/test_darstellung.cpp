@@ -1,0 +1,126 @@
+// How the window looks on the desktops people have: a dark palette, small and HiDPI screens.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "qtleinwand.h"
+#include "sudokuform.h"
+
+namespace {
+// The darkest pixel of what the widget shows.
+int Dunkelstes(QWidget* w) {
+  const QImage bild = w->grab().toImage();
+  int minimum = 255;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x) minimum = std::min(minimum, qGray(bild.pixel(x, y)));
+  return minimum;
+}
+
+// Sets a dark palette on the application for the life of the object.
+class DunklerDesktop {
+ public:
+  DunklerDesktop() : alt_(QApplication::palette()) {
+    QPalette dunkel;
+    for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
+      dunkel.setColor(rolle, QColor(40, 40, 40));
+    for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      dunkel.setColor(rolle, QColor(235, 235, 235));
+    QApplication::setPalette(dunkel);
+  }
+  ~DunklerDesktop() { QApplication::setPalette(alt_); }
+
+ private:
+  QPalette alt_;
+};
+}  // namespace
+
+// Where the window fixes a light background, its text stays dark on a dark desktop.
+TEST(Darstellung, FesteHintergruendeMitDunklerSchrift) {
+  const DunklerDesktop dunkel;
+  TSudokuForm form;
+  form.show();
+  auto* memo = qobject_cast<QPlainTextEdit*>(form.Steuer("Startdaten"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_LT(Dunkelstes(memo->viewport()), 80);
+  int beschriftet = 0;
+  for (auto* etikett : form.Steuer("LoesKommBer")->findChildren<QLabel*>()) {
+    if (etikett->text().isEmpty() || !etikett->isVisible()) continue;
+    ++beschriftet;
+    EXPECT_LT(Dunkelstes(etikett), 80) << etikett->objectName().toStdString();
+  }
+  EXPECT_GT(beschriftet, 0);
+}
+
+namespace {
+// Widths of the runs of the colour along the device pixel row y of the image.
+std::vector<int> Laeufe(const QImage& bild, int y, QRgb farbe) {
+  std::vector<int> l;
+  for (int x = 0, lauf = 0; x <= bild.width(); ++x) {
+    if (x < bild.width() && (bild.pixel(x, y) & 0xFFFFFF) == farbe) {
+      ++lauf;
+    } else if (lauf) {
+      l.push_back(lauf);
+      lauf = 0;
+    }
+  }
+  return l;
+}
+
+// A window whose grid is drawn for a screen of ratio d, after a click on cell (2,2) and a 7.
+struct GitterBei {
+  TSudokuForm form;
+  explicit GitterBei(qreal d) {
+    form.show();
+    form.Leinwand().SetzeAufloesung(d);
+    form.Kern().ZeichneGanzNeu();
+    QTest::mouseClick(form.Steuer("SImage"), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::keyClick(form.Steuer("SImage"), '7');
+  }
+};
+}  // namespace
+
+// At ratio 2 the grid is painted at 930×930 device pixels, not blown up from 465×465, and the
+// saved picture stays the 465×465 one.
+TEST(Darstellung, ScharfesGitterBeiVerhaeltnisZwei) {
+  GitterBei einfach(1);
+  GitterBei doppelt(2);
+  QImage anzeige = doppelt.form.Leinwand().Anzeige();
+  EXPECT_EQ(anzeige.size(), QSize(930, 930));
+  EXPECT_EQ(anzeige.devicePixelRatio(), 2.0);
+  anzeige.setDevicePixelRatio(1);
+  EXPECT_NE(anzeige, einfach.form.Leinwand().Bild().scaled(930, 930));
+  EXPECT_EQ(doppelt.form.Leinwand().Bild(), einfach.form.Leinwand().Bild());
+  EXPECT_EQ(doppelt.form.Leinwand().Bild().size(), QSize(465, 465));
+  // The thin outline of cell (1,1) at x = 31 is two device pixels wide, its neighbours white.
+  EXPECT_EQ(Laeufe(anzeige.copy(56, 0, 12, 930), 80, 0x0000FF), std::vector<int>{2});
+}
+
+// Lines of one width keep one weight wherever they lie, also at fractional ratios.
+TEST(Darstellung, GleicheLinienstaerkeBeiJedemVerhaeltnis) {
+  for (const qreal d : {1.25, 1.5, 2.0, 3.0}) {
+    SCOPED_TRACE(d);
+    QtLeinwand c(465, 465);
+    c.SetzeAufloesung(d);
+    c.PinselFarbe(Farben::Weiss);
+    c.StiftFarbe(Farben::Weiss);
+    c.Rechteck(0, 0, 465, 465);
+    c.StiftFarbe(Farben::Blau);
+    c.StiftBreite(1);
+    for (int k = 0; k < 9; ++k) {
+      c.BewegeZu(31 + 45 * k + k % 3, 10);
+      c.LinieZu(31 + 45 * k + k % 3, 60);
+    }
+    c.StiftFarbe(Farben::Rot);
+    c.StiftBreite(3);
+    c.PinselVoll(false);
+    for (int k = 0; k < 4; ++k) c.Rechteck(20 + 101 * k, 100, 80 + 101 * k, 200);
+    const QImage& a = c.Anzeige();
+    EXPECT_EQ(Laeufe(a, qRound(40 * d), 0x0000FF), std::vector<int>(9, std::max(1, qRound(d))));
+    EXPECT_EQ(Laeufe(a, qRound(150 * d), 0xFF0000), std::vector<int>(8, qRound(3 * d)));
+  }
+}
