@@ -21,6 +21,7 @@ Gitterlupe::Gitterlupe(Oberflaeche& o) : O(o) {
 bool Gitterlupe::Befehl(const std::string& name) {
   const auto it = Befehle.find(name);
   if (it == Befehle.end()) return false;
+  const Verlauf::Aenderung aenderung(V);
   // A copy, so that a command may replace entries of the table while it runs.
   const auto befehl = it->second;
   befehl();

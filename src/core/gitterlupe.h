@@ -13,11 +13,13 @@
 #include "display/geometrie.h"
 #include "farbe.h"
 #include "files/dateien.h"
+#include "files/raetseltausch.h"
 #include "files/transformationen.h"
 #include "oberflaeche.h"
 #include "solver/loesdatei.h"
 #include "solver/loeser.h"
 #include "store/zwspeicher.h"
+#include "verlauf/verlauf.h"
 
 struct Schalter {
   bool EingabeStartwerte = true;
@@ -51,6 +53,9 @@ class Gitterlupe {
   Dateien D{*this};
   Transformationen T{*this};
   EntwPanelBefehle EP{*this};
+  Raetseltausch RT{*this};
+  // Commands, key presses and double clicks each record one undo step when they change the board.
+  Verlauf V{*this};
 
   // Commands behind buttons and other named events, by control or event name.
   std::map<std::string, std::function<void()>> Befehle;

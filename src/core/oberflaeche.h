@@ -29,6 +29,9 @@ class Oberflaeche {
   // The grid picture encoded in the image format of that name (a file extension in lower case, such
   // as "png"); nothing when the toolkit cannot write that format.
   virtual std::optional<std::string> BildDaten(const std::string& format) = 0;
+  // Asks for a whole number from von to bis, offering vorgabe; nothing when cancelled.
+  virtual std::optional<int> ZahlErfragen(const std::string& titel, const std::string& text, int von, int bis,
+                                          int vorgabe) = 0;
 
   // Current date and time in the system's short date and long time format.
   virtual std::string DatumZeit() = 0;

@@ -38,6 +38,9 @@ class StilleOberflaeche : public Oberflaeche {
   std::optional<std::string> DateiZumSpeichern() override { return std::nullopt; }
   std::optional<std::string> BildDateiZumSpeichern() override { return std::nullopt; }
   std::optional<std::string> BildDaten(const std::string&) override { return std::nullopt; }
+  std::optional<int> ZahlErfragen(const std::string&, const std::string&, int, int, int) override {
+    return std::nullopt;
+  }
   std::string DatumZeit() override { return "01.01.2000 00:00:00"; }
   char Dezimaltrenner() override { return ','; }
   void BildGeaendert() override {}

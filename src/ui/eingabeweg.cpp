@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "board/tastenweg.h"
+#include "kuerzel.h"
 #include "sudokuform.h"
 
 namespace {
@@ -79,6 +80,9 @@ void Eingabeweg::Mausdruck(QWidget* getroffen, const QMouseEvent& ereignis) {
 }
 
 bool Eingabeweg::Tastendruck(QKeyEvent& ereignis, QWidget* fokus, const std::string& fokusName) {
+  // Arrows, deletion keys and the window's shortcuts first: their meaning does not depend on a
+  // typed character.
+  if (FensterTaste(form_, ereignis, fokusName)) return true;
   Gitterlupe& kern = form_.Kern();
   const Taste taste = AlsTaste(ereignis);
   switch (Tastenweg(taste, fokusName, kern.F.EingabeInSpeicher)) {

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QImageWriter>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,6 +25,7 @@
 #include "gitterbild.h"
 #include "hilfeerz.h"
 #include "infoform.h"
+#include "kontextmenue.h"
 #include "loesfortschritt.h"
 #include "neuesraetsel.h"
 
@@ -54,6 +56,7 @@ TSudokuForm::TSudokuForm() {
   leinwand_.SetzeAufloesung(devicePixelRatioF());
   kern_ = std::make_unique<Gitterlupe>(*this);
   Verbinde();
+  RichteKontextmenueEin(*this, *SImage);
   Spiegeln();
   eingabeweg_ = std::make_unique<Eingabeweg>(*this);
   NeuesRaetselKuerzel(*this);
@@ -231,6 +234,17 @@ std::optional<std::string> TSudokuForm::BildDaten(const std::string& format) {
   if (!puffer.open(QIODevice::WriteOnly) || !leinwand_.Bild().save(&puffer, format.c_str()))
     return std::nullopt;
   return daten.toStdString();
+}
+
+std::optional<int> TSudokuForm::ZahlErfragen(const std::string& titel, const std::string& text, int von,
+                                             int bis, int vorgabe) {
+  ZeigeDialogHintergrund();
+  bool ok = false;
+  QString frage = Q(text);
+  frage.replace('\r', '\n');
+  const int zahl = QInputDialog::getInt(this, Q(titel), frage, vorgabe, von, bis, 1, &ok);
+  if (!ok) return std::nullopt;
+  return zahl;
 }
 
 std::string TSudokuForm::DatumZeit() {

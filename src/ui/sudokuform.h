@@ -35,6 +35,8 @@ class TSudokuForm : public QWidget, public Oberflaeche {
   std::optional<std::string> DateiZumSpeichern() override;
   std::optional<std::string> BildDateiZumSpeichern() override;
   std::optional<std::string> BildDaten(const std::string& format) override;
+  std::optional<int> ZahlErfragen(const std::string& titel, const std::string& text, int von, int bis,
+                                  int vorgabe) override;
   std::string DatumZeit() override;
   char Dezimaltrenner() override;
   void BildGeaendert() override;

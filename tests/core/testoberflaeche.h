@@ -72,7 +72,8 @@ class TestOberflaeche : public Oberflaeche {
   ProtokollLeinwand Bild{Log};
   std::deque<bool> Antworten;                      // answers of questions; "Nein" when empty
   std::deque<std::optional<std::string>> Dateien;  // answers of file dialogs
-  std::vector<std::string> Hinweise, Fragen, Meldungen;
+  std::deque<std::optional<int>> Zahlen;           // answers of number questions; cancel when empty
+  std::vector<std::string> Hinweise, Fragen, Meldungen, Zahlfragen;
   std::string Datum = "14.12.2026 18:30:05";
   char Trenner = ',';
   int Neuzeichnungen = 0;
@@ -101,6 +102,16 @@ class TestOberflaeche : public Oberflaeche {
   std::optional<std::string> BildDaten(const std::string& format) override {
     Log("BildDaten: " + format);
     return "Bild als " + format;
+  }
+  std::optional<int> ZahlErfragen(const std::string& titel, const std::string& text, int von, int bis,
+                                  int vorgabe) override {
+    Zahlfragen.push_back(titel + "|" + text + "|" + std::to_string(von) + ".." + std::to_string(bis) + "|" +
+                         std::to_string(vorgabe));
+    Log("Zahl: " + Zahlfragen.back());
+    if (Zahlen.empty()) return std::nullopt;
+    const auto a = Zahlen.front();
+    Zahlen.pop_front();
+    return a;
   }
   std::string DatumZeit() override { return Datum; }
   char Dezimaltrenner() override { return Trenner; }

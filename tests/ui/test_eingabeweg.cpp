@@ -120,9 +120,12 @@ TEST_F(Eingabe, JedeTasteLandetWoSieHingehoert) {
     else
       Klick(steuer);
     Tippe(form, "5x");
+    const int getippt = form.Kern().B.Setzungen[2][2];
     Taste(form, Qt::Key_Backspace);
     if (f.ziel == Ziel::Gitter) {
-      EXPECT_EQ(form.Kern().B.Setzungen[2][2], 5);
+      EXPECT_EQ(getippt, 5);
+      // Backspace deletes the active cell as "l" does.
+      EXPECT_EQ(form.Kern().B.Setzungen[2][2], 0);
       EXPECT_EQ(form.Meldungen,
                 std::vector<std::string>{"Die Eingabe x ist in der aktiven Zelle (2,2) nicht möglich"});
       EXPECT_EQ(Text(form.Steuer("FreieOptionenEd")), QString::number(form.Kern().B.AnzOptionen[10][10]));

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "fenster_hilfe.h"
 #include "sudokuform.h"
 
 namespace {
@@ -26,9 +27,7 @@ class TestForm : public TSudokuForm {
 class Hauptfenster : public testing::Test {
  protected:
   void SetUp() override {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(ZeigeAktiv(form));
     bild = form.Steuer("SImage");
     ASSERT_NE(bild, nullptr);
   }

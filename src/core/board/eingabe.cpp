@@ -18,6 +18,7 @@ void Gitterlupe::SImageMouseDown(int x, int y) {
 }
 
 void Gitterlupe::SImageDblClick() {
+  const Verlauf::Aenderung aenderung(V);
   EingabeLoeschen();
 }
 
@@ -26,6 +27,7 @@ void Gitterlupe::AktZelleLClick() {
 }
 
 bool Gitterlupe::FormKeyPress(const std::string& key, const std::string& fokus) {
+  const Verlauf::Aenderung aenderung(V);
   const TastenZiel ziel = Tastenweg(Taste{key}, fokus, F.EingabeInSpeicher);
   if (ziel == TastenZiel::Steuer) return false;
   if (ziel == TastenZiel::Speicher) {

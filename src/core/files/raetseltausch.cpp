@@ -1,0 +1,81 @@
+#include "files/raetseltausch.h"
+
+#include "gitterlupe.h"
+
+namespace {
+// The rows of a puzzle file as this program writes them: nine digits each.
+bool IstZiffernzeile(const std::string& zeile) {
+  if (zeile.size() != 9) return false;
+  for (char c : zeile)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// A comment line followed by nine digit rows. Its comment line may itself look like a puzzle
+// line, which is why this shape is tested before the first line is believed.
+bool IstEigeneRaetseldatei(const std::vector<std::string>& zeilen) {
+  if (zeilen.size() < 10) return false;
+  for (std::size_t i = 1; i <= 9; ++i)
+    if (!IstZiffernzeile(zeilen[i])) return false;
+  return true;
+}
+
+bool IstLeer(std::string_view zeile) {
+  return zeile.find_first_not_of(" \t") == std::string_view::npos;
+}
+}  // namespace
+
+std::vector<Einzeilig::Ziffern> EinzeiligeRaetsel(const std::vector<std::string>& zeilen) {
+  if (IstEigeneRaetseldatei(zeilen)) return {};
+  std::vector<Einzeilig::Ziffern> raetsel;
+  bool erste = true;
+  for (const std::string& zeile : zeilen) {
+    if (IstLeer(zeile)) continue;
+    const auto ziffern = Einzeilig::LiesZeile(zeile);
+    if (erste && !ziffern) return {};
+    erste = false;
+    if (ziffern) raetsel.push_back(*ziffern);
+  }
+  return raetsel;
+}
+
+std::string Raetseltausch::Kopieren() const {
+  return Einzeilig::Schreibe(g_.B.Setzungen);
+}
+
+void Raetseltausch::Einfuegen(std::string_view text) {
+  const Verlauf::Aenderung aenderung(g_.V);
+  const auto ziffern = Einzeilig::LiesText(text);
+  if (!ziffern) {
+    g_.O.HinweisDialog("Rätsel einfügen",
+                       "Die Zwischenablage enthält kein Rätsel.\rErwartet werden 81 Zeichen, Zeile für "
+                       "Zeile: 1 bis 9 für eine Ziffer, 0 oder . für ein leeres Feld.",
+                       "weiter");
+    return;
+  }
+  g_.D.StartwerteLaden(*ziffern, {Einzeilig::Schreibe(*ziffern)},
+                       "Aus der Zwischenablage eingefügt " + g_.O.DatumZeit());
+}
+
+bool Raetseltausch::OeffneEinzeilig(const std::string& pfad, const std::vector<std::string>& zeilen) {
+  const auto raetsel = EinzeiligeRaetsel(zeilen);
+  if (raetsel.empty()) return false;
+  const int anzahl = int(raetsel.size());
+  int nr = 1;
+  if (anzahl > 1) {
+    const auto wahl = g_.O.ZahlErfragen("Öffnen",
+                                        "Die Datei " + pfad + "\renthält " + std::to_string(anzahl) +
+                                            " Rätsel.\rWelches soll eingelesen werden (1 bis " +
+                                            std::to_string(anzahl) + ")?",
+                                        1, anzahl, 1);
+    // Cancelled, or an answer that names no puzzle: the board stays.
+    if (!wahl || *wahl < 1 || *wahl > anzahl) return true;
+    nr = *wahl;
+  }
+  const Einzeilig::Ziffern& ziffern = raetsel[std::size_t(nr - 1)];
+  const std::string herkunft =
+      anzahl > 1 ? "Rätsel " + std::to_string(nr) + " von " + std::to_string(anzahl) + " - " : "";
+  g_.D.StartwerteLaden(ziffern, {Einzeilig::Schreibe(ziffern)},
+                       herkunft + "Eingelesene Startwerte von Datei " + pfad + " " + g_.O.DatumZeit());
+  return true;
+}

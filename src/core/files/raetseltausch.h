@@ -1,0 +1,33 @@
+#pragma once
+// Puzzles in the one-line format going in and out of the program: copied to and pasted from the
+// clipboard, and opened from a file of puzzle lines such as a collection for the batch tool.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/einzeilig.h"
+
+class Gitterlupe;
+
+// The puzzles of a file of one-line puzzles, in file order; empty when the file is not one. A
+// file is one when its first non-empty line is a puzzle line and it is not a puzzle file of this
+// program (a comment line and nine rows of nine digits), whatever its comment line holds.
+std::vector<Einzeilig::Ziffern> EinzeiligeRaetsel(const std::vector<std::string>& zeilen);
+
+class Raetseltausch {
+ public:
+  explicit Raetseltausch(Gitterlupe& g) : g_(g) {}
+
+  // The digits of the board as one line, '.' for an empty cell.
+  std::string Kopieren() const;
+  // Loads a pasted puzzle as new start values; anything else only gets a notice saying what a
+  // puzzle looks like, and the board stays.
+  void Einfuegen(std::string_view text);
+  // Loads one of the puzzles of a one-line file, asking which one when there are several;
+  // false when the lines are no such file.
+  bool OeffneEinzeilig(const std::string& pfad, const std::vector<std::string>& zeilen);
+
+ private:
+  Gitterlupe& g_;
+};

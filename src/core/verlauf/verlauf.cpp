@@ -1,0 +1,84 @@
+#include "verlauf/verlauf.h"
+
+#include "gitterlupe.h"
+
+namespace {
+// Cell (z, s) at index (z - 1) * 9 + (s - 1), as the one-line format counts them.
+template <typename F>
+void JedeZelle(F f) {
+  for (std::size_t z = 1; z <= 9; ++z)
+    for (std::size_t s = 1; s <= 9; ++s) f(z, s, (z - 1) * 9 + (s - 1));
+}
+}  // namespace
+
+bool Brettstand::GleicherInhalt(const Brettstand& b) const {
+  return Ziffer == b.Ziffer && Start == b.Start && Opt == b.Opt && OptStart == b.OptStart &&
+         Schritt == b.Schritt && Farbe == b.Farbe && Takt == b.Takt &&
+         EingabeStartwerte == b.EingabeStartwerte && NeuBeschriftet == b.NeuBeschriftet;
+}
+
+Verlauf::Aenderung::Aenderung(Verlauf& v) : v_(v) {
+  if (v_.tiefe_++ == 0) v_.vorher_ = v_.Aufnehmen();
+}
+
+Verlauf::Aenderung::~Aenderung() {
+  if (--v_.tiefe_ != 0 || v_.vorher_.GleicherInhalt(v_.Aufnehmen())) return;
+  v_.zurueck_.push_back(v_.vorher_);
+  if (v_.zurueck_.size() > kGrenze) v_.zurueck_.pop_front();
+  v_.vor_.clear();
+}
+
+bool Verlauf::Rueckgaengig() {
+  return Wechsle(zurueck_, vor_);
+}
+
+bool Verlauf::Wiederholen() {
+  return Wechsle(vor_, zurueck_);
+}
+
+bool Verlauf::Wechsle(std::deque<Brettstand>& von, std::deque<Brettstand>& nach) {
+  if (von.empty()) return false;
+  nach.push_back(Aufnehmen());
+  Herstellen(von.back());
+  von.pop_back();
+  return true;
+}
+
+Brettstand Verlauf::Aufnehmen() const {
+  const Brett& b = g_.B;
+  Brettstand st;
+  JedeZelle([&](std::size_t z, std::size_t s, std::size_t i) {
+    st.Ziffer[i] = uint8_t(b.Setzungen[z][s]);
+    st.Start[i] = uint8_t(b.SetzungenStart[z][s]);
+    st.Opt[i] = b.Opt[z][s];
+    st.OptStart[i] = b.OptStart[z][s];
+    st.Schritt[i] = b.Schritt[z][s];
+    st.Farbe[i] = b.ClZiffer[z][s].Wert;
+  });
+  st.Takt = b.Takt;
+  st.Aktive_Zeile = uint8_t(b.Aktive_Zeile);
+  st.Aktive_Spalte = uint8_t(b.Aktive_Spalte);
+  st.EingabeStartwerte = g_.F.EingabeStartwerte;
+  st.NeuBeschriftet = g_.E["NeuBt"].Caption == "Neu";
+  return st;
+}
+
+void Verlauf::Herstellen(const Brettstand& st) {
+  Brett& b = g_.B;
+  JedeZelle([&](std::size_t z, std::size_t s, std::size_t i) {
+    b.Setzungen[z][s] = st.Ziffer[i];
+    b.SetzungenStart[z][s] = st.Start[i];
+    b.Opt[z][s] = st.Opt[i];
+    b.OptStart[z][s] = st.OptStart[i];
+    b.Schritt[z][s] = st.Schritt[i];
+    b.ClZiffer[z][s] = Farbe{st.Farbe[i]};
+  });
+  b.Takt = st.Takt;
+  b.Aktive_Zeile = st.Aktive_Zeile;
+  b.Aktive_Spalte = st.Aktive_Spalte;
+  g_.F.EingabeStartwerte = st.EingabeStartwerte;
+  g_.E["NeuBt"].Caption = st.NeuBeschriftet ? "Neu" : "Ende Eingabe Startwerte";
+  g_.AnzOptBer();
+  g_.ZeichneGanzNeu();
+  g_.O.ZustandGeaendert();
+}

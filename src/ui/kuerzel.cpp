@@ -1,0 +1,41 @@
+#include "kuerzel.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+#include "sudokuform.h"
+#include "zwischenablage_druck.h"
+
+void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k) {
+  switch (k) {
+    case Kuerzel::Rueckgaengig:
+      form.Kern().V.Rueckgaengig();
+      break;
+    case Kuerzel::Wiederholen:
+      form.Kern().V.Wiederholen();
+      break;
+    case Kuerzel::Kopieren:
+      KopiereRaetsel(form);
+      break;
+    case Kuerzel::Einfuegen:
+      FuegeRaetselEin(form);
+      break;
+    case Kuerzel::Drucken:
+      DruckeMitDialog(form);
+      break;
+  }
+  form.Spiegeln();
+}
+
+bool FensterTaste(TSudokuForm& form, const QKeyEvent& taste, const std::string& fokus) {
+  // The keypad's arrows and Delete are the same keys.
+  const QKeyCombination kombination(taste.modifiers() & ~Qt::KeypadModifier, Qt::Key(taste.key()));
+  const std::string name = QKeySequence(kombination).toString(QKeySequence::PortableText).toStdString();
+  if (const auto k = KuerzelFuer(name)) {
+    KuerzelAusfuehren(form, *k);
+    return true;
+  }
+  if (!Sondertaste(form.Kern(), name, fokus)) return false;
+  form.Spiegeln();
+  return true;
+}

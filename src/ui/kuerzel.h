@@ -1,0 +1,17 @@
+#pragma once
+// The keys the main window adds to the typed characters: arrows and deletion keys for the grid,
+// and the shortcuts of undo, redo, clipboard and printing, wherever the focus is in the window.
+
+#include <string>
+
+#include "tasten.h"
+
+class QKeyEvent;
+class TSudokuForm;
+
+// Runs the command of a shortcut (also from the grid's context menu).
+void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k);
+
+// True when the key was one of these and has been handled; the focused control must then not
+// see it. fokus names the focused control.
+bool FensterTaste(TSudokuForm& form, const QKeyEvent& taste, const std::string& fokus);

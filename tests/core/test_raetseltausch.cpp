@@ -1,0 +1,159 @@
+// Puzzles in the one-line format: copying, pasting, and opening files of puzzle lines.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/textdatei.h"
+#include "test_datei_hilfe.h"
+#include "testoberflaeche.h"
+
+namespace {
+
+using Zeilen = std::vector<std::string>;
+
+constexpr const char* kEins =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+constexpr const char* kZwei =
+    "000000010400000000020000000000050407008000300001090000300400200050100000000806000";
+constexpr const char* kDrei =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+std::string Ziffern(const Brett& b) {
+  return Einzeilig::Schreibe(b.Setzungen);
+}
+
+std::string Punkte(const char* zeile) {
+  return Einzeilig::Schreibe(*Einzeilig::LiesZeile(zeile));
+}
+
+TEST(EinzeiligeDatei, WelcheDateienPuzzleZeilenSind) {
+  struct Fall {
+    const char* name;
+    Zeilen zeilen;
+    std::size_t anzahl;
+  };
+  const Fall faelle[] = {
+      {"eine Zeile", {kEins}, 1},
+      {"Leerzeilen vorn, Kommentare dazwischen", {"", "  ", kEins, "# schwer", kZwei, "", kDrei}, 3},
+      {"zehn Puzzlezeilen", Zeilen(10, kEins), 10},
+      {"erste Zeile ist keins", {"Sammlung", kEins}, 0},
+      {"80 Zeichen", {std::string(kEins).substr(1)}, 0},
+      {"leere Datei", {}, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(EinzeiligeRaetsel(f.zeilen).size(), f.anzahl);
+  }
+}
+
+// Whatever its comment line says, a file this program wrote is never read as a puzzle line.
+TEST(EinzeiligeDatei, EigeneRaetseldateiWirdNieVerwechselt) {
+  const Brett brett = BrettAusText(kZwei);
+  for (const std::string& kommentar :
+       {std::string(kEins), std::string(kDrei), std::string(81, '0'), std::string(81, '.'), std::string()}) {
+    Zeilen datei = RaetselZeilen(kommentar, brett);
+    EXPECT_TRUE(EinzeiligeRaetsel(datei).empty()) << kommentar;
+    datei.push_back(kEins);  // and not with more lines after it
+    EXPECT_TRUE(EinzeiligeRaetsel(datei).empty()) << kommentar;
+  }
+
+  TempOrdner t;
+  Programm p;
+  Textdatei::Schreiben(t.Datei("eigen.txt"), RaetselZeilen(kEins, brett));
+  p.O.Dateien.push_back(t.Datei("eigen.txt"));
+  p.G.Befehl("OeffnenBt");
+  EXPECT_EQ(Ziffern(p.G.B), Punkte(kZwei));
+  EXPECT_EQ(p.G.E["SudKommentarEd"].Text.substr(0, 81), kEins);
+  EXPECT_TRUE(p.O.Zahlfragen.empty());
+}
+
+struct OeffnenEinzeilig : ::testing::Test {
+  TempOrdner t;
+  Programm p;
+  std::string Datei(const Zeilen& zeilen) {
+    const std::string pfad = t.Datei("sammlung.txt");
+    Textdatei::Schreiben(pfad, zeilen);
+    return pfad;
+  }
+  void Oeffne(const std::string& pfad) {
+    p.O.Dateien.push_back(pfad);
+    p.G.Befehl("OeffnenBt");
+  }
+};
+
+TEST_F(OeffnenEinzeilig, EineZeileWirdWieEinRaetselGeladen) {
+  const std::string pfad = Datei({kDrei});
+  p.G.FormKeyPress("x", "");  // the first activation's start-value entry is ended by loading
+  Oeffne(pfad);
+  EXPECT_TRUE(p.O.Zahlfragen.empty());
+  EXPECT_EQ(Ziffern(p.G.B), Punkte(kDrei));
+  EXPECT_EQ(p.G.B.ClZiffer[1][1], Farben::Schwarz);
+  EXPECT_EQ(p.G.B.SetzungenStart, p.G.B.Setzungen);
+  EXPECT_FALSE(p.G.F.EingabeStartwerte);
+  EXPECT_EQ(p.G.E["NeuBt"].Caption, "Neu");
+  EXPECT_EQ(p.G.E["SudKommentarEd"].Text,
+            "Eingelesene Startwerte von Datei " + pfad + " 14.12.2026 18:30:05");
+  EXPECT_EQ(p.G.ZW.AnzZW(), 1);
+}
+
+TEST_F(OeffnenEinzeilig, MehrereZeilenFragenWelchesRaetsel) {
+  const std::string pfad = Datei({kEins, kZwei, "", kDrei});
+  p.O.Zahlen.push_back(3);
+  Oeffne(pfad);
+  ASSERT_EQ(p.O.Zahlfragen.size(), 1u);
+  EXPECT_EQ(p.O.Zahlfragen[0], "Öffnen|Die Datei " + pfad +
+                                   "\renthält 3 Rätsel.\rWelches soll eingelesen werden (1 bis 3)?|1..3|1");
+  EXPECT_EQ(Ziffern(p.G.B), Punkte(kDrei));
+  EXPECT_EQ(p.G.E["SudKommentarEd"].Text,
+            "Rätsel 3 von 3 - Eingelesene Startwerte von Datei " + pfad + " 14.12.2026 18:30:05");
+
+  // Cancelled, or an answer outside the list: the board stays as it is.
+  for (const std::optional<int>& antwort :
+       {std::optional<int>(), std::optional<int>(0), std::optional<int>(4)}) {
+    p.O.Zahlen.push_back(antwort);
+    Oeffne(pfad);
+    EXPECT_EQ(Ziffern(p.G.B), Punkte(kDrei));
+  }
+}
+
+TEST(Zwischenablage, KopierenSchreibtEineZeileMitPunkten) {
+  Programm p;
+  p.G.RT.Einfuegen(kEins);
+  EXPECT_EQ(p.G.RT.Kopieren(), Punkte(kEins));
+  EXPECT_EQ(p.G.RT.Kopieren().size(), 81u);
+}
+
+TEST(Zwischenablage, EinfuegenLaedtWieOeffnen) {
+  std::string block;
+  for (int z = 0; z < 9; ++z) block += std::string(kDrei).substr(std::size_t(z) * 9, 9) + " \r\n";
+  Programm p;
+  p.G.RT.Einfuegen("\t" + block);
+  EXPECT_EQ(Ziffern(p.G.B), Punkte(kDrei));
+  EXPECT_EQ(p.G.B.ClZiffer[1][1], Farben::Schwarz);
+  EXPECT_EQ(p.G.B.SetzungenStart, p.G.B.Setzungen);
+  EXPECT_FALSE(p.G.F.EingabeStartwerte);
+  EXPECT_EQ(p.G.E["SudKommentarEd"].Text, "Aus der Zwischenablage eingefügt 14.12.2026 18:30:05");
+  EXPECT_TRUE(p.O.Hinweise.empty());
+}
+
+TEST(Zwischenablage, AnderesBleibtOhneFolgen) {
+  for (const std::string& text : {std::string(), std::string("Hallo"), std::string(kEins) + "1",
+                                  std::string(kEins).substr(0, 80), std::string(kEins).replace(5, 1, "x")}) {
+    Programm p;
+    p.G.RT.Einfuegen(kZwei);
+    const Brett vorher = p.G.B;
+    const std::string kommentar = p.G.E["SudKommentarEd"].Text;
+    p.G.RT.Einfuegen(text);
+    EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen) << text;
+    EXPECT_EQ(p.G.B.Opt, vorher.Opt) << text;
+    EXPECT_EQ(p.G.E["SudKommentarEd"].Text, kommentar);
+    EXPECT_EQ(p.O.Hinweise, std::vector<std::string>{
+                                "Rätsel einfügen|Die Zwischenablage enthält kein Rätsel.\rErwartet werden "
+                                "81 Zeichen, Zeile für Zeile: 1 bis 9 für eine Ziffer, 0 oder . für ein "
+                                "leeres Feld.|weiter"});
+  }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Undo and redo of board changes.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/textdatei.h"
+#include "test_datei_hilfe.h"
+#include "testoberflaeche.h"
+
+namespace {
+
+constexpr const char* kRaetsel =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+
+// Everything undo promises to give back, and the display that must follow it.
+struct Abbild {
+  Feld9x9<int> Setzungen, Schritt, Start;
+  Feld9x9<Maske> Opt, OptStart;
+  Feld9x9<Farbe> Farben;
+  int Takt, Zeile, Spalte;
+  bool Startwerte;
+  std::string NeuBt;
+  bool operator==(const Abbild&) const = default;
+};
+
+Abbild Von(Gitterlupe& g) {
+  const Brett& b = g.B;
+  return {b.Setzungen,         b.Schritt, b.SetzungenStart, b.Opt,           b.OptStart,
+          b.ClZiffer,          b.Takt,    b.Aktive_Zeile,   b.Aktive_Spalte, g.F.EingabeStartwerte,
+          g.E["NeuBt"].Caption};
+}
+
+void Klick(Gitterlupe& g, int z, int s) {
+  g.SImageMouseDown(g.G.SUF1 + (s - 1) * g.G.SUFA + 5, g.G.SUF1 + (z - 1) * g.G.SUFA + 5);
+}
+
+void Tippe(Gitterlupe& g, int z, int s, const char* taste) {
+  Klick(g, z, s);
+  g.FormKeyPress(taste, "");
+}
+
+// A puzzle being worked on: pasted start values, two own entries, a ticked check that leaves
+// candidates to strike, and an active cell.
+struct Verlauf_ : ::testing::Test {
+  TempOrdner t;
+  Programm p;
+  void SetUp() override {
+    p.G.RT.Einfuegen(kRaetsel);
+    Tippe(p.G, 1, 3, "4");
+    Tippe(p.G, 9, 1, "3");
+    p.G.E["ZeilenAnzPr"].Checked = true;
+    Klick(p.G, 5, 5);
+  }
+};
+
+TEST_F(Verlauf_, JedeArtVonAenderungGehtZurueckUndWieder) {
+  Textdatei::Schreiben(t.Datei("zeilen.txt"), {std::string(81, '.')});
+  struct Fall {
+    const char* name;
+    int z, s;  // the cell made active before the change; 0: none is clicked
+    std::function<void(Gitterlupe&)> aendern;
+  };
+  const Fall faelle[] = {
+      {"Ziffer", 1, 4, [](Gitterlupe& g) { g.FormKeyPress("6", ""); }},
+      {"Abgewiesene Ziffer", 1, 4, [](Gitterlupe& g) { g.FormKeyPress("5", ""); }},
+      {"Ziffer über Ziffer", 1, 3, [](Gitterlupe& g) { g.FormKeyPress("2", ""); }},
+      {"Löschen mit l", 1, 3, [](Gitterlupe& g) { g.FormKeyPress("l", ""); }},
+      {"Doppelklick löscht", 1, 1, [](Gitterlupe& g) { g.SImageDblClick(); }},
+      {"Prüflauf", 0, 0, [](Gitterlupe& g) { g.Befehl("pruefe"); }},
+      {"Werte einsetzen", 0, 0, [](Gitterlupe& g) { g.Befehl("WEinsetzenBt"); }},
+      {"Transformation", 0, 0, [](Gitterlupe& g) { g.Befehl("SpiegelnHDBtn"); }},
+      {"Öffnen", 0, 0,
+       [this](Gitterlupe& g) { p.O.Dateien.push_back(t.Datei("zeilen.txt")), g.Befehl("OeffnenBt"); }},
+      {"Einfügen", 0, 0, [](Gitterlupe& g) { g.RT.Einfuegen(std::string(80, '.') + "9"); }},
+      {"Neu", 0, 0, [](Gitterlupe& g) { g.Befehl("NeuBt"); }},
+      {"Zurück zu Startwerten", 0, 0, [](Gitterlupe& g) { g.Befehl("ZurueckStartwBtn"); }},
+      {"Lösen", 0, 0, [](Gitterlupe& g) { g.Befehl("LoesungBer"); }},
+      {"Variante zeigen", 0, 0, [](Gitterlupe& g) { g.Befehl("Erster"); }},
+      {"Zwischenstand holen", 0, 0, [](Gitterlupe& g) { g.Befehl("ZW1AnzBtn"), g.Befehl("DatenRe"); }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (f.z != 0) Klick(p.G, f.z, f.s);
+    const Abbild vorher = Von(p.G);
+    f.aendern(p.G);
+    const Abbild nachher = Von(p.G);
+    ASSERT_FALSE(nachher == vorher);
+    const int speicher = p.G.ZW.AnzZW();
+    const int bilder = p.O.Neuzeichnungen;
+    ASSERT_TRUE(p.G.V.Rueckgaengig());
+    EXPECT_TRUE(Von(p.G) == vorher);
+    EXPECT_EQ(p.G.E["FreieOptionenEd"].Text, std::to_string(p.G.B.ZaehleOptionen()));
+    EXPECT_GT(p.O.Neuzeichnungen, bilder);
+    ASSERT_TRUE(p.G.V.Wiederholen());
+    EXPECT_TRUE(Von(p.G) == nachher);
+    EXPECT_EQ(p.G.ZW.AnzZW(), speicher);
+    ASSERT_TRUE(p.G.V.Rueckgaengig());
+  }
+}
+
+TEST_F(Verlauf_, LoesenIstEinSchrittUndDieVariantenBleiben) {
+  const Abbild vorher = Von(p.G);
+  const std::size_t schritte = p.G.V.AnzRueckgaengig();
+  p.G.Befehl("LoesungBer");
+  EXPECT_EQ(p.G.V.AnzRueckgaengig(), schritte + 1);
+  const std::size_t varianten = p.G.L.Loesungen.Anzahl();
+  ASSERT_GT(varianten, 0u);
+  p.G.V.Rueckgaengig();
+  EXPECT_TRUE(Von(p.G) == vorher);
+  EXPECT_EQ(p.G.L.Loesungen.Anzahl(), varianten);
+}
+
+TEST_F(Verlauf_, NeueAenderungVerwirftWiederholenUndBewegenIstKeinSchritt) {
+  const std::size_t schritte = p.G.V.AnzRueckgaengig();
+  p.G.FormKeyPress("d", "");
+  Klick(p.G, 2, 2);
+  EXPECT_EQ(p.G.V.AnzRueckgaengig(), schritte);
+
+  Tippe(p.G, 1, 4, "6");
+  p.G.V.Rueckgaengig();
+  EXPECT_EQ(p.G.V.AnzWiederholen(), 1u);
+  Tippe(p.G, 1, 6, "2");
+  EXPECT_EQ(p.G.V.AnzWiederholen(), 0u);
+  EXPECT_FALSE(p.G.V.Wiederholen());
+  EXPECT_EQ(p.G.B.Setzungen[1][4], 0);
+  EXPECT_EQ(p.G.B.Setzungen[1][6], 2);
+}
+
+TEST(Verlauf, BehaeltDieLetztenFuenfhundertZustaende) {
+  Programm p;
+  Klick(p.G, 1, 1);
+  for (std::size_t i = 0; i < Verlauf::kGrenze + 20; ++i) p.G.FormKeyPress(i % 2 ? "1" : "2", "");
+  EXPECT_EQ(p.G.V.AnzRueckgaengig(), Verlauf::kGrenze);
+  while (p.G.V.Rueckgaengig()) {
+  }
+  // The oldest twenty entries are forgotten: the board goes back to the twentieth one.
+  EXPECT_EQ(p.G.B.Takt, 20);
+  EXPECT_EQ(p.G.B.Setzungen[1][1], 1);
+  EXPECT_FALSE(p.G.V.Rueckgaengig());
+}
+
+}  // namespace
