@@ -47,6 +47,10 @@ Terminal ist.
 Rückgabewert 1: eine Zeile war kein Rätsel (sie wird mit Datei und Zeilennummer gemeldet und
 übersprungen), eine Vorgabe wurde abgelehnt, ein Rätsel erreichte mit --json 10000 Varianten,
 oder Lesen oder Schreiben schlug fehl. Falsche Optionen ergeben den Rückgabewert 2.
+
+Neue Rätsel statt Lösungen: gitterlupe-batch --erzeugen N [--stufe K] [--symmetrisch] [--saat S]
+schreibt N Rätsel mit genau einer Lösung, die "Lösen" mit der K. Stufe löst (1-5, 6: mit
+Raten), je eine Zeile in dem Format, das dieses Programm liest.
 )";
 
 namespace {
