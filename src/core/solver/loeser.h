@@ -38,7 +38,8 @@ struct ZweigBasis {
   std::array<unsigned, 9> Box{};
   std::array<uint8_t, 81> Leer{}, Voll{};
   int AnzLeer = 0, AnzVoll = 0;
-  std::array<Maske, 81> Optionen{};  // all nine for the empty cells, none for the filled ones
+  std::array<Maske, 81>
+      Optionen{};  // all nine for the empty cells, a mark without digits for the filled ones
 };
 
 class Loeser {

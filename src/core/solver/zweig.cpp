@@ -60,6 +60,10 @@ struct Einheiten {
   }
 };
 
+// The candidates of a cell that holds a digit: no digit bit, so striking never touches it, and
+// apart from the candidates of a cell left with none.
+constexpr Maske kGefuellt = 0x8000;
+
 constexpr bool HoechstensEine(unsigned m) {
   return (m & (m - 1)) == 0;
 }
@@ -83,6 +87,7 @@ void BasisAnlegen(ZweigBasis& basis, const Feld9x9<int>& setzungen) {
       basis.Optionen[std::size_t(i)] = kAlleOptionen;
       continue;
     }
+    basis.Optionen[std::size_t(i)] = kGefuellt;
     const unsigned bit = 1u << v;
     if (v < 1 || v > 9 || ((basis.Zeile[c.z] | basis.Spalte[c.s] | basis.Box[c.q]) & bit)) {
       basis.Brauchbar = false;
@@ -104,7 +109,7 @@ KonvOptErgebnis Abschluss(KonvOptErgebnis e, Brett& b, const Feld9x9<bool>& verg
   for (int k = 0; k < anzLeer; ++k) {
     const Zelle& c = kZellen[leer[k]];
     const Maske m = opt[leer[k]];
-    if (m == 0 && b.Setzungen[c.z][c.s] != 0) continue;
+    if (m == kGefuellt) continue;
     const int anz = AnzahlOptionen(m);
     b.AnzOptionen[c.z][c.s] = anz;
     zeilenSumme[c.z] += anz;
@@ -147,7 +152,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   // row order. A branch board is the base board plus the guessed digits, so the base board's
   // part is taken as it was found for the branches before; only a guess on a filled cell of the
   // base board, or a base board with a repeated digit, needs the rebuild cell by cell.
-  std::array<Maske, 81> opt{};  // candidates of the empty cells, 0 once a cell is filled
+  std::array<Maske, 81> opt;  // candidates of the empty cells, kGefuellt once a cell is filled
   std::array<uint8_t, 81> leer;
   int anzLeer = 0, gesetzt = 0;
   Einheiten ziffern;
@@ -173,7 +178,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
       const unsigned bit = 1u << n;
       doppelt |= (ziffern.Von(c) & bit) != 0;
       ziffern.Setze(c, bit);
-      opt[std::size_t(i)] = 0;
+      opt[std::size_t(i)] = kGefuellt;
       b.Opt[c.z][c.s] = 0;
       b.AnzOptionen[c.z][c.s] = 0;
       ++gesetzt;
@@ -186,7 +191,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
       b.AnzOptionen[c.z][c.s] = 0;
     }
   } else {
-    opt = {};
+    opt.fill(kGefuellt);
     anzLeer = gesetzt = 0;
     ziffern = {};
     doppelt = false;
@@ -223,7 +228,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   int anzWelle = 0;
   for (int k = 0; k < anzLeer; ++k) {
     const int i = leer[std::size_t(k)];
-    if (opt[std::size_t(i)] == 0) continue;  // guessed
+    if (opt[std::size_t(i)] == kGefuellt) continue;  // guessed
     const Maske m = Maske(kAlleOptionen & ~ziffern.Von(kZellen[std::size_t(i)]));
     opt[std::size_t(i)] = m;
     e.Verbesserung |= m != kAlleOptionen;
@@ -251,7 +256,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
       b.Opt[c.z][c.s] = 0;
       b.AnzOptionen[c.z][c.s] = 0;
       b.ClZiffer[c.z][c.s] = Farben::Aqua;
-      opt[std::size_t(i)] = 0;
+      opt[std::size_t(i)] = kGefuellt;
       platziert[std::size_t(anzPlatziert++)] = uint8_t(i);
     }
     if (wid) {
