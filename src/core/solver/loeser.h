@@ -46,14 +46,14 @@ struct ZweigStand {
   uint8_t Z = 0, S = 0, N = 0;  // the guess of this level
 };
 
-// The base board as the fast branch attempt starts from it: its empty and filled cells (0..80,
-// row order) and the states of the guess levels, kept while the base board stays the same.
+// The base board as the fast branch attempt starts from it: its empty cells (0..80, row order) and the states
+// of the guess levels, kept while the base board stays the same.
 struct ZweigBasis {
   Feld9x9<int> Setzungen{};
   bool Bekannt = false;
   bool Brauchbar = false;  // digits 0..9 only, none repeated
-  std::array<uint8_t, 81> Leer{}, Voll{};
-  int AnzLeer = 0, AnzVoll = 0;
+  std::array<uint8_t, 81> Leer{};
+  int AnzLeer = 0;
   std::array<ZweigStand, 82> Stand{};  // 0: the base board; r: with the guesses of levels 1..r
   int AnzStand = 0;                    // the levels 1..AnzStand hold the current guesses' states
 };

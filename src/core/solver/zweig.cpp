@@ -15,6 +15,7 @@
 // - the counts, sums and guess cell are found once, from the last sweep; the entry counts are
 //   not kept, since a branch board's are known (every empty cell with all nine candidates).
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -91,9 +92,8 @@ void BasisAnlegen(ZweigBasis& basis, const Feld9x9<int>& setzungen) {
       return;
     }
     Setze(st.Ziffern, c, bit);
-    basis.Voll[std::size_t(basis.AnzVoll++)] = uint8_t(i);
+    ++st.AnzVoll;
   }
-  st.AnzVoll = basis.AnzVoll;
   for (int k = 0; k < basis.AnzLeer; ++k) {
     const int i = basis.Leer[std::size_t(k)];
     const Maske m = Maske(kAlleOptionen & ~Von(st.Ziffern, kZellen[std::size_t(i)]));
@@ -176,6 +176,12 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   Brett& b = g_.B;
   KonvOptErgebnis e;
   g_.F.Neuzeichnen = false;
+  // A filled cell ends with no candidates and a count of 0, and every cell still empty at the
+  // end gets its own from Abschluss, so the whole board is cleared first, row by row.
+  for (int z = 1; z <= 9; ++z) {
+    std::fill_n(&b.Opt[z][1], 9, Maske(0));
+    std::fill_n(&b.AnzOptionen[z][1], 9, 0);
+  }
 
   // The rebuild from the digits: filled cells lose their candidates, the others are listed in
   // row order and struck by the digits of their units. A branch board is the base board plus the
@@ -216,15 +222,6 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     opt = st.Optionen;
     gesetzt = st.AnzVoll;
     doppelt = st.Doppelt;
-    for (int r = 1; r <= tiefe; ++r) {
-      b.Opt[Raten[r].ZRaten][Raten[r].SpRaten] = 0;
-      b.AnzOptionen[Raten[r].ZRaten][Raten[r].SpRaten] = 0;
-    }
-    for (int k = 0; k < basis_.AnzVoll; ++k) {
-      const Zelle& c = kZellen[basis_.Voll[std::size_t(k)]];
-      b.Opt[c.z][c.s] = 0;
-      b.AnzOptionen[c.z][c.s] = 0;
-    }
     if (doppelt) {
       // The attempt stops before its first sweep: the empty cells are not struck yet.
       for (int k = 0; k < anzLeer; ++k)
@@ -247,8 +244,6 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
         const unsigned bit = 1u << v;
         doppelt |= (Von(ziffern, c) & bit) != 0;
         Setze(ziffern, c, bit);
-        b.Opt[c.z][c.s] = 0;
-        b.AnzOptionen[c.z][c.s] = 0;
         ++gesetzt;
       } else {
         v = 0;
@@ -294,8 +289,6 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
       kons &= (Von(ziffern, c) & bit) == 0;
       Setze(ziffern, c, bit);
       b.Setzungen[c.z][c.s] = n;
-      b.Opt[c.z][c.s] = 0;
-      b.AnzOptionen[c.z][c.s] = 0;
       b.ClZiffer[c.z][c.s] = Farben::Aqua;
       opt[std::size_t(i)] = kGefuellt;
       platziert[std::size_t(anzPlatziert++)] = uint8_t(i);
