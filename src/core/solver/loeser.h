@@ -46,8 +46,8 @@ struct ZweigStand {
   uint8_t Z = 0, S = 0, N = 0;  // the guess of this level
 };
 
-// The base board as the fast branch attempt starts from it: its empty cells (0..80, row order) and the states
-// of the guess levels, kept while the base board stays the same.
+// The base board as the fast branch attempt starts from it: its empty cells (0..80, row order)
+// and the states of the guess levels, kept while the base board stays the same.
 struct ZweigBasis {
   Feld9x9<int> Setzungen{};
   bool Bekannt = false;
