@@ -271,6 +271,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     return ende(&ziffern);
   }
   std::array<uint8_t, 81> platziert;
+  std::array<Maske, 81> platziertBit;  // the digit placed there
   for (;;) {
     bool kons = true, wid = false;
     int anzPlatziert = 0;
@@ -291,6 +292,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
       b.Setzungen[c.z][c.s] = n;
       b.ClZiffer[c.z][c.s] = Farben::Aqua;
       opt[std::size_t(i)] = kGefuellt;
+      platziertBit[std::size_t(anzPlatziert)] = m;
       platziert[std::size_t(anzPlatziert++)] = uint8_t(i);
     }
     if (wid) {
@@ -317,7 +319,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     anzWelle = 0;
     for (int k = 0; k < anzPlatziert; ++k) {
       const int p = platziert[std::size_t(k)];
-      const Maske bit = Bit(b.Setzungen[kZellen[std::size_t(p)].z][kZellen[std::size_t(p)].s]);
+      const Maske bit = platziertBit[std::size_t(k)];
 #pragma GCC unroll 20
       for (const uint8_t q : kNachbarn[std::size_t(p)]) {
         const Maske alt = opt[q];
