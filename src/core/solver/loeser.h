@@ -28,18 +28,35 @@ struct StatusErgebnis {
   bool Wid = false;
 };
 
-// The base board of the guessing search as the fast branch attempt starts from it: the digit
-// sets of its rows, columns and boxes and its empty and filled cells (0..80, row order), kept
-// while the base board stays the same.
+// The digits of each row, column and box (bit n for digit n).
+struct ZweigZiffern {
+  std::array<unsigned, 10> Zeile{}, Spalte{};
+  std::array<unsigned, 9> Box{};
+};
+
+// The base board of the guessing search with the digits guessed up to one level, every empty
+// cell struck by the digits of its units: the state a branch's attempt starts its first sweep
+// from. A branch differs from the one before mostly in its last guess, so the levels above stay.
+struct ZweigStand {
+  std::array<Maske, 81> Optionen{};  // a mark without digits for the filled cells
+  ZweigZiffern Ziffern;
+  std::array<uint64_t, 2> Welle{};  // empty cells i with one candidate or none: bit i % 64 of word i / 64
+  int AnzVoll = 0;
+  int AnzGestrichen = 0;        // empty cells that lost a candidate
+  bool Doppelt = false;         // a digit repeated in a row, column or box
+  uint8_t Z = 0, S = 0, N = 0;  // the guess of this level
+};
+
+// The base board as the fast branch attempt starts from it: its empty cells (0..80, row order)
+// and the states of the guess levels, kept while the base board stays the same.
 struct ZweigBasis {
   Feld9x9<int> Setzungen{};
   bool Bekannt = false;
   bool Brauchbar = false;  // digits 0..9 only, none repeated
-  std::array<unsigned, 10> Zeile{}, Spalte{};
-  std::array<unsigned, 9> Box{};
-  std::array<uint8_t, 81> Leer{}, Voll{};
-  int AnzLeer = 0, AnzVoll = 0;
-  std::array<Maske, 81> Optionen{};  // all nine for the empty cells, none for the filled ones
+  std::array<uint8_t, 81> Leer{};
+  int AnzLeer = 0;
+  std::array<ZweigStand, 82> Stand{};  // 0: the base board; r: with the guesses of levels 1..r
+  int AnzStand = 0;                    // the levels 1..AnzStand hold the current guesses' states
 };
 
 class Loeser {

@@ -15,6 +15,7 @@
 // - the counts, sums and guess cell are found once, from the last sweep; the entry counts are
 //   not kept, since a branch board's are known (every empty cell with all nine candidates).
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -48,17 +49,18 @@ constexpr std::array<std::array<uint8_t, 20>, 81> kNachbarn = [] {
   return t;
 }();
 
-// The digits of each row, column and box (bit n for digit n).
-struct Einheiten {
-  std::array<unsigned, 10> Zeile{}, Spalte{};
-  std::array<unsigned, 9> Box{};
-  unsigned Von(const Zelle& c) const { return Zeile[c.z] | Spalte[c.s] | Box[c.q]; }
-  void Setze(const Zelle& c, unsigned bit) {
-    Zeile[c.z] |= bit;
-    Spalte[c.s] |= bit;
-    Box[c.q] |= bit;
-  }
-};
+unsigned Von(const ZweigZiffern& d, const Zelle& c) {
+  return d.Zeile[c.z] | d.Spalte[c.s] | d.Box[c.q];
+}
+void Setze(ZweigZiffern& d, const Zelle& c, unsigned bit) {
+  d.Zeile[c.z] |= bit;
+  d.Spalte[c.s] |= bit;
+  d.Box[c.q] |= bit;
+}
+
+// The candidates of a cell that holds a digit: no digit bit, so striking never touches it, and
+// apart from the candidates of a cell left with none.
+constexpr Maske kGefuellt = 0x8000;
 
 constexpr bool HoechstensEine(unsigned m) {
   return (m & (m - 1)) == 0;
@@ -75,23 +77,55 @@ void BasisAnlegen(ZweigBasis& basis, const Feld9x9<int>& setzungen) {
   basis.Setzungen = setzungen;
   basis.Bekannt = true;
   basis.Brauchbar = true;
+  ZweigStand& st = basis.Stand[0];
   for (int i = 0; i < 81; ++i) {
     const Zelle& c = kZellen[std::size_t(i)];
     const int v = setzungen[c.z][c.s];
+    st.Optionen[std::size_t(i)] = kGefuellt;
     if (v == 0) {
       basis.Leer[std::size_t(basis.AnzLeer++)] = uint8_t(i);
-      basis.Optionen[std::size_t(i)] = kAlleOptionen;
       continue;
     }
     const unsigned bit = 1u << v;
-    if (v < 1 || v > 9 || ((basis.Zeile[c.z] | basis.Spalte[c.s] | basis.Box[c.q]) & bit)) {
+    if (v < 1 || v > 9 || (Von(st.Ziffern, c) & bit)) {
       basis.Brauchbar = false;
       return;
     }
-    basis.Zeile[c.z] |= bit;
-    basis.Spalte[c.s] |= bit;
-    basis.Box[c.q] |= bit;
-    basis.Voll[std::size_t(basis.AnzVoll++)] = uint8_t(i);
+    Setze(st.Ziffern, c, bit);
+    ++st.AnzVoll;
+  }
+  for (int k = 0; k < basis.AnzLeer; ++k) {
+    const int i = basis.Leer[std::size_t(k)];
+    const Maske m = Maske(kAlleOptionen & ~Von(st.Ziffern, kZellen[std::size_t(i)]));
+    st.Optionen[std::size_t(i)] = m;
+    st.AnzGestrichen += m != kAlleOptionen;
+    if (HoechstensEine(m)) st.Welle[std::size_t(i / 64)] |= uint64_t(1) << (i % 64);
+  }
+}
+
+// The state of a level from the one below and the level's guess of digit n at cell i, an empty
+// cell there: the digit is struck from the cell's twenty neighbours.
+void StandWeiter(ZweigStand& st, const ZweigStand& unten, int i, int n) {
+  st = unten;
+  const Zelle& c = kZellen[std::size_t(i)];
+  const unsigned bit = 1u << n;
+  st.Doppelt |= (Von(st.Ziffern, c) & bit) != 0;
+  Setze(st.Ziffern, c, bit);
+  st.AnzGestrichen -= st.Optionen[std::size_t(i)] != kAlleOptionen;
+  st.Optionen[std::size_t(i)] = kGefuellt;
+  st.Welle[std::size_t(i / 64)] &= ~(uint64_t(1) << (i % 64));
+  ++st.AnzVoll;
+  st.Z = kZellen[std::size_t(i)].z;
+  st.S = kZellen[std::size_t(i)].s;
+  st.N = uint8_t(n);
+#pragma GCC unroll 20
+  for (const uint8_t q : kNachbarn[std::size_t(i)]) {
+    const Maske alt = st.Optionen[q];
+    if (!(alt & bit)) continue;
+    const Maske m = Maske(alt & ~bit);
+    st.Optionen[q] = m;
+    st.AnzGestrichen += alt == kAlleOptionen;
+    if (HoechstensEine(m) && !HoechstensEine(alt)) st.Welle[q / 64] |= uint64_t(1) << (q % 64);
   }
 }
 
@@ -99,18 +133,18 @@ void BasisAnlegen(ZweigBasis& basis, const Feld9x9<int>& setzungen) {
 // the sums and the total, and proposes the guess cell. The counts are those of the last sweep;
 // with a further elimination (weg) the candidates lose its digits and no cell is proposed.
 KonvOptErgebnis Abschluss(KonvOptErgebnis e, Brett& b, const Feld9x9<bool>& vergeben, Element& freieOpt,
-                          const Maske* opt, const uint8_t* leer, int anzLeer, const Einheiten* weg) {
+                          const Maske* opt, const uint8_t* leer, int anzLeer, const ZweigZiffern* weg) {
   std::array<int, 10> zeilenSumme{}, spaltenSumme{};
   for (int k = 0; k < anzLeer; ++k) {
     const Zelle& c = kZellen[leer[k]];
     const Maske m = opt[leer[k]];
-    if (m == 0 && b.Setzungen[c.z][c.s] != 0) continue;
+    if (m == kGefuellt) continue;
     const int anz = AnzahlOptionen(m);
     b.AnzOptionen[c.z][c.s] = anz;
     zeilenSumme[c.z] += anz;
     spaltenSumme[c.s] += anz;
     if (weg) {
-      b.Opt[c.z][c.s] = Maske(m & ~weg->Von(c));
+      b.Opt[c.z][c.s] = Maske(m & ~Von(*weg, c));
       continue;
     }
     b.Opt[c.z][c.s] = m;
@@ -142,51 +176,64 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   Brett& b = g_.B;
   KonvOptErgebnis e;
   g_.F.Neuzeichnen = false;
+  // A filled cell ends with no candidates and a count of 0, and every cell still empty at the
+  // end gets its own from Abschluss, so the whole board is cleared first, row by row.
+  for (int z = 1; z <= 9; ++z) {
+    std::fill_n(&b.Opt[z][1], 9, Maske(0));
+    std::fill_n(&b.AnzOptionen[z][1], 9, 0);
+  }
 
   // The rebuild from the digits: filled cells lose their candidates, the others are listed in
-  // row order. A branch board is the base board plus the guessed digits, so the base board's
-  // part is taken as it was found for the branches before; only a guess on a filled cell of the
-  // base board, or a base board with a repeated digit, needs the rebuild cell by cell.
-  std::array<Maske, 81> opt{};  // candidates of the empty cells, 0 once a cell is filled
+  // row order and struck by the digits of their units. A branch board is the base board plus the
+  // guessed digits, so the state is taken from the guess levels as they were found for the
+  // branches before, and only the levels whose guess changed are struck anew; a guess on a
+  // filled cell of the base board, or a base board with a repeated digit, needs the rebuild cell
+  // by cell.
+  std::array<Maske, 81> opt;  // candidates of the empty cells, kGefuellt once a cell is filled
   std::array<uint8_t, 81> leer;
-  int anzLeer = 0, gesetzt = 0;
-  Einheiten ziffern;
+  std::array<uint8_t, 81> welle;
+  int anzLeer = 0, gesetzt = 0, anzWelle = 0;
+  ZweigZiffern ziffern;
   bool doppelt = false;
   if (!basis_.Bekannt || basis_.Setzungen != SetzungenStartL) BasisAnlegen(basis_, SetzungenStartL);
   bool ausBasis = basis_.Brauchbar;
-  if (ausBasis) {
-    ziffern = {basis_.Zeile, basis_.Spalte, basis_.Box};
-    anzLeer = basis_.AnzLeer;
-    leer = basis_.Leer;
-    opt = basis_.Optionen;
-    gesetzt = basis_.AnzVoll;
-    for (int r = 1; r <= 81 && Raten[r].Raten; ++r) {
-      const RateEbene& g = Raten[r];
-      const int n = g.OptRaten;
-      if (g.ZRaten < 1 || g.ZRaten > 9 || g.SpRaten < 1 || g.SpRaten > 9 || n < 1 || n > 9 ||
-          opt[std::size_t((g.ZRaten - 1) * 9 + g.SpRaten - 1)] != kAlleOptionen) {
-        ausBasis = false;
-        break;
-      }
-      const int i = (g.ZRaten - 1) * 9 + g.SpRaten - 1;
-      const Zelle& c = kZellen[std::size_t(i)];
-      const unsigned bit = 1u << n;
-      doppelt |= (ziffern.Von(c) & bit) != 0;
-      ziffern.Setze(c, bit);
-      opt[std::size_t(i)] = 0;
-      b.Opt[c.z][c.s] = 0;
-      b.AnzOptionen[c.z][c.s] = 0;
-      ++gesetzt;
+  int tiefe = 0;
+  for (; ausBasis && tiefe < 81 && Raten[tiefe + 1].Raten; ++tiefe) {
+    const RateEbene& g = Raten[tiefe + 1];
+    ZweigStand& st = basis_.Stand[std::size_t(tiefe + 1)];
+    if (tiefe < basis_.AnzStand && st.Z == g.ZRaten && st.S == g.SpRaten && st.N == g.OptRaten) continue;
+    const int n = g.OptRaten;
+    const ZweigStand& unten = basis_.Stand[std::size_t(tiefe)];
+    const int i = (g.ZRaten - 1) * 9 + g.SpRaten - 1;
+    if (g.ZRaten < 1 || g.ZRaten > 9 || g.SpRaten < 1 || g.SpRaten > 9 || n < 1 || n > 9 ||
+        unten.Optionen[std::size_t(i)] == kGefuellt) {
+      ausBasis = false;
+      basis_.AnzStand = tiefe;
+      break;
     }
+    StandWeiter(st, unten, i, n);
+    basis_.AnzStand = tiefe + 1;
   }
   if (ausBasis) {
-    for (int k = 0; k < basis_.AnzVoll; ++k) {
-      const Zelle& c = kZellen[basis_.Voll[std::size_t(k)]];
-      b.Opt[c.z][c.s] = 0;
-      b.AnzOptionen[c.z][c.s] = 0;
+    const ZweigStand& st = basis_.Stand[std::size_t(tiefe)];
+    ziffern = st.Ziffern;
+    anzLeer = basis_.AnzLeer;
+    leer = basis_.Leer;
+    opt = st.Optionen;
+    gesetzt = st.AnzVoll;
+    doppelt = st.Doppelt;
+    if (doppelt) {
+      // The attempt stops before its first sweep: the empty cells are not struck yet.
+      for (int k = 0; k < anzLeer; ++k)
+        if (opt[leer[std::size_t(k)]] != kGefuellt) opt[leer[std::size_t(k)]] = kAlleOptionen;
+    } else {
+      e.Verbesserung = st.AnzGestrichen > 0;
+      for (int w = 0; w < 2; ++w)
+        for (uint64_t bits = st.Welle[std::size_t(w)]; bits != 0; bits &= bits - 1)
+          welle[std::size_t(anzWelle++)] = uint8_t(w * 64 + std::countr_zero(bits));
     }
   } else {
-    opt = {};
+    opt.fill(kGefuellt);
     anzLeer = gesetzt = 0;
     ziffern = {};
     doppelt = false;
@@ -195,10 +242,8 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
       int& v = b.Setzungen[c.z][c.s];
       if (v >= 1 && v <= 9) {
         const unsigned bit = 1u << v;
-        doppelt |= (ziffern.Von(c) & bit) != 0;
-        ziffern.Setze(c, bit);
-        b.Opt[c.z][c.s] = 0;
-        b.AnzOptionen[c.z][c.s] = 0;
+        doppelt |= (Von(ziffern, c) & bit) != 0;
+        Setze(ziffern, c, bit);
         ++gesetzt;
       } else {
         v = 0;
@@ -206,8 +251,17 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
         leer[std::size_t(anzLeer++)] = uint8_t(i);
       }
     }
+    // The first sweep: every empty cell struck by the digits of its units. The cells left with
+    // one candidate or none are the ones the sweep acts on.
+    for (int k = 0; k < anzLeer && !doppelt; ++k) {
+      const int i = leer[std::size_t(k)];
+      const Maske m = Maske(kAlleOptionen & ~Von(ziffern, kZellen[std::size_t(i)]));
+      opt[std::size_t(i)] = m;
+      e.Verbesserung |= m != kAlleOptionen;
+      if (HoechstensEine(m)) welle[std::size_t(anzWelle++)] = uint8_t(i);
+    }
   }
-  const auto ende = [&](const Einheiten* weg) {
+  const auto ende = [&](const ZweigZiffern* weg) {
     return Abschluss(e, b, RatenVergeben, *freieOpt_, opt.data(), leer.data(), anzLeer, weg);
   };
   if (doppelt) {
@@ -216,20 +270,8 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     e.Widerspruch = true;
     return ende(&ziffern);
   }
-
-  // The first sweep: every empty cell struck by the digits of its units. The cells left with
-  // one candidate or none are the ones the sweep acts on.
-  std::array<uint8_t, 81> welle;
-  int anzWelle = 0;
-  for (int k = 0; k < anzLeer; ++k) {
-    const int i = leer[std::size_t(k)];
-    if (opt[std::size_t(i)] == 0) continue;  // guessed
-    const Maske m = Maske(kAlleOptionen & ~ziffern.Von(kZellen[std::size_t(i)]));
-    opt[std::size_t(i)] = m;
-    e.Verbesserung |= m != kAlleOptionen;
-    if (HoechstensEine(m)) welle[std::size_t(anzWelle++)] = uint8_t(i);
-  }
   std::array<uint8_t, 81> platziert;
+  std::array<Maske, 81> platziertBit;  // the digit placed there
   for (;;) {
     bool kons = true, wid = false;
     int anzPlatziert = 0;
@@ -245,13 +287,12 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
       const unsigned bit = 1u << n;
       // The digits of this sweep are in ziffern already: a repeat among them is a contradiction
       // that the next cycle's consistency check finds.
-      kons &= (ziffern.Von(c) & bit) == 0;
-      ziffern.Setze(c, bit);
+      kons &= (Von(ziffern, c) & bit) == 0;
+      Setze(ziffern, c, bit);
       b.Setzungen[c.z][c.s] = n;
-      b.Opt[c.z][c.s] = 0;
-      b.AnzOptionen[c.z][c.s] = 0;
       b.ClZiffer[c.z][c.s] = Farben::Aqua;
-      opt[std::size_t(i)] = 0;
+      opt[std::size_t(i)] = kGefuellt;
+      platziertBit[std::size_t(anzPlatziert)] = m;
       platziert[std::size_t(anzPlatziert++)] = uint8_t(i);
     }
     if (wid) {
@@ -278,7 +319,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     anzWelle = 0;
     for (int k = 0; k < anzPlatziert; ++k) {
       const int p = platziert[std::size_t(k)];
-      const Maske bit = Bit(b.Setzungen[kZellen[std::size_t(p)].z][kZellen[std::size_t(p)].s]);
+      const Maske bit = platziertBit[std::size_t(k)];
 #pragma GCC unroll 20
       for (const uint8_t q : kNachbarn[std::size_t(p)]) {
         const Maske alt = opt[q];
