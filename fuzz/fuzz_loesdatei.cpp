@@ -11,18 +11,11 @@
 
 namespace {
 
+// Every field but the number, which a block takes from its position in the file.
 bool Gleich(const TLoes& a, const TLoes& b) {
-  if (a.LoesText != b.LoesText || a.Loesung != b.Loesung || a.LoesSetzungen.W != b.LoesSetzungen.W ||
-      a.LoesClZiffer.W != b.LoesClZiffer.W || a.LoesSchritt.W != b.LoesSchritt.W ||
-      a.LoesOptionen.W != b.LoesOptionen.W)
-    return false;
-  for (int r = 1; r <= 81; ++r) {
-    const RateEbene &x = a.Raten[r], &y = b.Raten[r];
-    if (x.Raten != y.Raten || x.ZRaten != y.ZRaten || x.SpRaten != y.SpRaten || x.OptRaten != y.OptRaten ||
-        x.BlOpt != y.BlOpt)
-      return false;
-  }
-  return true;
+  VarianteWeit x = a.Weit(), y = b.Weit();
+  x.LoesNummer = y.LoesNummer = 0;
+  return x == y;
 }
 
 bool Vernuenftig(const TLoes& v) {
@@ -33,7 +26,7 @@ bool Vernuenftig(const TLoes& v) {
       if ((v.LoesOptionen(z, s) & ~kAlleOptionen) != 0) return false;
     }
   for (int r = 1; r <= 81; ++r) {
-    const RateEbene& e = v.Raten[r];
+    const RateEbene e = v.Raten(r);
     if (e.ZRaten > 9 || e.SpRaten > 9 || e.OptRaten > 9) return false;
     for (int j = 1; j <= 8; ++j)
       if (e.BlOptRaten(j) > 9) return false;
