@@ -149,8 +149,9 @@ void Loeser::LoesungBerClick() {
 }
 
 KonvOptErgebnis Loeser::Versuch(bool frischerZweig) {
-  if (Versuchsersatz) return Versuchsersatz();
-  return frischerZweig && NurEliminationen() ? KonvOptZweig() : KonvOpt();
+  if (!Versuchsersatz && frischerZweig && NurEliminationen()) return KonvOptZweig();
+  BrettNachtragen();
+  return Versuchsersatz ? Versuchsersatz() : KonvOpt();
 }
 
 void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
@@ -158,13 +159,21 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
   // The first branch is evaluated on the board of the last Stufe, every later one on a board
   // that the guessing has just built.
   bool frisch = false;
+  // The start values stay as they are until the search ends.
+  if (basis_.Bekannt && basis_.Setzungen != SetzungenStartL) basis_.Bekannt = false;
+  gueltigeStaende_ = 0;
+  aufschieben_ = true;
   Abgebrochen = !g_.O.LoesFortschritt(AnzLoes);
   while (!fertig && !Abgebrochen) {
     bool erfolg = false;
     for (;;) {
-      if (AnzZweige % kFortschrittTakt == kFortschrittTakt - 1 && !g_.O.LoesFortschritt(AnzLoes)) {
-        Abgebrochen = true;
-        break;
+      if (AnzZweige % kFortschrittTakt == kFortschrittTakt - 1) {
+        // The window may show the board while it offers to stop.
+        BrettNachtragen();
+        if (!g_.O.LoesFortschritt(AnzLoes)) {
+          Abgebrochen = true;
+          break;
+        }
       }
       const KonvOptErgebnis e = Versuch(frisch);
       frisch = true;
@@ -176,6 +185,7 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
       bool fehler = false;
       const int rneu = RatenNaechsterNachErfolg(e.ZMin, e.SpMin, fehler);
       if (fehler) {
+        BrettNachtragen();
         if (g_.F.ZeigeFehler)
           g_.O.Meldung("Fehler in LoesenmPClick nach Aufruf RatenNaechsterNachErfolg  Rateschritt " +
                        Zahl(rneu) + " Zeile " + Zahl(e.ZMin) + " Spalte " + Zahl(e.SpMin) +
@@ -196,6 +206,8 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
     // Once the wanted number is reached the search stops right there, on the last solution's path.
     if (!fertig) RatenNaechsterNachErledigung(fertig);
   }
+  BrettNachtragen();
+  aufschieben_ = false;
   g_.O.LoesFortschritt(-1);
 
   std::string text;

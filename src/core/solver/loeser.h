@@ -59,6 +59,20 @@ struct ZweigBasis {
   int AnzStand = 0;                    // the levels 1..AnzStand hold the current guesses' states
 };
 
+// What the fast branch attempt found, kept in its own form until the board is read.
+struct ZweigErgebnis {
+  std::array<Maske, 81> Optionen{};  // the candidates of the last sweep, the mark for filled cells
+  std::array<uint8_t, 81> Leer{};    // the empty cells in row order, when not those of the base
+  const uint8_t* LeerZellen = nullptr;
+  int AnzLeer = 0;
+  std::array<uint8_t, 81> Platziert{};  // the cells the sweeps filled, in order, and their digits
+  std::array<Maske, 81> PlatziertBit{};
+  int AnzPlatziert = 0;
+  // The digits that the next cycle's eliminations still strike from the candidates written.
+  bool Weg = false;
+  ZweigZiffern Ziffern;
+};
+
 class Loeser {
  public:
   explicit Loeser(Gitterlupe& g) : g_(g) {}
@@ -167,6 +181,24 @@ class Loeser {
   std::array<Element*, 15> kasten_{};
   // The base board of the fast branch attempt.
   ZweigBasis basis_;
+  // During a search the branch boards and the fast attempts' results are kept in their own form
+  // and written to the board only where it is read: a recorded variant, a progress call, another
+  // kind of attempt, the end of the search. Outside a search every call writes at once.
+  bool aufschieben_ = false;
+  // The board still lacks NeuEinstellungSetzungen(ausstehendeEbene_) (none: -1); its guesses are
+  // those of Raten, or, once a fast attempt has started from it, those of the base states.
+  int ausstehendeEbene_ = -1;
+  bool ebeneAusStand_ = false;
+  // The board still lacks the candidates and digits, and the counts and sums, of zweig_.
+  bool optAusstehend_ = false;
+  bool zaehlenAusstehend_ = false;
+  ZweigErgebnis zweig_;
+  // In a search, the levels 1..gueltigeStaende_ of basis_ still hold the current guesses.
+  int gueltigeStaende_ = 0;
+  // Writes to the board whatever a search has kept back.
+  void BrettNachtragen();
+  // The candidates of a cell as the board would show them.
+  Maske OptionenVon(int z, int s) const;
   // The guess cell proposed on the board recorded last.
   StatusErgebnis letzterStatus_;
 };

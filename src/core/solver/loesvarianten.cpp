@@ -10,6 +10,7 @@
 #include "gitterlupe.h"
 
 void Loeser::LoesWegschreiben(LoesListe::LoesZeiger LoesAkt, bool Loesung, const std::string& Txt) {
+  BrettNachtragen();
   LoesListe& L = Loesungen;
   const LoesListe::LoesZeiger vorg = L.LoesVorg(LoesAkt);
   const int nummer = vorg == L.Keiner() ? 1 : vorg->LoesNummer + 1;

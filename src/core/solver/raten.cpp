@@ -1,6 +1,7 @@
 // Guessing: the path of guess levels, and each branch board rebuilt from the base board plus
 // the guessed digits.
 
+#include <algorithm>
 #include <bit>
 
 #include "gitterlupe.h"
@@ -14,6 +15,7 @@ bool ImGitter(int z, int s) {
 void Loeser::RatenNeu() {
   Raten = RateStand{};
   RatenVergeben = {};
+  gueltigeStaende_ = 0;
 }
 
 int Loeser::Tiefe() const {
@@ -24,16 +26,22 @@ int Loeser::Tiefe() const {
 }
 
 void Loeser::NeuEinstellungSetzungen(int R) {
+  // The colours go to the board at once: the digits later branches place recolour cells, so
+  // their order counts. The digits and candidates follow when the board is read.
   Brett& b = g_.B;
-  b.Setzungen = SetzungenStartL;
-  for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) b.Opt[z][s] = kAlleOptionen;
   for (int i = 1; i <= R; ++i) {
     const RateEbene& e = Raten[i];
-    if (!ImGitter(e.ZRaten, e.SpRaten)) continue;
-    b.Setzungen[e.ZRaten][e.SpRaten] = e.OptRaten;
-    b.ClZiffer[e.ZRaten][e.SpRaten] = Farben::Rot;
+    if (ImGitter(e.ZRaten, e.SpRaten)) b.ClZiffer[e.ZRaten][e.SpRaten] = Farben::Rot;
   }
+  ausstehendeEbene_ = R;
+  ebeneAusStand_ = false;
+  optAusstehend_ = false;
+  if (!aufschieben_) BrettNachtragen();
+}
+
+Maske Loeser::OptionenVon(int z, int s) const {
+  if (optAusstehend_) return zweig_.Optionen[std::size_t((z - 1) * 9 + s - 1)];
+  return g_.B.Opt[z][s];
 }
 
 namespace {
@@ -78,7 +86,8 @@ int Loeser::RatenNaechsterNachErfolg(int ZMin, int SpMin, bool& Fehler) {
     Fehler = true;
     return 82;
   }
-  OeffneEbene(Raten[R + 1], RatenVergeben, g_.B.Opt[ZMin][SpMin], ZMin, SpMin);
+  OeffneEbene(Raten[R + 1], RatenVergeben, OptionenVon(ZMin, SpMin), ZMin, SpMin);
+  gueltigeStaende_ = std::min(gueltigeStaende_, R);
   NeuEinstellungSetzungen(R + 1);
   return R + 1;
 }
@@ -91,6 +100,7 @@ int Loeser::RatenNaechsterNachErledigung(bool& Ende) {
     if (e.BlOptRaten(1) != 0) {
       e.OptRaten = uint8_t(e.BlOptRaten(1));
       e.BlOpt >>= 4;
+      gueltigeStaende_ = std::min(gueltigeStaende_, R - 1);
       NeuEinstellungSetzungen(R);
       return R;
     }
@@ -98,6 +108,7 @@ int Loeser::RatenNaechsterNachErledigung(bool& Ende) {
     e = RateEbene{};
     --R;
   }
+  gueltigeStaende_ = 0;
   Ende = true;
   return 0;
 }

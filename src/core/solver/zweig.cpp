@@ -129,40 +129,22 @@ void StandWeiter(ZweigStand& st, const ZweigStand& unten, int i, int n) {
   }
 }
 
-// Writes the candidates and counts of the cells still empty (those of leer that hold no digit),
-// the sums and the total, and proposes the guess cell. The counts are those of the last sweep;
-// with a further elimination (weg) the candidates lose its digits and no cell is proposed.
-KonvOptErgebnis Abschluss(KonvOptErgebnis e, Brett& b, const Feld9x9<bool>& vergeben, Element& freieOpt,
-                          const Maske* opt, const uint8_t* leer, int anzLeer, const ZweigZiffern* weg) {
-  std::array<int, 10> zeilenSumme{}, spaltenSumme{};
-  for (int k = 0; k < anzLeer; ++k) {
-    const Zelle& c = kZellen[leer[k]];
-    const Maske m = opt[leer[k]];
+// Proposes the guess cell: the first empty cell in row order with the fewest candidates, two at
+// least, that no level has guessed yet. Two is the fewest there can be, so the first such cell
+// ends the scan.
+void Vorschlag(KonvOptErgebnis& e, const Feld9x9<bool>& vergeben, const ZweigErgebnis& r) {
+  for (int k = 0; k < r.AnzLeer && e.AnzMin > 2; ++k) {
+    const int i = r.LeerZellen[k];
+    const Maske m = r.Optionen[std::size_t(i)];
     if (m == kGefuellt) continue;
     const int anz = AnzahlOptionen(m);
-    b.AnzOptionen[c.z][c.s] = anz;
-    zeilenSumme[c.z] += anz;
-    spaltenSumme[c.s] += anz;
-    if (weg) {
-      b.Opt[c.z][c.s] = Maske(m & ~Von(*weg, c));
-      continue;
-    }
-    b.Opt[c.z][c.s] = m;
+    const Zelle& c = kZellen[std::size_t(i)];
     if (anz >= 2 && anz < e.AnzMin && !vergeben[c.z][c.s]) {
       e.ZMin = c.z;
       e.SpMin = c.s;
       e.AnzMin = anz;
     }
   }
-  int gesamt = 0;
-  for (int k = 1; k <= 9; ++k) {
-    b.AnzOptionen[k][10] = zeilenSumme[std::size_t(k)];
-    b.AnzOptionen[10][k] = spaltenSumme[std::size_t(k)];
-    gesamt += zeilenSumme[std::size_t(k)];
-  }
-  b.AnzOptionen[10][10] = gesamt;
-  SchreibeGesamt(freieOpt, gesamt);
-  return e;
 }
 }  // namespace
 
@@ -174,30 +156,26 @@ bool Loeser::NurEliminationen() const {
 
 KonvOptErgebnis Loeser::KonvOptZweig() {
   Brett& b = g_.B;
+  ZweigErgebnis& r = zweig_;
   KonvOptErgebnis e;
   g_.F.Neuzeichnen = false;
-  // A filled cell ends with no candidates and a count of 0, and every cell still empty at the
-  // end gets its own from Abschluss, so the whole board is cleared first, row by row.
-  for (int z = 1; z <= 9; ++z) {
-    std::fill_n(&b.Opt[z][1], 9, Maske(0));
-    std::fill_n(&b.AnzOptionen[z][1], 9, 0);
-  }
 
   // The rebuild from the digits: filled cells lose their candidates, the others are listed in
   // row order and struck by the digits of their units. A branch board is the base board plus the
   // guessed digits, so the state is taken from the guess levels as they were found for the
   // branches before, and only the levels whose guess changed are struck anew; a guess on a
   // filled cell of the base board, or a base board with a repeated digit, needs the rebuild cell
-  // by cell.
-  std::array<Maske, 81> opt;  // candidates of the empty cells, kGefuellt once a cell is filled
-  std::array<uint8_t, 81> leer;
+  // by cell. In a search the start values stay the same, and the guessing says which levels kept
+  // their guess.
+  std::array<Maske, 81>& opt = r.Optionen;
   std::array<uint8_t, 81> welle;
-  int anzLeer = 0, gesetzt = 0, anzWelle = 0;
-  ZweigZiffern ziffern;
+  int gesetzt = 0, anzWelle = 0;
+  ZweigZiffern& ziffern = r.Ziffern;
   bool doppelt = false;
-  if (!basis_.Bekannt || basis_.Setzungen != SetzungenStartL) BasisAnlegen(basis_, SetzungenStartL);
+  if (!basis_.Bekannt || (!aufschieben_ && basis_.Setzungen != SetzungenStartL))
+    BasisAnlegen(basis_, SetzungenStartL);
   bool ausBasis = basis_.Brauchbar;
-  int tiefe = 0;
+  int tiefe = aufschieben_ ? std::min(gueltigeStaende_, basis_.AnzStand) : 0;
   for (; ausBasis && tiefe < 81 && Raten[tiefe + 1].Raten; ++tiefe) {
     const RateEbene& g = Raten[tiefe + 1];
     ZweigStand& st = basis_.Stand[std::size_t(tiefe + 1)];
@@ -215,17 +193,20 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     basis_.AnzStand = tiefe + 1;
   }
   if (ausBasis) {
+    gueltigeStaende_ = tiefe;
+    // The branch board is the base board with the guesses of these states.
+    ebeneAusStand_ = ausstehendeEbene_ >= 0;
     const ZweigStand& st = basis_.Stand[std::size_t(tiefe)];
     ziffern = st.Ziffern;
-    anzLeer = basis_.AnzLeer;
-    leer = basis_.Leer;
+    r.AnzLeer = basis_.AnzLeer;
+    r.LeerZellen = basis_.Leer.data();
     opt = st.Optionen;
     gesetzt = st.AnzVoll;
     doppelt = st.Doppelt;
     if (doppelt) {
       // The attempt stops before its first sweep: the empty cells are not struck yet.
-      for (int k = 0; k < anzLeer; ++k)
-        if (opt[leer[std::size_t(k)]] != kGefuellt) opt[leer[std::size_t(k)]] = kAlleOptionen;
+      for (int k = 0; k < r.AnzLeer; ++k)
+        if (opt[r.LeerZellen[k]] != kGefuellt) opt[r.LeerZellen[k]] = kAlleOptionen;
     } else {
       e.Verbesserung = st.AnzGestrichen > 0;
       for (int w = 0; w < 2; ++w)
@@ -233,8 +214,11 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
           welle[std::size_t(anzWelle++)] = uint8_t(w * 64 + std::countr_zero(bits));
     }
   } else {
+    gueltigeStaende_ = 0;
+    BrettNachtragen();
     opt.fill(kGefuellt);
-    anzLeer = gesetzt = 0;
+    r.AnzLeer = gesetzt = 0;
+    r.LeerZellen = r.Leer.data();
     ziffern = {};
     doppelt = false;
     for (int i = 0; i < 81; ++i) {
@@ -248,33 +232,38 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
       } else {
         v = 0;
         opt[std::size_t(i)] = kAlleOptionen;
-        leer[std::size_t(anzLeer++)] = uint8_t(i);
+        r.Leer[std::size_t(r.AnzLeer++)] = uint8_t(i);
       }
     }
     // The first sweep: every empty cell struck by the digits of its units. The cells left with
     // one candidate or none are the ones the sweep acts on.
-    for (int k = 0; k < anzLeer && !doppelt; ++k) {
-      const int i = leer[std::size_t(k)];
+    for (int k = 0; k < r.AnzLeer && !doppelt; ++k) {
+      const int i = r.Leer[std::size_t(k)];
       const Maske m = Maske(kAlleOptionen & ~Von(ziffern, kZellen[std::size_t(i)]));
       opt[std::size_t(i)] = m;
       e.Verbesserung |= m != kAlleOptionen;
       if (HoechstensEine(m)) welle[std::size_t(anzWelle++)] = uint8_t(i);
     }
   }
-  const auto ende = [&](const ZweigZiffern* weg) {
-    return Abschluss(e, b, RatenVergeben, *freieOpt_, opt.data(), leer.data(), anzLeer, weg);
+  r.AnzPlatziert = 0;
+  // The counts and sums are those of the last sweep; with a further elimination (weg) the
+  // candidates lose its digits and no cell is proposed.
+  const auto ende = [&](bool weg) {
+    r.Weg = weg;
+    optAusstehend_ = zaehlenAusstehend_ = true;
+    if (!weg) Vorschlag(e, RatenVergeben, r);
+    if (!aufschieben_) BrettNachtragen();
+    return e;
   };
   if (doppelt) {
     // The first cycle strikes the digits and its status evaluation stops at the consistency
     // check: the counts stay nine, and so are the entry counts of the sums.
     e.Widerspruch = true;
-    return ende(&ziffern);
+    return ende(true);
   }
-  std::array<uint8_t, 81> platziert;
-  std::array<Maske, 81> platziertBit;  // the digit placed there
   for (;;) {
     bool kons = true, wid = false;
-    int anzPlatziert = 0;
+    const int anfang = r.AnzPlatziert;
     for (int k = 0; k < anzWelle; ++k) {
       const int i = welle[std::size_t(k)];
       const Maske m = opt[std::size_t(i)];
@@ -283,43 +272,41 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
         continue;
       }
       const Zelle& c = kZellen[std::size_t(i)];
-      const int n = std::countr_zero(unsigned(m));
-      const unsigned bit = 1u << n;
+      const unsigned bit = m;
       // The digits of this sweep are in ziffern already: a repeat among them is a contradiction
       // that the next cycle's consistency check finds.
       kons &= (Von(ziffern, c) & bit) == 0;
       Setze(ziffern, c, bit);
-      b.Setzungen[c.z][c.s] = n;
       b.ClZiffer[c.z][c.s] = Farben::Aqua;
       opt[std::size_t(i)] = kGefuellt;
-      platziertBit[std::size_t(anzPlatziert)] = m;
-      platziert[std::size_t(anzPlatziert++)] = uint8_t(i);
+      r.PlatziertBit[std::size_t(r.AnzPlatziert)] = m;
+      r.Platziert[std::size_t(r.AnzPlatziert++)] = uint8_t(i);
     }
     if (wid) {
       AnzSetzungen = gesetzt;
       e.Widerspruch = true;
-      return ende(nullptr);
+      return ende(false);
     }
-    gesetzt += anzPlatziert;
+    gesetzt += r.AnzPlatziert - anfang;
     AnzSetzungen = gesetzt;
     const bool erf = gesetzt > 80;
     if (!kons && !erf) {
       // The next cycle strikes the placed digits and then stops at the consistency check before
       // it counts: the candidates shrink, the counts stay, no guess cell is proposed.
       e.Widerspruch = true;
-      return ende(&ziffern);
+      return ende(true);
     }
-    if (anzPlatziert == 0 || erf) {
+    if (r.AnzPlatziert == anfang || erf) {
       e.Widerspruch = !kons;
       e.Erfolg = erf && kons;
-      return ende(nullptr);
+      return ende(false);
     }
     // The next cycle: the placed digits struck from their neighbours. Every empty cell has two
     // candidates or more now; one that falls to one or none joins the next sweep's cells once.
     anzWelle = 0;
-    for (int k = 0; k < anzPlatziert; ++k) {
-      const int p = platziert[std::size_t(k)];
-      const Maske bit = platziertBit[std::size_t(k)];
+    for (int k = anfang; k < r.AnzPlatziert; ++k) {
+      const int p = r.Platziert[std::size_t(k)];
+      const Maske bit = r.PlatziertBit[std::size_t(k)];
 #pragma GCC unroll 20
       for (const uint8_t q : kNachbarn[std::size_t(p)]) {
         const Maske alt = opt[q];
@@ -329,5 +316,64 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
         if (HoechstensEine(m) && !HoechstensEine(alt)) welle[std::size_t(anzWelle++)] = q;
       }
     }
+  }
+}
+
+void Loeser::BrettNachtragen() {
+  Brett& b = g_.B;
+  if (ausstehendeEbene_ >= 0) {
+    b.Setzungen = SetzungenStartL;
+    for (int z = 1; z <= 9; ++z) std::fill_n(&b.Opt[z][1], 9, kAlleOptionen);
+    if (ebeneAusStand_) {
+      for (int i = 1; i <= ausstehendeEbene_; ++i) {
+        const ZweigStand& st = basis_.Stand[std::size_t(i)];
+        b.Setzungen[st.Z][st.S] = st.N;
+      }
+    } else {
+      for (int i = 1; i <= ausstehendeEbene_; ++i) {
+        const RateEbene& e = Raten[i];
+        if (e.ZRaten >= 1 && e.ZRaten <= 9 && e.SpRaten >= 1 && e.SpRaten <= 9)
+          b.Setzungen[e.ZRaten][e.SpRaten] = e.OptRaten;
+      }
+    }
+    ausstehendeEbene_ = -1;
+  }
+  const ZweigErgebnis& r = zweig_;
+  if (optAusstehend_) {
+    // A filled cell ends with no candidates; every cell still empty gets its own.
+    for (int z = 1; z <= 9; ++z) std::fill_n(&b.Opt[z][1], 9, Maske(0));
+    for (int k = 0; k < r.AnzPlatziert; ++k) {
+      const Zelle& c = kZellen[r.Platziert[std::size_t(k)]];
+      b.Setzungen[c.z][c.s] = std::countr_zero(unsigned(r.PlatziertBit[std::size_t(k)]));
+    }
+    for (int k = 0; k < r.AnzLeer; ++k) {
+      const Zelle& c = kZellen[r.LeerZellen[k]];
+      const Maske m = r.Optionen[r.LeerZellen[k]];
+      if (m == kGefuellt) continue;
+      b.Opt[c.z][c.s] = r.Weg ? Maske(m & ~Von(r.Ziffern, c)) : m;
+    }
+    optAusstehend_ = false;
+  }
+  if (zaehlenAusstehend_) {
+    std::array<int, 10> zeilenSumme{}, spaltenSumme{};
+    for (int z = 1; z <= 9; ++z) std::fill_n(&b.AnzOptionen[z][1], 9, 0);
+    for (int k = 0; k < r.AnzLeer; ++k) {
+      const Zelle& c = kZellen[r.LeerZellen[k]];
+      const Maske m = r.Optionen[r.LeerZellen[k]];
+      if (m == kGefuellt) continue;
+      const int anz = AnzahlOptionen(m);
+      b.AnzOptionen[c.z][c.s] = anz;
+      zeilenSumme[c.z] += anz;
+      spaltenSumme[c.s] += anz;
+    }
+    int gesamt = 0;
+    for (int k = 1; k <= 9; ++k) {
+      b.AnzOptionen[k][10] = zeilenSumme[std::size_t(k)];
+      b.AnzOptionen[10][k] = spaltenSumme[std::size_t(k)];
+      gesamt += zeilenSumme[std::size_t(k)];
+    }
+    b.AnzOptionen[10][10] = gesamt;
+    SchreibeGesamt(*freieOpt_, gesamt);
+    zaehlenAusstehend_ = false;
   }
 }
