@@ -108,7 +108,10 @@ void Pruefungen::SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei,
   I[1] = 0;
   unsigned sel = 1;
   while (k >= 1) {
-    bewerte(sel, k);
+    // Most subsets hold no more digits of their own than cells and show no contradiction; the
+    // check for that is two look-ups, so the full evaluation runs only where it may act.
+    if (AnzahlBits(Maske(oder[sel] & ~oder[voll ^ sel])) == k || (f.KeinOptLauf && f.MeldungNeu))
+      bewerte(sel, k);
     if (I[k] + 1 < NFrei) {
       I[k + 1] = I[k] + 1;
       ++k;

@@ -148,8 +148,8 @@ void Loeser::LoesungBerClick() {
   El("LoesKommBer").Visible = true;
 }
 
-KonvOptErgebnis Loeser::Versuch(bool frischerZweig) {
-  if (!Versuchsersatz && frischerZweig && NurEliminationen()) return KonvOptZweig();
+KonvOptErgebnis Loeser::Versuch(bool schnell) {
+  if (!Versuchsersatz && schnell) return KonvOptZweig();
   BrettNachtragen();
   return Versuchsersatz ? Versuchsersatz() : KonvOpt();
 }
@@ -159,10 +159,15 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
   // The first branch is evaluated on the board of the last Stufe, every later one on a board
   // that the guessing has just built.
   bool frisch = false;
+  // Whether the fast attempt applies; the boxes are read again whenever the window had a say.
+  bool nurElim = NurEliminationen();
   // The start values stay as they are until the search ends.
   if (basis_.Bekannt && basis_.Setzungen != SetzungenStartL) basis_.Bekannt = false;
   gueltigeStaende_ = 0;
-  aufschieben_ = true;
+  // The board shows a recorded variant now, not the colours of the guesses.
+  rotGueltig_ = 0;
+  // A test's plain attempt in place of the fast one runs against the plain, immediate writes.
+  aufschieben_ = !Versuchsersatz;
   Abgebrochen = !g_.O.LoesFortschritt(AnzLoes);
   while (!fertig && !Abgebrochen) {
     bool erfolg = false;
@@ -174,8 +179,9 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
           Abgebrochen = true;
           break;
         }
+        nurElim = NurEliminationen();
       }
-      const KonvOptErgebnis e = Versuch(frisch);
+      const KonvOptErgebnis e = Versuch(frisch && nurElim);
       frisch = true;
       ++AnzZweige;
       if (e.Widerspruch || e.Erfolg) {

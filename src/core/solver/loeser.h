@@ -163,8 +163,9 @@ class Loeser {
   // Records an attempt with its label and result text; true when it completed or contradicted.
   bool VersuchAufzeichnen(const KonvOptErgebnis& e, const char* label);
   void Suche(bool KMaxAnzLoes, long IEnde);
-  // One attempt of "Lösen"; frischerZweig when the board was just built for a branch.
-  KonvOptErgebnis Versuch(bool frischerZweig);
+  // One attempt of "Lösen"; schnell when the board was just built for a branch and the fast
+  // attempt applies to the ticked checks.
+  KonvOptErgebnis Versuch(bool schnell);
   StatusErgebnis Status(bool& kleiner, int& kons);
   void SetzeStufe(int stufe);
   void Hinweis(const std::string& text);
@@ -195,6 +196,10 @@ class Loeser {
   ZweigErgebnis zweig_;
   // In a search, the levels 1..gueltigeStaende_ of basis_ still hold the current guesses.
   int gueltigeStaende_ = 0;
+  // NeuEinstellungSetzungen(R) after the guesses of levels ab..R changed.
+  void NeuEinstellungAb(int R, int ab);
+  // In a search, the cells of levels 1..rotGueltig_ are coloured as guesses on the board.
+  int rotGueltig_ = 0;
   // Writes to the board whatever a search has kept back.
   void BrettNachtragen();
   // The candidates of a cell as the board would show them.

@@ -26,13 +26,20 @@ int Loeser::Tiefe() const {
 }
 
 void Loeser::NeuEinstellungSetzungen(int R) {
+  NeuEinstellungAb(R, 1);
+}
+
+void Loeser::NeuEinstellungAb(int R, int ab) {
   // The colours go to the board at once: the digits later branches place recolour cells, so
   // their order counts. The digits and candidates follow when the board is read.
+  // In a search the cells of the levels that kept their guess were coloured by an earlier call,
+  // and no branch places a digit there while they stand.
   Brett& b = g_.B;
-  for (int i = 1; i <= R; ++i) {
+  for (int i = aufschieben_ ? std::min(ab, rotGueltig_ + 1) : 1; i <= R; ++i) {
     const RateEbene& e = Raten[i];
     if (ImGitter(e.ZRaten, e.SpRaten)) b.ClZiffer[e.ZRaten][e.SpRaten] = Farben::Rot;
   }
+  rotGueltig_ = R;
   ausstehendeEbene_ = R;
   ebeneAusStand_ = false;
   optAusstehend_ = false;
@@ -88,7 +95,7 @@ int Loeser::RatenNaechsterNachErfolg(int ZMin, int SpMin, bool& Fehler) {
   }
   OeffneEbene(Raten[R + 1], RatenVergeben, OptionenVon(ZMin, SpMin), ZMin, SpMin);
   gueltigeStaende_ = std::min(gueltigeStaende_, R);
-  NeuEinstellungSetzungen(R + 1);
+  NeuEinstellungAb(R + 1, R + 1);
   return R + 1;
 }
 
@@ -101,7 +108,7 @@ int Loeser::RatenNaechsterNachErledigung(bool& Ende) {
       e.OptRaten = uint8_t(e.BlOptRaten(1));
       e.BlOpt >>= 4;
       gueltigeStaende_ = std::min(gueltigeStaende_, R - 1);
-      NeuEinstellungSetzungen(R);
+      NeuEinstellungAb(R, R);
       return R;
     }
     if (ImGitter(e.ZRaten, e.SpRaten)) RatenVergeben[e.ZRaten][e.SpRaten] = false;
