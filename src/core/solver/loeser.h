@@ -34,43 +34,44 @@ struct ZweigZiffern {
   std::array<unsigned, 9> Box{};
 };
 
+// A set of cells, bit i for cell i = 9 (row - 1) + (column - 1): cells 0..63 in the first word,
+// 64..80 in the second.
+struct Zellmenge {
+  // Both words in one vector register, so that a set operation is one instruction.
+  using Worte = uint64_t __attribute__((vector_size(16)));
+  Worte W{};
+};
+
 // The base board of the guessing search with the digits guessed up to one level, every empty
 // cell struck by the digits of its units: the state a branch's attempt starts its first sweep
 // from. A branch differs from the one before mostly in its last guess, so the levels above stay.
 struct ZweigStand {
-  std::array<Maske, 81> Optionen{};  // a mark without digits for the filled cells
+  std::array<Zellmenge, 9> Kandidaten{};  // for digit n at n - 1: the empty cells it may go to
+  Zellmenge Leer;
   ZweigZiffern Ziffern;
-  std::array<uint64_t, 2> Welle{};  // empty cells i with one candidate or none: bit i % 64 of word i / 64
   int AnzVoll = 0;
-  int AnzGestrichen = 0;        // empty cells that lost a candidate
   bool Doppelt = false;         // a digit repeated in a row, column or box
   uint8_t Z = 0, S = 0, N = 0;  // the guess of this level
 };
 
-// The base board as the fast branch attempt starts from it: its empty cells (0..80, row order)
-// and the states of the guess levels, kept while the base board stays the same.
+// The base board as the fast branch attempt starts from it and the states of the guess levels,
+// kept while the base board stays the same.
 struct ZweigBasis {
   Feld9x9<int> Setzungen{};
   bool Bekannt = false;
-  bool Brauchbar = false;  // digits 0..9 only, none repeated
-  std::array<uint8_t, 81> Leer{};
-  int AnzLeer = 0;
+  bool Brauchbar = false;              // digits 0..9 only, none repeated
   std::array<ZweigStand, 82> Stand{};  // 0: the base board; r: with the guesses of levels 1..r
   int AnzStand = 0;                    // the levels 1..AnzStand hold the current guesses' states
 };
 
 // What the fast branch attempt found, kept in its own form until the board is read.
 struct ZweigErgebnis {
-  std::array<Maske, 81> Optionen{};  // the candidates of the last sweep, the mark for filled cells
-  std::array<uint8_t, 81> Leer{};    // the empty cells in row order, when not those of the base
-  const uint8_t* LeerZellen = nullptr;
-  int AnzLeer = 0;
+  ZweigStand Stand;  // the candidates and empty cells of the last sweep
   std::array<uint8_t, 81> Platziert{};  // the cells the sweeps filled, in order, and their digits
-  std::array<Maske, 81> PlatziertBit{};
+  std::array<uint8_t, 81> PlatziertZiffer{};
   int AnzPlatziert = 0;
   // The digits that the next cycle's eliminations still strike from the candidates written.
   bool Weg = false;
-  ZweigZiffern Ziffern;
 };
 
 class Loeser {

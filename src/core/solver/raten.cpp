@@ -46,11 +46,6 @@ void Loeser::NeuEinstellungAb(int R, int ab) {
   if (!aufschieben_) BrettNachtragen();
 }
 
-Maske Loeser::OptionenVon(int z, int s) const {
-  if (optAusstehend_) return zweig_.Optionen[std::size_t((z - 1) * 9 + s - 1)];
-  return g_.B.Opt[z][s];
-}
-
 namespace {
 // Opens level r at cell (z, s): the smallest candidate is tried first, the others wait in
 // ascending order.

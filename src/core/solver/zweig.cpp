@@ -7,9 +7,9 @@
 //   on the digits alone, and the sweep places digits without striking them, so every cell can be
 //   struck and then evaluated on its own;
 // - the order in which one sweep evaluates its cells does not matter either, since nothing it
-//   places is struck before the next cycle; a cycle therefore needs to look only at the cells
-//   whose candidates the digits placed by the cycle before have just brought down to one or
-//   none, and those digits are struck from their twenty neighbours alone;
+//   places is struck before the next cycle. So the candidates are kept per digit as sets of
+//   cells: a placed digit is struck from its neighbours with one operation per word, and the
+//   cells with one candidate or none are counted for all cells at once;
 // - a sweep that placed nothing ends the attempt: the next cycle would strike nothing and
 //   recompute the same counts and guess cell;
 // - the counts, sums and guess cell are found once, from the last sweep; the entry counts are
@@ -35,17 +35,42 @@ constexpr std::array<Zelle, 81> kZellen = [] {
   return t;
 }();
 
+inline Zellmenge Einzeln(int i) {
+  const uint64_t bit = uint64_t(1) << (i % 64);
+  return {i < 64 ? Zellmenge::Worte{bit, 0} : Zellmenge::Worte{0, bit}};
+}
+inline Zellmenge operator&(Zellmenge a, Zellmenge b) {
+  return {a.W & b.W};
+}
+inline Zellmenge operator|(Zellmenge a, Zellmenge b) {
+  return {a.W | b.W};
+}
+inline Zellmenge Ohne(Zellmenge a, Zellmenge b) {
+  return {a.W & ~b.W};
+}
+inline bool Leer(Zellmenge a) {
+  return (a.W[0] | a.W[1]) == 0;
+}
+inline bool Enthaelt(Zellmenge a, int i) {
+  return (a.W[i / 64] >> (i % 64)) & 1;
+}
+// Calls f for every cell of the set, in row order.
+template <typename F>
+void JedeZelle(Zellmenge a, F f) {
+  for (int w = 0; w < 2; ++w)
+    for (uint64_t bits = a.W[w]; bits != 0; bits &= bits - 1) f(w * 64 + std::countr_zero(bits));
+}
+
+constexpr Zellmenge kAlle = {{~uint64_t(0), (uint64_t(1) << 17) - 1}};
+
 // The twenty cells that share a row, column or box with cell i.
-constexpr std::array<std::array<uint8_t, 20>, 81> kNachbarn = [] {
-  std::array<std::array<uint8_t, 20>, 81> t{};
-  for (int i = 0; i < 81; ++i) {
-    int k = 0;
+const std::array<Zellmenge, 81> kNachbarn = [] {
+  std::array<Zellmenge, 81> t{};
+  for (int i = 0; i < 81; ++i)
     for (int j = 0; j < 81; ++j) {
       const Zelle &a = kZellen[std::size_t(i)], &c = kZellen[std::size_t(j)];
-      if (j != i && (a.z == c.z || a.s == c.s || a.q == c.q))
-        t[std::size_t(i)][std::size_t(k++)] = uint8_t(j);
+      if (j != i && (a.z == c.z || a.s == c.s || a.q == c.q)) t[std::size_t(i)] = t[std::size_t(i)] | Einzeln(j);
     }
-  }
   return t;
 }();
 
@@ -58,12 +83,34 @@ void Setze(ZweigZiffern& d, const Zelle& c, unsigned bit) {
   d.Box[c.q] |= bit;
 }
 
-// The candidates of a cell that holds a digit: no digit bit, so striking never touches it, and
-// apart from the candidates of a cell left with none.
-constexpr Maske kGefuellt = 0x8000;
+// The candidates of cell i as a mask (bit n for digit n).
+Maske KandidatenVon(const ZweigStand& st, int i) {
+  Maske m = 0;
+  for (int n = 1; n <= 9; ++n)
+    if (Enthaelt(st.Kandidaten[std::size_t(n - 1)], i)) m = Maske(m | (1u << n));
+  return m;
+}
 
-constexpr bool HoechstensEine(unsigned m) {
-  return (m & (m - 1)) == 0;
+// The empty cells by their number of candidates: none or one, two or more, three or more; and
+// for the cells with exactly one, the digit in four bit planes.
+struct Zaehlung {
+  Zellmenge einsOderMehr, zweiOderMehr, dreiOderMehr;
+  std::array<Zellmenge, 4> Ziffer;
+};
+template <bool drei, bool ziffer>
+Zaehlung Zaehle(const ZweigStand& st) {
+  Zaehlung z;
+#pragma GCC unroll 9
+  for (int n = 1; n <= 9; ++n) {
+    const Zellmenge k = st.Kandidaten[std::size_t(n - 1)];
+    if constexpr (drei) z.dreiOderMehr = z.dreiOderMehr | (z.zweiOderMehr & k);
+    z.zweiOderMehr = z.zweiOderMehr | (z.einsOderMehr & k);
+    z.einsOderMehr = z.einsOderMehr | k;
+    if constexpr (ziffer)
+      for (int p = 0; p < 4; ++p)
+        if (n & (1 << p)) z.Ziffer[std::size_t(p)] = z.Ziffer[std::size_t(p)] | k;
+  }
+  return z;
 }
 
 void SchreibeGesamt(Element& feld, int gesamt) {
@@ -72,35 +119,38 @@ void SchreibeGesamt(Element& feld, int gesamt) {
   feld.Text.assign(text, ende);
 }
 
-void BasisAnlegen(ZweigBasis& basis, const Feld9x9<int>& setzungen) {
-  basis = ZweigBasis{};
-  basis.Setzungen = setzungen;
-  basis.Bekannt = true;
-  basis.Brauchbar = true;
-  ZweigStand& st = basis.Stand[0];
+// The state of a board of digits 0..9: every empty cell struck by the digits of its units, unless
+// a digit repeats.
+void StandAnlegen(ZweigStand& st, const Feld9x9<int>& setzungen) {
+  st = ZweigStand{};
+  st.Leer = kAlle;
   for (int i = 0; i < 81; ++i) {
     const Zelle& c = kZellen[std::size_t(i)];
     const int v = setzungen[c.z][c.s];
-    st.Optionen[std::size_t(i)] = kGefuellt;
-    if (v == 0) {
-      basis.Leer[std::size_t(basis.AnzLeer++)] = uint8_t(i);
-      continue;
-    }
+    if (v < 1 || v > 9) continue;
     const unsigned bit = 1u << v;
-    if (v < 1 || v > 9 || (Von(st.Ziffern, c) & bit)) {
-      basis.Brauchbar = false;
-      return;
-    }
+    st.Doppelt |= (Von(st.Ziffern, c) & bit) != 0;
     Setze(st.Ziffern, c, bit);
     ++st.AnzVoll;
+    st.Leer = Ohne(st.Leer, Einzeln(i));
   }
-  for (int k = 0; k < basis.AnzLeer; ++k) {
-    const int i = basis.Leer[std::size_t(k)];
-    const Maske m = Maske(kAlleOptionen & ~Von(st.Ziffern, kZellen[std::size_t(i)]));
-    st.Optionen[std::size_t(i)] = m;
-    st.AnzGestrichen += m != kAlleOptionen;
-    if (HoechstensEine(m)) st.Welle[std::size_t(i / 64)] |= uint64_t(1) << (i % 64);
+  st.Kandidaten.fill(st.Leer);
+  for (int i = 0; i < 81; ++i) {
+    const Zelle& c = kZellen[std::size_t(i)];
+    const int v = setzungen[c.z][c.s];
+    if (v >= 1 && v <= 9) st.Kandidaten[std::size_t(v - 1)] = Ohne(st.Kandidaten[std::size_t(v - 1)], kNachbarn[std::size_t(i)]);
   }
+}
+
+void BasisAnlegen(ZweigBasis& basis, const Feld9x9<int>& setzungen) {
+  basis.Setzungen = setzungen;
+  basis.Bekannt = true;
+  basis.AnzStand = 0;
+  basis.Brauchbar = true;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) basis.Brauchbar &= setzungen[z][s] >= 0 && setzungen[z][s] <= 9;
+  StandAnlegen(basis.Stand[0], setzungen);
+  basis.Brauchbar &= !basis.Stand[0].Doppelt;
 }
 
 // The state of a level from the one below and the level's guess of digit n at cell i, an empty
@@ -111,40 +161,39 @@ void StandWeiter(ZweigStand& st, const ZweigStand& unten, int i, int n) {
   const unsigned bit = 1u << n;
   st.Doppelt |= (Von(st.Ziffern, c) & bit) != 0;
   Setze(st.Ziffern, c, bit);
-  st.AnzGestrichen -= st.Optionen[std::size_t(i)] != kAlleOptionen;
-  st.Optionen[std::size_t(i)] = kGefuellt;
-  st.Welle[std::size_t(i / 64)] &= ~(uint64_t(1) << (i % 64));
+  const Zellmenge zelle = Einzeln(i);
+  st.Leer = Ohne(st.Leer, zelle);
+  for (Zellmenge& k : st.Kandidaten) k = Ohne(k, zelle);
+  st.Kandidaten[std::size_t(n - 1)] = Ohne(st.Kandidaten[std::size_t(n - 1)], kNachbarn[std::size_t(i)]);
   ++st.AnzVoll;
-  st.Z = kZellen[std::size_t(i)].z;
-  st.S = kZellen[std::size_t(i)].s;
+  st.Z = c.z;
+  st.S = c.s;
   st.N = uint8_t(n);
-#pragma GCC unroll 20
-  for (const uint8_t q : kNachbarn[std::size_t(i)]) {
-    const Maske alt = st.Optionen[q];
-    if (!(alt & bit)) continue;
-    const Maske m = Maske(alt & ~bit);
-    st.Optionen[q] = m;
-    st.AnzGestrichen += alt == kAlleOptionen;
-    if (HoechstensEine(m) && !HoechstensEine(alt)) st.Welle[q / 64] |= uint64_t(1) << (q % 64);
-  }
 }
 
 // Proposes the guess cell: the first empty cell in row order with the fewest candidates, two at
 // least, that no level has guessed yet. Two is the fewest there can be, so the first such cell
-// ends the scan.
-void Vorschlag(KonvOptErgebnis& e, const Feld9x9<bool>& vergeben, const ZweigErgebnis& r) {
-  for (int k = 0; k < r.AnzLeer && e.AnzMin > 2; ++k) {
-    const int i = r.LeerZellen[k];
-    const Maske m = r.Optionen[std::size_t(i)];
-    if (m == kGefuellt) continue;
-    const int anz = AnzahlOptionen(m);
-    const Zelle& c = kZellen[std::size_t(i)];
-    if (anz >= 2 && anz < e.AnzMin && !vergeben[c.z][c.s]) {
-      e.ZMin = c.z;
-      e.SpMin = c.s;
+// settles it; only without one are the cells counted one by one.
+void Vorschlag(KonvOptErgebnis& e, const Feld9x9<bool>& vergeben, const ZweigStand& st) {
+  const Zaehlung z = Zaehle<true, false>(st);
+  const auto frei = [&](int i) { return !vergeben[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s]; };
+  bool gefunden = false;
+  JedeZelle(Ohne(z.zweiOderMehr, z.dreiOderMehr), [&](int i) {
+    if (gefunden || !frei(i)) return;
+    gefunden = true;
+    e.ZMin = kZellen[std::size_t(i)].z;
+    e.SpMin = kZellen[std::size_t(i)].s;
+    e.AnzMin = 2;
+  });
+  if (gefunden) return;
+  JedeZelle(z.dreiOderMehr, [&](int i) {
+    const int anz = AnzahlOptionen(KandidatenVon(st, i));
+    if (anz < e.AnzMin && frei(i)) {
+      e.ZMin = kZellen[std::size_t(i)].z;
+      e.SpMin = kZellen[std::size_t(i)].s;
       e.AnzMin = anz;
     }
-  }
+  });
 }
 }  // namespace
 
@@ -157,93 +206,50 @@ bool Loeser::NurEliminationen() const {
 KonvOptErgebnis Loeser::KonvOptZweig() {
   Brett& b = g_.B;
   ZweigErgebnis& r = zweig_;
+  ZweigStand& st = r.Stand;
   KonvOptErgebnis e;
   g_.F.Neuzeichnen = false;
 
-  // The rebuild from the digits: filled cells lose their candidates, the others are listed in
-  // row order and struck by the digits of their units. A branch board is the base board plus the
-  // guessed digits, so the state is taken from the guess levels as they were found for the
-  // branches before, and only the levels whose guess changed are struck anew; a guess on a
-  // filled cell of the base board, or a base board with a repeated digit, needs the rebuild cell
-  // by cell. In a search the start values stay the same, and the guessing says which levels kept
+  // The rebuild from the digits: filled cells lose their candidates, the others are struck by
+  // the digits of their units. A branch board is the base board plus the guessed digits, so the
+  // state is taken from the guess levels as they were found for the branches before, and only
+  // the levels whose guess changed are struck anew; a guess on a filled cell of the base board,
+  // or a base board with a repeated digit or a value out of range, needs the rebuild from the
+  // board. In a search the start values stay the same, and the guessing says which levels kept
   // their guess.
-  std::array<Maske, 81>& opt = r.Optionen;
-  std::array<uint8_t, 81> welle;
-  int gesetzt = 0, anzWelle = 0;
-  ZweigZiffern& ziffern = r.Ziffern;
-  bool doppelt = false;
   if (!basis_.Bekannt || (!aufschieben_ && basis_.Setzungen != SetzungenStartL))
     BasisAnlegen(basis_, SetzungenStartL);
   bool ausBasis = basis_.Brauchbar;
   int tiefe = aufschieben_ ? std::min(gueltigeStaende_, basis_.AnzStand) : 0;
   for (; ausBasis && tiefe < 81 && Raten[tiefe + 1].Raten; ++tiefe) {
     const RateEbene& g = Raten[tiefe + 1];
-    ZweigStand& st = basis_.Stand[std::size_t(tiefe + 1)];
-    if (tiefe < basis_.AnzStand && st.Z == g.ZRaten && st.S == g.SpRaten && st.N == g.OptRaten) continue;
+    ZweigStand& ebene = basis_.Stand[std::size_t(tiefe + 1)];
+    if (tiefe < basis_.AnzStand && ebene.Z == g.ZRaten && ebene.S == g.SpRaten && ebene.N == g.OptRaten)
+      continue;
     const int n = g.OptRaten;
     const ZweigStand& unten = basis_.Stand[std::size_t(tiefe)];
     const int i = (g.ZRaten - 1) * 9 + g.SpRaten - 1;
     if (g.ZRaten < 1 || g.ZRaten > 9 || g.SpRaten < 1 || g.SpRaten > 9 || n < 1 || n > 9 ||
-        unten.Optionen[std::size_t(i)] == kGefuellt) {
+        !Enthaelt(unten.Leer, i)) {
       ausBasis = false;
       basis_.AnzStand = tiefe;
       break;
     }
-    StandWeiter(st, unten, i, n);
+    StandWeiter(ebene, unten, i, n);
     basis_.AnzStand = tiefe + 1;
   }
   if (ausBasis) {
     gueltigeStaende_ = tiefe;
     // The branch board is the base board with the guesses of these states.
     ebeneAusStand_ = ausstehendeEbene_ >= 0;
-    const ZweigStand& st = basis_.Stand[std::size_t(tiefe)];
-    ziffern = st.Ziffern;
-    r.AnzLeer = basis_.AnzLeer;
-    r.LeerZellen = basis_.Leer.data();
-    opt = st.Optionen;
-    gesetzt = st.AnzVoll;
-    doppelt = st.Doppelt;
-    if (doppelt) {
-      // The attempt stops before its first sweep: the empty cells are not struck yet.
-      for (int k = 0; k < r.AnzLeer; ++k)
-        if (opt[r.LeerZellen[k]] != kGefuellt) opt[r.LeerZellen[k]] = kAlleOptionen;
-    } else {
-      e.Verbesserung = st.AnzGestrichen > 0;
-      for (int w = 0; w < 2; ++w)
-        for (uint64_t bits = st.Welle[std::size_t(w)]; bits != 0; bits &= bits - 1)
-          welle[std::size_t(anzWelle++)] = uint8_t(w * 64 + std::countr_zero(bits));
-    }
+    st = basis_.Stand[std::size_t(tiefe)];
   } else {
     gueltigeStaende_ = 0;
     BrettNachtragen();
-    opt.fill(kGefuellt);
-    r.AnzLeer = gesetzt = 0;
-    r.LeerZellen = r.Leer.data();
-    ziffern = {};
-    doppelt = false;
-    for (int i = 0; i < 81; ++i) {
-      const Zelle& c = kZellen[std::size_t(i)];
-      int& v = b.Setzungen[c.z][c.s];
-      if (v >= 1 && v <= 9) {
-        const unsigned bit = 1u << v;
-        doppelt |= (Von(ziffern, c) & bit) != 0;
-        Setze(ziffern, c, bit);
-        ++gesetzt;
-      } else {
-        v = 0;
-        opt[std::size_t(i)] = kAlleOptionen;
-        r.Leer[std::size_t(r.AnzLeer++)] = uint8_t(i);
-      }
-    }
-    // The first sweep: every empty cell struck by the digits of its units. The cells left with
-    // one candidate or none are the ones the sweep acts on.
-    for (int k = 0; k < r.AnzLeer && !doppelt; ++k) {
-      const int i = r.Leer[std::size_t(k)];
-      const Maske m = Maske(kAlleOptionen & ~Von(ziffern, kZellen[std::size_t(i)]));
-      opt[std::size_t(i)] = m;
-      e.Verbesserung |= m != kAlleOptionen;
-      if (HoechstensEine(m)) welle[std::size_t(anzWelle++)] = uint8_t(i);
-    }
+    for (int z = 1; z <= 9; ++z)
+      for (int s = 1; s <= 9; ++s)
+        if (b.Setzungen[z][s] < 1 || b.Setzungen[z][s] > 9) b.Setzungen[z][s] = 0;
+    StandAnlegen(st, b.Setzungen);
   }
   r.AnzPlatziert = 0;
   // The counts and sums are those of the last sweep; with a further elimination (weg) the
@@ -251,36 +257,49 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   const auto ende = [&](bool weg) {
     r.Weg = weg;
     optAusstehend_ = zaehlenAusstehend_ = true;
-    if (!weg) Vorschlag(e, RatenVergeben, r);
+    if (!weg) Vorschlag(e, RatenVergeben, st);
     if (!aufschieben_) BrettNachtragen();
     return e;
   };
-  if (doppelt) {
+  if (st.Doppelt) {
     // The first cycle strikes the digits and its status evaluation stops at the consistency
     // check: the counts stay nine, and so are the entry counts of the sums.
+    st.Kandidaten.fill(st.Leer);
     e.Widerspruch = true;
     return ende(true);
   }
+  {
+    Zellmenge alleNeun = st.Leer;
+    for (const Zellmenge& k : st.Kandidaten) alleNeun = alleNeun & k;
+    e.Verbesserung = !Leer(Ohne(st.Leer, alleNeun));
+  }
+  int gesetzt = st.AnzVoll;
   for (;;) {
-    bool kons = true, wid = false;
+    const Zaehlung z = Zaehle<false, true>(st);
+    const Zellmenge eine = Ohne(z.einsOderMehr, z.zweiOderMehr);
+    const bool wid = !Leer(Ohne(st.Leer, z.einsOderMehr));
+    bool kons = true;
     const int anfang = r.AnzPlatziert;
-    for (int k = 0; k < anzWelle; ++k) {
-      const int i = welle[std::size_t(k)];
-      const Maske m = opt[std::size_t(i)];
-      if (m == 0) {
-        wid = true;
-        continue;
+    if (!Leer(eine)) {
+      for (int w = 0; w < 2; ++w) {
+        const uint64_t z0 = z.Ziffer[0].W[w], z1 = z.Ziffer[1].W[w], z2 = z.Ziffer[2].W[w],
+                       z3 = z.Ziffer[3].W[w];
+        for (uint64_t bits = eine.W[w]; bits != 0; bits &= bits - 1) {
+          const int j = std::countr_zero(bits), i = w * 64 + j;
+          const int n = int(((z0 >> j) & 1) | ((z1 >> j) & 1) << 1 | ((z2 >> j) & 1) << 2 | ((z3 >> j) & 1) << 3);
+          const Zelle& c = kZellen[std::size_t(i)];
+          const unsigned bit = 1u << n;
+          // The digits of this sweep are in the digit sets already: a repeat among them is a
+          // contradiction that the next cycle's consistency check finds.
+          kons &= (Von(st.Ziffern, c) & bit) == 0;
+          Setze(st.Ziffern, c, bit);
+          b.ClZiffer[c.z][c.s] = Farben::Aqua;
+          r.PlatziertZiffer[std::size_t(r.AnzPlatziert)] = uint8_t(n);
+          r.Platziert[std::size_t(r.AnzPlatziert++)] = uint8_t(i);
+        }
       }
-      const Zelle& c = kZellen[std::size_t(i)];
-      const unsigned bit = m;
-      // The digits of this sweep are in ziffern already: a repeat among them is a contradiction
-      // that the next cycle's consistency check finds.
-      kons &= (Von(ziffern, c) & bit) == 0;
-      Setze(ziffern, c, bit);
-      b.ClZiffer[c.z][c.s] = Farben::Aqua;
-      opt[std::size_t(i)] = kGefuellt;
-      r.PlatziertBit[std::size_t(r.AnzPlatziert)] = m;
-      r.Platziert[std::size_t(r.AnzPlatziert++)] = uint8_t(i);
+      for (Zellmenge& k : st.Kandidaten) k = Ohne(k, eine);
+      st.Leer = Ohne(st.Leer, eine);
     }
     if (wid) {
       AnzSetzungen = gesetzt;
@@ -301,22 +320,21 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
       e.Erfolg = erf && kons;
       return ende(false);
     }
-    // The next cycle: the placed digits struck from their neighbours. Every empty cell has two
-    // candidates or more now; one that falls to one or none joins the next sweep's cells once.
-    anzWelle = 0;
+    // The next cycle: the placed digits struck from their neighbours.
     for (int k = anfang; k < r.AnzPlatziert; ++k) {
-      const int p = r.Platziert[std::size_t(k)];
-      const Maske bit = r.PlatziertBit[std::size_t(k)];
-#pragma GCC unroll 20
-      for (const uint8_t q : kNachbarn[std::size_t(p)]) {
-        const Maske alt = opt[q];
-        if (!(alt & bit)) continue;
-        const Maske m = Maske(alt & ~bit);
-        opt[q] = m;
-        if (HoechstensEine(m) && !HoechstensEine(alt)) welle[std::size_t(anzWelle++)] = q;
-      }
+      Zellmenge& kand = st.Kandidaten[std::size_t(r.PlatziertZiffer[std::size_t(k)] - 1)];
+      kand = Ohne(kand, kNachbarn[r.Platziert[std::size_t(k)]]);
     }
   }
+}
+
+Maske Loeser::OptionenVon(int z, int s) const {
+  const int i = (z - 1) * 9 + s - 1;
+  if (!optAusstehend_) return g_.B.Opt[z][s];
+  const ZweigStand& st = zweig_.Stand;
+  if (!Enthaelt(st.Leer, i)) return 0;
+  const Maske m = KandidatenVon(st, i);
+  return zweig_.Weg ? Maske(m & ~Von(st.Ziffern, kZellen[std::size_t(i)])) : m;
 }
 
 void Loeser::BrettNachtragen() {
@@ -340,28 +358,22 @@ void Loeser::BrettNachtragen() {
   }
   const ZweigErgebnis& r = zweig_;
   if (optAusstehend_) {
-    // A filled cell ends with no candidates; every cell still empty gets its own.
-    for (int z = 1; z <= 9; ++z) std::fill_n(&b.Opt[z][1], 9, Maske(0));
     for (int k = 0; k < r.AnzPlatziert; ++k) {
       const Zelle& c = kZellen[r.Platziert[std::size_t(k)]];
-      b.Setzungen[c.z][c.s] = std::countr_zero(unsigned(r.PlatziertBit[std::size_t(k)]));
+      b.Setzungen[c.z][c.s] = r.PlatziertZiffer[std::size_t(k)];
     }
-    for (int k = 0; k < r.AnzLeer; ++k) {
-      const Zelle& c = kZellen[r.LeerZellen[k]];
-      const Maske m = r.Optionen[r.LeerZellen[k]];
-      if (m == kGefuellt) continue;
-      b.Opt[c.z][c.s] = r.Weg ? Maske(m & ~Von(r.Ziffern, c)) : m;
+    // A filled cell ends with no candidates; every cell still empty gets its own.
+    for (int i = 0; i < 81; ++i) {
+      const Zelle& c = kZellen[std::size_t(i)];
+      b.Opt[c.z][c.s] = OptionenVon(c.z, c.s);
     }
     optAusstehend_ = false;
   }
   if (zaehlenAusstehend_) {
     std::array<int, 10> zeilenSumme{}, spaltenSumme{};
-    for (int z = 1; z <= 9; ++z) std::fill_n(&b.AnzOptionen[z][1], 9, 0);
-    for (int k = 0; k < r.AnzLeer; ++k) {
-      const Zelle& c = kZellen[r.LeerZellen[k]];
-      const Maske m = r.Optionen[r.LeerZellen[k]];
-      if (m == kGefuellt) continue;
-      const int anz = AnzahlOptionen(m);
+    for (int i = 0; i < 81; ++i) {
+      const Zelle& c = kZellen[std::size_t(i)];
+      const int anz = AnzahlOptionen(KandidatenVon(r.Stand, i));
       b.AnzOptionen[c.z][c.s] = anz;
       zeilenSumme[c.z] += anz;
       spaltenSumme[c.s] += anz;
