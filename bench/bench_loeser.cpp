@@ -57,7 +57,8 @@ void LoesenAlle(benchmark::State& state) {
 BENCHMARK(LoesenAlle)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // One branch: the base board plus one guessed digit, evaluated by one conventional attempt, in
-// the general form (0) and in the search's fast form for the default checks (1).
+// the general form (0) and in the search's fast form for the default checks (1). Called outside
+// a search, both write the whole board, which a search does only where the board is read.
 void KonvOptZweig(benchmark::State& state) {
   StilleOberflaeche o;
   Gitterlupe g(o);

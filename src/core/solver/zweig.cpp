@@ -357,15 +357,20 @@ void Loeser::BrettNachtragen() {
     ausstehendeEbene_ = -1;
   }
   const ZweigErgebnis& r = zweig_;
+  if (!optAusstehend_ && !zaehlenAusstehend_) return;
+  // The candidates of every cell, none for a filled one.
+  std::array<Maske, 81> m{};
+  for (int n = 1; n <= 9; ++n)
+    JedeZelle(r.Stand.Kandidaten[std::size_t(n - 1)], [&](int i) { m[std::size_t(i)] |= Maske(1u << n); });
   if (optAusstehend_) {
     for (int k = 0; k < r.AnzPlatziert; ++k) {
       const Zelle& c = kZellen[r.Platziert[std::size_t(k)]];
       b.Setzungen[c.z][c.s] = r.PlatziertZiffer[std::size_t(k)];
     }
-    // A filled cell ends with no candidates; every cell still empty gets its own.
     for (int i = 0; i < 81; ++i) {
       const Zelle& c = kZellen[std::size_t(i)];
-      b.Opt[c.z][c.s] = OptionenVon(c.z, c.s);
+      const Maske o = m[std::size_t(i)];
+      b.Opt[c.z][c.s] = r.Weg ? Maske(o & ~Von(r.Stand.Ziffern, c)) : o;
     }
     optAusstehend_ = false;
   }
@@ -373,7 +378,7 @@ void Loeser::BrettNachtragen() {
     std::array<int, 10> zeilenSumme{}, spaltenSumme{};
     for (int i = 0; i < 81; ++i) {
       const Zelle& c = kZellen[std::size_t(i)];
-      const int anz = AnzahlOptionen(KandidatenVon(r.Stand, i));
+      const int anz = AnzahlOptionen(m[std::size_t(i)]);
       b.AnzOptionen[c.z][c.s] = anz;
       zeilenSumme[c.z] += anz;
       spaltenSumme[c.s] += anz;
