@@ -194,6 +194,7 @@ struct Fall {
   std::string grenze = "*";
   int pruefungenBis = 3;  // the user's boxes: 1..pruefungenBis ticked
   bool alle = false;      // "Probieren auf Basis aller Prüfverfahren"
+  int erlaubt = -1;       // progress calls before the user stops the search; -1: never
 };
 
 std::string Loese(const Fall& f, bool referenz, std::vector<std::string>& meldungen) {
@@ -207,6 +208,7 @@ std::string Loese(const Fall& f, bool referenz, std::vector<std::string>& meldun
   for (int nr = 1; nr <= 14; ++nr) p.G.E[Pruefungen::KastenName[nr]].Checked = nr <= f.pruefungenBis;
   p.G.E["PrBAllePrCB"].Checked = f.alle;
   p.G.E["MaxAnzLoesEd"].Text = f.grenze;
+  p.O.Erlaubt = f.erlaubt;
   if (referenz) p.G.L.Versuchsersatz = [&g = p.G] { return KonvOpt(g); };
   p.G.Befehl("LoesungBer");
   meldungen = p.O.Meldungen;
@@ -342,5 +344,17 @@ TEST(LoesReferenz, AnderePruefungenUndAlleBeimRaten) {
     faelle.push_back({r, -1, 0, "3", 0, true});
     faelle.push_back({r, -1, 0, "*", 2});
   }
+  Vergleiche(faelle);
+}
+
+// A search stopped by the user leaves the counts of the branch it stopped at.
+TEST(LoesReferenz, AbgebrochenBeimFortschritt) {
+  std::vector<Fall> faelle;
+  for (const std::string& r : LiesRaetsel("loes_schwer.txt"))
+    for (int erlaubt : {1, 2, 5}) {
+      Fall f{Rohtext(r)};
+      f.erlaubt = erlaubt;
+      faelle.push_back(f);
+    }
   Vergleiche(faelle);
 }
