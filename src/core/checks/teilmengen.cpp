@@ -2,7 +2,10 @@
 // digits. Every non-empty subset of a unit's empty cells is tried; the same evaluation finds
 // three kinds of contradiction.
 
+#include <array>
 #include <bit>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "checks/pruefungen.h"
@@ -15,6 +18,47 @@ std::string ZeigeBZFeld(Maske m) {
 }
 
 namespace {
+// A subset of a unit's empty cells (bit i = list entry i) and its size.
+struct Teilmenge {
+  uint16_t sel;
+  uint8_t k;
+};
+
+// For n empty cells, the subsets in the order of nine nested counting loops: each subset
+// {I1..Ik} right after the subset without its last index ({1}, {1,2}, {1,2,3}, {1,3}, {2}, ...).
+// Leaving out the subsets of the nine that reach past n keeps that order for n.
+constexpr std::array<std::array<Teilmenge, 511>, 10> kFolge = [] {
+  std::array<Teilmenge, 511> neun{};
+  int anz = 0;
+  int I[10] = {};
+  int k = 1;
+  unsigned sel = 1;
+  while (k >= 1) {
+    neun[std::size_t(anz++)] = {uint16_t(sel), uint8_t(k)};
+    if (I[k] + 1 < 9) {
+      I[k + 1] = I[k] + 1;
+      ++k;
+      sel |= 1u << I[k];
+      continue;
+    }
+    while (k >= 1) {
+      sel &= ~(1u << I[k]);
+      if (++I[k] < 9) {
+        sel |= 1u << I[k];
+        break;
+      }
+      --k;
+    }
+  }
+  std::array<std::array<Teilmenge, 511>, 10> t{};
+  for (unsigned n = 1; n <= 9; ++n) {
+    int j = 0;
+    for (const Teilmenge& m : neun)
+      if (m.sel < (1u << n)) t[n][std::size_t(j++)] = m;
+  }
+  return t;
+}();
+
 std::string Erklaerung(int Art, int Nr, int I0, int AnzInnen, int AnzAussen, int AnzNurInnen,
                        Maske NurInnen) {
   std::string t;
@@ -42,10 +86,10 @@ void Pruefungen::SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei,
   // evaluation still sees what the earlier ones struck.
   Maske oder[512];
   auto baue = [&] {
+    Maske zellen[9];
+    for (int i = 0; i < NFrei; ++i) zellen[i] = b.Opt[ZFrei[i]][SFrei[i]];
     oder[0] = 0;
-    for (unsigned sel = 1; sel <= voll; ++sel)
-      oder[sel] =
-          Maske(oder[sel & (sel - 1)] | b.Opt[ZFrei[std::countr_zero(sel)]][SFrei[std::countr_zero(sel)]]);
+    for (unsigned sel = 1; sel <= voll; ++sel) oder[sel] = Maske(oder[sel & (sel - 1)] | zellen[std::countr_zero(sel)]);
   };
   baue();
 
@@ -101,31 +145,13 @@ void Pruefungen::SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei,
     if (erklaeren) g_.ZeichneGanzNeu();
   };
 
-  // Nine nested counting loops, flattened: each subset {I1..Ik} is evaluated on entering level
-  // k, right after the subset without its last index ({1}, {1,2}, {1,2,3}, {1,3}, {2}, ...).
-  int I[10];
-  int k = 1;
-  I[1] = 0;
-  unsigned sel = 1;
-  while (k >= 1) {
-    // Most subsets hold no more digits of their own than cells and show no contradiction; the
-    // check for that is two look-ups, so the full evaluation runs only where it may act.
-    if (AnzahlBits(Maske(oder[sel] & ~oder[voll ^ sel])) == k || (f.KeinOptLauf && f.MeldungNeu))
-      bewerte(sel, k);
-    if (I[k] + 1 < NFrei) {
-      I[k + 1] = I[k] + 1;
-      ++k;
-      sel |= 1u << I[k];
-      continue;
-    }
-    while (k >= 1) {
-      sel &= ~(1u << I[k]);
-      if (++I[k] < NFrei) {
-        sel |= 1u << I[k];
-        break;
-      }
-      --k;
-    }
+  // Without notices (KeinOptLauf off, as during a solve) a subset acts only when it holds as many
+  // digits of its own as cells and some other digit is still a candidate inside it; the check for
+  // that is two look-ups, so the full evaluation runs only where it may act.
+  for (const Teilmenge& t : std::span(kFolge[std::size_t(NFrei)].data(), voll)) {
+    const Maske innen = oder[t.sel], aussen = oder[voll ^ t.sel];
+    if (f.KeinOptLauf || ((innen & aussen) != 0 && AnzahlBits(Maske(innen & ~aussen)) == t.k))
+      bewerte(t.sel, t.k);
   }
 }
 
