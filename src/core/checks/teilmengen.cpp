@@ -86,10 +86,13 @@ void Pruefungen::SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei,
   // evaluation still sees what the earlier ones struck.
   Maske oder[512];
   auto baue = [&] {
-    Maske zellen[9];
-    for (int i = 0; i < NFrei; ++i) zellen[i] = b.Opt[ZFrei[i]][SFrei[i]];
+    // Doubling: the subsets with cell i are those without it, joined by cell i.
     oder[0] = 0;
-    for (unsigned sel = 1; sel <= voll; ++sel) oder[sel] = Maske(oder[sel & (sel - 1)] | zellen[std::countr_zero(sel)]);
+    for (int i = 0; i < NFrei; ++i) {
+      const Maske zelle = b.Opt[ZFrei[i]][SFrei[i]];
+      const unsigned bis = 1u << i;
+      for (unsigned sel = 0; sel < bis; ++sel) oder[bis | sel] = Maske(oder[sel] | zelle);
+    }
   };
   baue();
 
