@@ -91,7 +91,7 @@ void Pruefungen::SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei,
     for (int i = 0; i < NFrei; ++i) {
       const Maske zelle = b.Opt[ZFrei[i]][SFrei[i]];
       const unsigned bis = 1u << i;
-      for (unsigned sel = 0; sel < bis; ++sel) oder[bis | sel] = Maske(oder[sel] | zelle);
+      for (unsigned sel = 0; sel < bis; ++sel) oder[bis + sel] = Maske(oder[sel] | zelle);
     }
   };
   baue();
