@@ -14,6 +14,26 @@ int Brett::ZaehleOptionen() {
   return AnzOptionen[10][10];
 }
 
+bool Brett::Doppelt() const {
+  std::array<unsigned, 10> spalte{};
+  std::array<unsigned, 9> box{};
+  for (int z = 1; z <= 9; ++z) {
+    unsigned zeile = 0;
+    for (int s = 1; s <= 9; ++s) {
+      const int v = Setzungen[z][s];
+      if (v == 0) continue;
+      if (v < 1 || v > 9) return true;
+      const unsigned bit = 1u << v;
+      unsigned& q = box[std::size_t((z - 1) / 3 * 3 + (s - 1) / 3)];
+      if ((zeile | spalte[std::size_t(s)] | q) & bit) return true;
+      zeile |= bit;
+      spalte[std::size_t(s)] |= bit;
+      q |= bit;
+    }
+  }
+  return false;
+}
+
 Brett BrettAusText(std::string_view text81) {
   Brett b;
   int i = 0;

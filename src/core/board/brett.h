@@ -44,6 +44,8 @@ struct Brett {
 
   // Recounts AnzOptionen; a filled cell counts 0 whatever its flags say. Returns the total.
   int ZaehleOptionen();
+  // Whether a row, column or box holds a digit twice, or a cell holds a value outside 0..9.
+  bool Doppelt() const;
 };
 
 // Bit counts by table, one load per nine bits: the build targets baseline x86-64, which has no

@@ -1,6 +1,5 @@
 // Digit entry, the input check and the deletion of cells.
 
-#include <array>
 #include <string>
 
 #include "gitterlupe.h"
@@ -120,32 +119,11 @@ bool Vergleiche(Brett& b, int z1, int s1, int z2, int s2, bool& stop) {
   }
   return false;
 }
-
-// Whether some row, column or box holds a value twice (or a value outside 1..9, which the scan
-// below compares as it is): only then has the scan anything to remove.
-bool Doppelt(const Brett& b) {
-  std::array<unsigned, 10> spalte{};
-  std::array<unsigned, 9> box{};
-  for (int z = 1; z <= 9; ++z) {
-    unsigned zeile = 0;
-    for (int s = 1; s <= 9; ++s) {
-      const int v = b.Setzungen[z][s];
-      if (v == 0) continue;
-      if (v < 1 || v > 9) return true;
-      const unsigned bit = 1u << v;
-      unsigned& q = box[std::size_t((z - 1) / 3 * 3 + (s - 1) / 3)];
-      if ((zeile | spalte[std::size_t(s)] | q) & bit) return true;
-      zeile |= bit;
-      spalte[std::size_t(s)] |= bit;
-      q |= bit;
-    }
-  }
-  return false;
-}
 }  // namespace
 
 bool Gitterlupe::EingabeUberpruefung() {
-  if (!Doppelt(B)) return true;
+  // Only a repeated value gives the pair scan below anything to remove.
+  if (!B.Doppelt()) return true;
   bool richtig = true;
   for (int s = 1; s <= 9; ++s)
     for (int z = 1; z <= 8; ++z) {

@@ -35,33 +35,10 @@ bool IrgendeineKleiner(const Brett& b, const Zaehlung& vorher) {
 
 bool Loeser::KonsPruefTeil() {
   Brett& b = g_.B;
-  // A unit without a repeated digit has as many distinct digits as filled cells; so the board is
-  // free of duplicates when the distinct digits of all rows, of all columns and of all boxes each
-  // add up to the number of filled cells. An empty cell sets bit 0, which is not counted.
-  std::array<unsigned, 10> spalte{};
-  std::array<unsigned, 9> box{};
-  int gefuellt = 0, zeilen = 0;
-  for (int z = 1; z <= 9; ++z) {
-    unsigned zeile = 0;
-    for (int s0 = 1; s0 <= 7; s0 += 3) {
-      unsigned boxBits = 0;
-      for (int s = s0; s < s0 + 3; ++s) {
-        int& v = b.Setzungen[z][s];
-        if (unsigned(v) > 9u) v = 0;
-        const unsigned bit = 1u << v;
-        gefuellt += v != 0;
-        zeile |= bit;
-        spalte[std::size_t(s)] |= bit;
-        boxBits |= bit;
-      }
-      box[std::size_t((z - 1) / 3 * 3 + (s0 - 1) / 3)] |= boxBits;
-    }
-    zeilen += AnzahlOptionen(Maske(zeile));
-  }
-  int spalten = 0, boxen = 0;
-  for (int s = 1; s <= 9; ++s) spalten += AnzahlOptionen(Maske(spalte[std::size_t(s)]));
-  for (const unsigned m : box) boxen += AnzahlOptionen(Maske(m));
-  return zeilen == gefuellt && spalten == gefuellt && boxen == gefuellt;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s)
+      if (unsigned(b.Setzungen[z][s]) > 9u) b.Setzungen[z][s] = 0;
+  return !b.Doppelt();
 }
 
 StatusErgebnis Loeser::KonvOptStatus() {
