@@ -31,9 +31,9 @@ void Loeser::NeuEinstellungSetzungen(int R) {
 
 void Loeser::NeuEinstellungAb(int R, int ab) {
   // The colours go to the board at once: the digits later branches place recolour cells, so
-  // their order counts. The digits and candidates follow when the board is read.
-  // In a search the cells of the levels that kept their guess were coloured by an earlier call,
-  // and no branch places a digit there while they stand.
+  // their order counts. The digits and candidates follow when the board is read. In a search the
+  // cells of the levels that kept their guess were coloured by an earlier call, and no branch
+  // places a digit there while they stand.
   Brett& b = g_.B;
   for (int i = aufschieben_ ? std::min(ab, rotGueltig_ + 1) : 1; i <= R; ++i) {
     const RateEbene& e = Raten[i];

@@ -240,7 +240,9 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   }
   if (ausBasis) {
     gueltigeStaende_ = tiefe;
-    // The branch board is the base board with the guesses of these states.
+    // The branch board is the base board with the guesses of these states, when it was built for
+    // as many levels as they hold.
+    if (ausstehendeEbene_ >= 0 && ausstehendeEbene_ != tiefe) BrettNachtragen();
     ebeneAusStand_ = ausstehendeEbene_ >= 0;
     st = basis_.Stand[std::size_t(tiefe)];
   } else {
