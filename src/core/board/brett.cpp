@@ -34,6 +34,12 @@ bool Brett::Doppelt() const {
   return false;
 }
 
+void Brett::FremdeWerteLeeren() {
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s)
+      if (unsigned(Setzungen[z][s]) > 9u) Setzungen[z][s] = 0;
+}
+
 Brett BrettAusText(std::string_view text81) {
   Brett b;
   int i = 0;

@@ -46,6 +46,8 @@ struct Brett {
   int ZaehleOptionen();
   // Whether a row, column or box holds a digit twice, or a cell holds a value outside 0..9.
   bool Doppelt() const;
+  // Empties every cell that holds a value outside 0..9.
+  void FremdeWerteLeeren();
 };
 
 // Bit counts by table, one load per nine bits: the build targets baseline x86-64, which has no

@@ -34,11 +34,8 @@ bool IrgendeineKleiner(const Brett& b, const Zaehlung& vorher) {
 }  // namespace
 
 bool Loeser::KonsPruefTeil() {
-  Brett& b = g_.B;
-  for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s)
-      if (unsigned(b.Setzungen[z][s]) > 9u) b.Setzungen[z][s] = 0;
-  return !b.Doppelt();
+  g_.B.FremdeWerteLeeren();
+  return !g_.B.Doppelt();
 }
 
 StatusErgebnis Loeser::KonvOptStatus() {

@@ -66,7 +66,7 @@ struct ZweigBasis {
 
 // What the fast branch attempt found, kept in its own form until the board is read.
 struct ZweigErgebnis {
-  ZweigStand Stand;  // the candidates and empty cells of the last sweep
+  ZweigStand Stand;                     // the candidates and empty cells of the last sweep
   std::array<uint8_t, 81> Platziert{};  // the cells the sweeps filled, in order, and their digits
   std::array<uint8_t, 81> PlatziertZiffer{};
   int AnzPlatziert = 0;
@@ -201,6 +201,8 @@ class Loeser {
   void NeuEinstellungAb(int R, int ab);
   // In a search, the cells of levels 1..rotGueltig_ are coloured as guesses on the board.
   int rotGueltig_ = 0;
+  // Writes the branch board of NeuEinstellungSetzungen(ausstehendeEbene_).
+  void EbeneNachtragen();
   // Writes to the board whatever a search has kept back.
   void BrettNachtragen();
   // The candidates of a cell as the board would show them.

@@ -46,6 +46,22 @@ void Loeser::NeuEinstellungAb(int R, int ab) {
   if (!aufschieben_) BrettNachtragen();
 }
 
+void Loeser::EbeneNachtragen() {
+  Brett& b = g_.B;
+  b.Setzungen = SetzungenStartL;
+  for (int z = 1; z <= 9; ++z) std::fill_n(&b.Opt[z][1], 9, kAlleOptionen);
+  for (int i = 1; i <= ausstehendeEbene_; ++i) {
+    if (ebeneAusStand_) {
+      const ZweigStand& st = basis_.Stand[std::size_t(i)];
+      b.Setzungen[st.Z][st.S] = st.N;
+      continue;
+    }
+    const RateEbene& e = Raten[i];
+    if (ImGitter(e.ZRaten, e.SpRaten)) b.Setzungen[e.ZRaten][e.SpRaten] = e.OptRaten;
+  }
+  ausstehendeEbene_ = -1;
+}
+
 namespace {
 // Opens level r at cell (z, s): the smallest candidate is tried first, the others wait in
 // ascending order.

@@ -69,7 +69,8 @@ const std::array<Zellmenge, 81> kNachbarn = [] {
   for (int i = 0; i < 81; ++i)
     for (int j = 0; j < 81; ++j) {
       const Zelle &a = kZellen[std::size_t(i)], &c = kZellen[std::size_t(j)];
-      if (j != i && (a.z == c.z || a.s == c.s || a.q == c.q)) t[std::size_t(i)] = t[std::size_t(i)] | Einzeln(j);
+      if (j != i && (a.z == c.z || a.s == c.s || a.q == c.q))
+        t[std::size_t(i)] = t[std::size_t(i)] | Einzeln(j);
     }
   return t;
 }();
@@ -138,7 +139,8 @@ void StandAnlegen(ZweigStand& st, const Feld9x9<int>& setzungen) {
   for (int i = 0; i < 81; ++i) {
     const Zelle& c = kZellen[std::size_t(i)];
     const int v = setzungen[c.z][c.s];
-    if (v >= 1 && v <= 9) st.Kandidaten[std::size_t(v - 1)] = Ohne(st.Kandidaten[std::size_t(v - 1)], kNachbarn[std::size_t(i)]);
+    if (v >= 1 && v <= 9)
+      st.Kandidaten[std::size_t(v - 1)] = Ohne(st.Kandidaten[std::size_t(v - 1)], kNachbarn[std::size_t(i)]);
   }
 }
 
@@ -248,9 +250,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   } else {
     gueltigeStaende_ = 0;
     BrettNachtragen();
-    for (int z = 1; z <= 9; ++z)
-      for (int s = 1; s <= 9; ++s)
-        if (b.Setzungen[z][s] < 1 || b.Setzungen[z][s] > 9) b.Setzungen[z][s] = 0;
+    b.FremdeWerteLeeren();
     StandAnlegen(st, b.Setzungen);
   }
   r.AnzPlatziert = 0;
@@ -288,7 +288,8 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
                        z3 = z.Ziffer[3].W[w];
         for (uint64_t bits = eine.W[w]; bits != 0; bits &= bits - 1) {
           const int j = std::countr_zero(bits), i = w * 64 + j;
-          const int n = int(((z0 >> j) & 1) | ((z1 >> j) & 1) << 1 | ((z2 >> j) & 1) << 2 | ((z3 >> j) & 1) << 3);
+          const int n =
+              int(((z0 >> j) & 1) | ((z1 >> j) & 1) << 1 | ((z2 >> j) & 1) << 2 | ((z3 >> j) & 1) << 3);
           const Zelle& c = kZellen[std::size_t(i)];
           const unsigned bit = 1u << n;
           // The digits of this sweep are in the digit sets already: a repeat among them is a
@@ -341,23 +342,7 @@ Maske Loeser::OptionenVon(int z, int s) const {
 
 void Loeser::BrettNachtragen() {
   Brett& b = g_.B;
-  if (ausstehendeEbene_ >= 0) {
-    b.Setzungen = SetzungenStartL;
-    for (int z = 1; z <= 9; ++z) std::fill_n(&b.Opt[z][1], 9, kAlleOptionen);
-    if (ebeneAusStand_) {
-      for (int i = 1; i <= ausstehendeEbene_; ++i) {
-        const ZweigStand& st = basis_.Stand[std::size_t(i)];
-        b.Setzungen[st.Z][st.S] = st.N;
-      }
-    } else {
-      for (int i = 1; i <= ausstehendeEbene_; ++i) {
-        const RateEbene& e = Raten[i];
-        if (e.ZRaten >= 1 && e.ZRaten <= 9 && e.SpRaten >= 1 && e.SpRaten <= 9)
-          b.Setzungen[e.ZRaten][e.SpRaten] = e.OptRaten;
-      }
-    }
-    ausstehendeEbene_ = -1;
-  }
+  if (ausstehendeEbene_ >= 0) EbeneNachtragen();
   const ZweigErgebnis& r = zweig_;
   if (!optAusstehend_ && !zaehlenAusstehend_) return;
   // The candidates of every cell, none for a filled one.
