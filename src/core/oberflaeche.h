@@ -19,6 +19,13 @@ class Oberflaeche {
   virtual void HinweisDialog(const std::string& titel, const std::string& text,
                              const std::string& aktion) = 0;
   virtual bool FrageDialog(const std::string& titel, const std::string& text) = 0;
+  // The notice of a check's explanation, which also offers to go on without explanations: false
+  // when the user chose that (or closed the notice). Where there is no such choice, a plain notice.
+  virtual bool ErklaerungsDialog(const std::string& titel, const std::string& text,
+                                 const std::string& aktion) {
+    HinweisDialog(titel, text, aktion);
+    return true;
+  }
   // The toolkit's standard message box: information, one button OK.
   virtual void Meldung(const std::string& text) = 0;
 

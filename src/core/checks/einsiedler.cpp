@@ -1,14 +1,12 @@
 // Hermits: an empty cell for which the placed digits of its row, column and box leave one digit.
 
 #include <bit>
-#include <string>
 
-#include "checks/pruefungen.h"
-#include "gitterlupe.h"
+#include "checks/pruefverfahren.h"
 
-void Pruefungen::EinsiedlerAusw() {
-  Brett& b = g_.B;
-  const bool erklaeren = Erklaeren();
+void Pruefverfahren::Einsiedler() {
+  Brett& b = b_;
+  Fundmelder* m = Melder();
   // The placed digits do not change during the scan, so each unit's blocked set is taken once.
   Maske zeile[10] = {}, spalte[10] = {}, quadrant[10] = {};
   for (int z = 1; z <= 9; ++z)
@@ -25,25 +23,20 @@ void Pruefungen::EinsiedlerAusw() {
       const Maske frei =
           kAlleOptionen & Maske(~(zeile[z] | spalte[s] | quadrant[3 * ((z - 1) / 3) + (s - 1) / 3 + 1]));
       const int K = AnzahlBits(Maske(frei));
-      if (K == 0) {
-        b.Opt[z][s] = 0;
-        // The black frame marks the dead cell even when findings are not explained.
-        g_.ZeichneUmrandungFeld(z, s, Farben::Schwarz);
-        if (g_.F.EinsiedlerHinweisGeben)
-          g_.O.HinweisDialog("Prüfergebnis",
-                             "Analyse von Einsiedlern\rDas SUDOKU ist nicht lösbar.\rDas Feld z=" +
-                                 std::to_string(z) + " s=" + std::to_string(s) +
-                                 " kann nicht besetzt werden,\r" + "da alle Ziffern bereits blockiert sind.",
-                             "weiter");
-        g_.F.EinsiedlerHinweisGeben = false;
-      } else if (K == 1) {
-        if (erklaeren) {
-          g_.ZeichneUmrandungFeld(z, s, Farben::Rot);
-          g_.O.HinweisDialog("Prüfergebnis", "Es wurde ein Einsiedler entdeckt.", "weiter");
+      if (K > 1) continue;
+      if (m) {
+        Fund& f = m->Neu(7, K == 0 ? FundArt::EinsiedlerWiderspruch : FundArt::Einsiedler);
+        f.NeueZelle(z, s);
+        f.Ziffern = frei;
+        if (K == 1) {
+          f.Platz = {uint8_t(z), uint8_t(s)};
+          f.Ziffer = std::countr_zero(unsigned(frei));
         }
-        // Set even if another check had struck it: the placed digits leave nothing else.
-        b.Opt[z][s] = frei;
+        m->Melden();
       }
+      // A hermit's digit is set even if another check had struck it: the placed digits leave
+      // nothing else. A dead cell loses every candidate.
+      b.Opt[z][s] = frei;
+      if (m) m->Angewendet();
     }
-  if (erklaeren) g_.ZeichneGanzNeu();
 }

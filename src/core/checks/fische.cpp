@@ -3,50 +3,33 @@
 // column fish is the same with rows and columns exchanged.
 
 #include <bit>
-#include <string>
 
-#include "checks/pruefungen.h"
-#include "gitterlupe.h"
-
-namespace {
-// Texts of one orientation; the column fish exchanges rows and columns in every notice.
-struct FischTexte {
-  const char* Art;          // "Zeilen-"
-  const char* Besetzt;      // " Spalten wirklich besetzt."
-  const char* Linien;       // "in den Zeilen "
-  const char* Kreuzlinien;  // "und den Spalten "
-};
-constexpr FischTexte kZeilenTexte{"Zeilen-", " Spalten wirklich besetzt.", "in den Zeilen ",
-                                  "und den Spalten "};
-constexpr FischTexte kSpaltenTexte{"Spalten-", " Zeilen wirklich besetzt.", "in den Spalten ",
-                                   "und den Zeilen "};
-
-const char* const kFischName[5] = {nullptr, nullptr, "-Fisch (d.i. ein Kreuzflügler) entdeckt.",
-                                   "-Fisch (d.i. ein Schwertfisch) entdeckt.",
-                                   "-Fisch (d.i. eine Qualle) entdeckt."};
-
-// "1 und 5", "1, 5 und 7", "1, 3, 5 und 7".
-std::string Aufzaehlung(const int* werte, int k) {
-  std::string t = std::to_string(werte[0]);
-  for (int i = 1; i < k; ++i) t += (i == k - 1 ? " und " : ", ") + std::to_string(werte[i]);
-  return t;
-}
-}  // namespace
+#include "checks/pruefverfahren.h"
 
 template <bool Spalten>
-void Pruefungen::FischeAusw() {
-  Brett& b = g_.B;
-  Schalter& f = g_.F;
-  const FischTexte& tx = Spalten ? kSpaltenTexte : kZeilenTexte;
-  const bool erklaeren = Erklaeren();
+void Pruefverfahren::FischeAusw() {
+  Brett& b = b_;
+  Fundmelder* m = Melder();
+  const int nr = Spalten ? 14 : 13;
   // Line i, position j: row i and column j for the row fish, transposed for the column fish.
   auto opt = [&b](int i, int j) -> Maske& { return Spalten ? b.Opt[j][i] : b.Opt[i][j]; };
   auto setzung = [&b](int i, int j) { return Spalten ? b.Setzungen[j][i] : b.Setzungen[i][j]; };
-  auto rahmen = [this](int i, int j) {
-    if (Spalten)
-      g_.ZeichneUmrandungFeld(j, i, Farben::Rot);
-    else
-      g_.ZeichneUmrandungFeld(i, j, Farben::Rot);
+  // A new record of a fish of size k in the lines given, with the candidate cells of each line
+  // in that order.
+  auto neuerFisch = [&](int k, const int* linien, const Maske* PosZif) -> Fund& {
+    Fund& f = m->Neu(nr, FundArt::Fisch);
+    f.Umfang = k;
+    for (int t = 0; t < k; ++t) {
+      f.NeueEinheit(Spalten ? 2 : 1, linien[t]);
+      for (unsigned rest = PosZif[linien[t]]; rest != 0; rest &= rest - 1) {
+        const int j = std::countr_zero(rest);
+        if (Spalten)
+          f.NeueZelle(j, linien[t]);
+        else
+          f.NeueZelle(linien[t], j);
+      }
+    }
+    return f;
   };
 
   // Positions per digit and line, taken before anything is struck. Striking one digit never
@@ -75,17 +58,16 @@ void Pruefungen::FischeAusw() {
     for (int i = 1; i <= 9; ++i) {
       if (AnzPos[i] != 1) continue;
       const int j = std::countr_zero(unsigned(PosZif[i]));
-      if (erklaeren) {
-        rahmen(i, j);
-        g_.O.HinweisDialog("Prüfergebnis",
-                           std::string("Es wurde ein ") + tx.Art +
-                               "1-Fisch (d.i. ein Einsiedler) entdeckt.\r" + "Es betrifft Ziffer " +
-                               std::to_string(n),
-                           "weiter");
+      if (m) {
+        Fund& f = neuerFisch(1, &i, PosZif);
+        f.Ziffern = Bit(n);
+        f.Kreuzlinien[0] = j;
+        f.AnzKreuzlinien = 1;
+        m->Melden();
       }
       for (int k = 1; k <= 9; ++k) opt(k, j) &= ohne;
       opt(i, j) |= Bit(n);
-      if (erklaeren) g_.ZeichneGanzNeu();
+      if (m) m->Angewendet();
     }
 
     for (int k = 2; k <= 4; ++k) {
@@ -105,51 +87,32 @@ void Pruefungen::FischeAusw() {
         }
         const int AnzPosV = AnzahlBits(Maske(vereinigt));
         if (AnzPosV <= k) {
-          const bool widerspruch = AnzPosV < k && f.KeinOptLauf && f.MeldungNeu;
-          if (widerspruch || erklaeren) {
-            int linien[4], PosZifV[4] = {};  // zero beyond AnzPosV, as the notices show it
+          if (m) {
+            int linien[4];
+            for (int t = 1; t <= k; ++t) linien[t - 1] = MoeglZ[I[t]];
+            Fund& f = neuerFisch(k, linien, PosZif);
+            f.Ziffern = Bit(n);
             int v = 0;
             for (unsigned rest = vereinigt; rest != 0; rest &= rest - 1)
-              PosZifV[v++] = std::countr_zero(rest);
-            for (int t = 1; t <= k; ++t) linien[t - 1] = MoeglZ[I[t]];
-            const std::string betrifft = "Es betrifft Ziffer " + std::to_string(n) + "\r" + tx.Linien +
-                                         Aufzaehlung(linien, k) + "\r" + tx.Kreuzlinien +
-                                         Aufzaehlung(PosZifV, k);
-            if (widerspruch) {
-              f.MeldungNeu = false;
-              g_.O.HinweisDialog("Prüfergebnis",
-                                 std::string("Das SUDOKU ist nicht lösbar.\rEs wurde ein ") + tx.Art +
-                                     std::to_string(k) + kFischName[k] + "\rAllerdings sind nur " +
-                                     std::to_string(AnzPosV) + tx.Besetzt + "\r" + betrifft,
-                                 "weiter");
-            }
-            if (erklaeren) {
-              for (int t = 0; t < k; ++t)
-                for (unsigned rest = PosZif[linien[t]]; rest != 0; rest &= rest - 1)
-                  rahmen(linien[t], std::countr_zero(rest));
-              // Size 4 counts only empty cells; sizes 2 and 3 count placed cells whose flag is
-              // still set as well.
-              int AnzVerbess = 0;
-              for (int u = 1; u <= 9; ++u) {
-                if (fischLinien & Bit(u)) continue;
-                for (unsigned rest = vereinigt; rest != 0; rest &= rest - 1) {
-                  const int c = std::countr_zero(rest);
-                  if ((opt(u, c) & Bit(n)) && (k < 4 || setzung(u, c) == 0)) ++AnzVerbess;
-                }
+              f.Kreuzlinien[std::size_t(v++)] = std::countr_zero(rest);
+            f.AnzKreuzlinien = AnzPosV;
+            // Size 4 counts only empty cells; sizes 2 and 3 count placed cells whose flag is
+            // still set as well.
+            for (int u = 1; u <= 9; ++u) {
+              if (fischLinien & Bit(u)) continue;
+              for (unsigned rest = vereinigt; rest != 0; rest &= rest - 1) {
+                const int c = std::countr_zero(rest);
+                if ((opt(u, c) & Bit(n)) && (k < 4 || setzung(u, c) == 0)) ++f.AnzVerbess;
               }
-              g_.O.HinweisDialog("Prüfergebnis",
-                                 std::string("Es wurde ein ") + tx.Art + std::to_string(k) + kFischName[k] +
-                                     "\r" + betrifft + "\r Diese Konfiguration liefert " +
-                                     std::to_string(AnzVerbess) + " Verbesserungen.",
-                                 "weiter");
             }
+            m->Melden();
           }
           for (int u = 1; u <= 9; ++u) {
             if (fischLinien & Bit(u)) continue;
             for (unsigned rest = vereinigt; rest != 0; rest &= rest - 1)
               opt(u, std::countr_zero(rest)) &= ohne;
           }
-          if (erklaeren) g_.ZeichneGanzNeu();
+          if (m) m->Angewendet();
         }
         int t = k;
         while (t >= 1 && I[t] == NMZ - k + t) --t;
@@ -164,9 +127,5 @@ void Pruefungen::FischeAusw() {
   }
 }
 
-void Pruefungen::ZeilenFischeAusw() {
-  FischeAusw<false>();
-}
-void Pruefungen::SpaltenFischeAusw() {
-  FischeAusw<true>();
-}
+template void Pruefverfahren::FischeAusw<false>();
+template void Pruefverfahren::FischeAusw<true>();

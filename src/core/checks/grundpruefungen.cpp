@@ -3,7 +3,9 @@
 
 #include <array>
 #include <bit>
+#include <utility>
 
+#include "checks/fund.h"
 #include "checks/pruefungen.h"
 
 namespace {
@@ -22,6 +24,43 @@ Maske GesetzteZiffern(Zelle zelle) {
   return m;
 }
 
+// Reports the digits placed in one unit (cells zelle(1..9) as (row, column)) that still have a
+// flag in it to strike; true when there are such digits and the finding was told.
+template <typename Zelle>
+bool MeldeElimination(Fundmelder* m, const Brett& b, int nr, int art, int einheit, Zelle zelle) {
+  if (!m) return false;
+  Maske gesetzt = 0, flaggen = 0;
+  for (int k = 1; k <= 9; ++k) {
+    const auto [z, s] = zelle(k);
+    if (Gesetzt(b.Setzungen[z][s])) gesetzt |= Bit(b.Setzungen[z][s]);
+    flaggen |= b.Opt[z][s];
+  }
+  const Maske treffer = gesetzt & flaggen;
+  if (treffer == 0) return false;
+  Fund& f = m->Neu(nr, FundArt::Elimination);
+  f.NeueEinheit(art, einheit);
+  f.Ziffern = treffer;
+  for (int k = 1; k <= 9; ++k) {
+    const auto [z, s] = zelle(k);
+    if (Gesetzt(b.Setzungen[z][s]) && (treffer & Bit(b.Setzungen[z][s]))) f.NeueZelle(z, s);
+  }
+  m->Melden();
+  return true;
+}
+
+// Reports the only place (z, s) of digit n in a unit; true when it was told.
+bool MeldeEinzelner(Fundmelder* m, int nr, int art, int einheit, int z, int s, int n) {
+  if (!m) return false;
+  Fund& f = m->Neu(nr, FundArt::Einzelner);
+  f.NeueEinheit(art, einheit);
+  f.NeueZelle(z, s);
+  f.Ziffern = Bit(n);
+  f.Platz = {uint8_t(z), uint8_t(s)};
+  f.Ziffer = n;
+  m->Melden();
+  return true;
+}
+
 // Adds the candidates of one empty cell to the per-digit counts of its unit.
 void Zaehle(Maske m, int* anz) {
   for (unsigned rest = m & kAlleOptionen; rest != 0; rest &= rest - 1) ++anz[std::countr_zero(rest)];
@@ -32,27 +71,36 @@ namespace Grundpruefungen {
 
 // A placed digit is struck from every cell of its row, the placed cell included. The order of
 // visiting cannot matter, as flags are only ever cleared, so one mask per row does the work.
-void Zeilenpruefung(Brett& b) {
+void Zeilenpruefung(Brett& b, Fundmelder* m) {
   for (int z = 1; z <= 9; ++z) {
+    const bool gemeldet = MeldeElimination(m, b, 1, 1, z, [z](int k) { return std::pair{z, k}; });
     const Maske weg = Maske(~GesetzteZiffern([&](int k) { return b.Setzungen[z][k]; }));
     for (int s = 1; s <= 9; ++s) b.Opt[z][s] &= weg;
+    if (gemeldet) m->Angewendet();
   }
 }
 
-void Spaltenpruefung(Brett& b) {
+void Spaltenpruefung(Brett& b, Fundmelder* m) {
   for (int s = 1; s <= 9; ++s) {
+    const bool gemeldet = MeldeElimination(m, b, 2, 2, s, [s](int k) { return std::pair{k, s}; });
     const Maske weg = Maske(~GesetzteZiffern([&](int k) { return b.Setzungen[k][s]; }));
     for (int z = 1; z <= 9; ++z) b.Opt[z][s] &= weg;
+    if (gemeldet) m->Angewendet();
   }
 }
 
-void Quadrantenpruefung(Brett& b) {
+void Quadrantenpruefung(Brett& b, Fundmelder* m) {
   for (int z0 = 1; z0 <= 7; z0 += 3)
     for (int s0 = 1; s0 <= 7; s0 += 3) {
-      const Maske weg =
-          Maske(~GesetzteZiffern([&](int k) { return b.Setzungen[z0 + (k - 1) / 3][s0 + (k - 1) % 3]; }));
+      auto zelle = [z0, s0](int k) { return std::pair{z0 + (k - 1) / 3, s0 + (k - 1) % 3}; };
+      const bool gemeldet = MeldeElimination(m, b, 3, 3, z0 + (s0 - 1) / 3, zelle);
+      const Maske weg = Maske(~GesetzteZiffern([&](int k) {
+        const auto [z, s] = zelle(k);
+        return b.Setzungen[z][s];
+      }));
       for (int z = z0; z < z0 + 3; ++z)
         for (int s = s0; s < s0 + 3; ++s) b.Opt[z][s] &= weg;
+      if (gemeldet) m->Angewendet();
     }
 }
 
@@ -76,7 +124,7 @@ void Eliminationen(Brett& b) {
 // The counts are taken for the whole grid first and are not updated while the singles are
 // applied, so a count of one may have lost its cell meanwhile; such an entry changes nothing.
 // The line and its crossing line are cleared in placed cells as well.
-void ZeilenAnzAuswertung(Brett& b) {
+void ZeilenAnzAuswertung(Brett& b, Fundmelder* m) {
   for (int z = 1; z <= 9; ++z) {
     b.ZeilenAnz[z].fill(0);
     for (int s = 1; s <= 9; ++s)
@@ -88,15 +136,17 @@ void ZeilenAnzAuswertung(Brett& b) {
       int s = 1;
       while (s <= 9 && !(b.Setzungen[z][s] == 0 && b.Optionen(z, s, n))) ++s;
       if (s > 9) continue;
+      const bool gemeldet = MeldeEinzelner(m, 4, 1, z, z, s, n);
       b.Opt[z][s] = Bit(n);
       for (int k = 1; k <= 9; ++k)
         if (k != z) b.Opt[k][s] &= Maske(~Bit(n));
       for (int k = 1; k <= 9; ++k)
         if (k != s) b.Opt[z][k] &= Maske(~Bit(n));
+      if (gemeldet) m->Angewendet();
     }
 }
 
-void SpaltenAnzAuswertung(Brett& b) {
+void SpaltenAnzAuswertung(Brett& b, Fundmelder* m) {
   for (int s = 1; s <= 9; ++s) {
     b.SpaltenAnz[s].fill(0);
     for (int z = 1; z <= 9; ++z)
@@ -108,17 +158,19 @@ void SpaltenAnzAuswertung(Brett& b) {
       int z = 1;
       while (z <= 9 && !(b.Setzungen[z][s] == 0 && b.Optionen(z, s, n))) ++z;
       if (z > 9) continue;
+      const bool gemeldet = MeldeEinzelner(m, 5, 2, s, z, s, n);
       b.Opt[z][s] = Bit(n);
       for (int k = 1; k <= 9; ++k)
         if (k != s) b.Opt[z][k] &= Maske(~Bit(n));
       for (int k = 1; k <= 9; ++k)
         if (k != z) b.Opt[k][s] &= Maske(~Bit(n));
+      if (gemeldet) m->Angewendet();
     }
 }
 
 // Box by box, each counted just before it is evaluated, so it sees what the boxes before it
 // struck. Unlike the line evaluations it leaves the flags of placed cells alone.
-void QuadrantenAnzAuswertung(Brett& b) {
+void QuadrantenAnzAuswertung(Brett& b, Fundmelder* m) {
   for (int qz = 1; qz <= 3; ++qz)
     for (int qs = 1; qs <= 3; ++qs) {
       const int z0 = 3 * (qz - 1) + 1, s0 = 3 * (qs - 1) + 1;
@@ -133,11 +185,13 @@ void QuadrantenAnzAuswertung(Brett& b) {
         for (int z = z0; z < z0 + 3; ++z)
           for (int s = s0; s < s0 + 3; ++s) {
             if (b.Setzungen[z][s] != 0 || !b.Optionen(z, s, n)) continue;
+            const bool gemeldet = MeldeEinzelner(m, 6, 3, 3 * (qz - 1) + qs, z, s, n);
             b.Opt[z][s] = Bit(n);
             for (int k = 1; k <= 9; ++k)
               if (k != z && b.Setzungen[k][s] == 0) b.Opt[k][s] &= ohne;
             for (int k = 1; k <= 9; ++k)
               if (k != s && b.Setzungen[z][k] == 0) b.Opt[z][k] &= ohne;
+            if (gemeldet) m->Angewendet();
           }
       }
     }

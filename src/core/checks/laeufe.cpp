@@ -18,6 +18,7 @@ void Pruefungen::pruefeClick() {
 // Goes on while a pass lowers the number of candidates of empty cells; the first pass is
 // compared with 729, so an empty grid gets exactly one.
 void Pruefungen::PRFortsetzungClick() {
+  const Erklaerung::Lauf lauf(Erklaerungen);
   g_.OptionenNeu();
   int AnzOptA = 1000, AnzOptN = 729;
   while (AnzOptN < AnzOptA) {

@@ -1,28 +1,12 @@
 // Safe row and column identification: a digit whose candidates inside a box all lie in one row
 // (column) of the box cannot stand in that row (column) outside the box.
 
-#include <string>
-
-#include "checks/pruefungen.h"
-#include "gitterlupe.h"
-
-namespace {
-std::string LinienText(bool spalten, int QNr, int linie, int r, int n) {
-  const std::string art = spalten ? "Spalte" : "Zeile";
-  return "Sichere " + art + "nidentifikation:\rIm Quadranten " + std::to_string(QNr) +
-         " wurde innerhalb der " + art + " " + std::to_string(linie) + "\r(das ist die " + art + " " +
-         std::to_string(r) + " des Quadranten)\rder Wert " + std::to_string(n) +
-         " gefunden.\rDa er außerhalb dieser " + art +
-         " im Quadranten nicht vorkommt,\rkann der Wert nur in diesem " + art +
-         "nabschnitt auftreten.\rAußerhalb des Quadranten tritt er daher in dieser " + art +
-         " nicht auf.\rDie entsprechenden Optionen werden eliminiert.";
-}
-}  // namespace
+#include "checks/pruefverfahren.h"
 
 template <bool Spalten>
-void Pruefungen::SichereLinienIdentifikation() {
-  Brett& b = g_.B;
-  const bool erklaeren = Erklaeren();
+void Pruefverfahren::SichereLinienIdentifikation() {
+  Brett& b = b_;
+  Fundmelder* m = Melder();
   // Cell (line i, position j): row i, column j in the row check, transposed in the column check.
   auto opt = [&b](int i, int j) -> Maske& { return Spalten ? b.Opt[j][i] : b.Opt[i][j]; };
   for (int qz = 1; qz <= 3; ++qz)
@@ -51,24 +35,23 @@ void Pruefungen::SichereLinienIdentifikation() {
           }
         if (anz != 1) continue;
         const int linie = l0 + r - 1;
-        if (erklaeren) {
-          g_.ZeichneUmrandungQuadrant(QNr, Farben::Rot);
-          if (Spalten)
-            g_.ZeichneUmrandungSpalte(linie, Farben::Blau);
-          else
-            g_.ZeichneUmrandungZeile(linie, Farben::Blau);
-          g_.O.HinweisDialog("Prüfergebnis", LinienText(Spalten, QNr, linie, r, n), "weiter");
+        if (m) {
+          Fund& f = m->Neu(Spalten ? 9 : 8, FundArt::Linie);
+          f.NeueEinheit(3, QNr);
+          f.NeueEinheit(Spalten ? 2 : 1, linie);
+          f.Ziffern = Bit(n);
+          for (int p = p0; p < p0 + 3; ++p) {
+            const int z = Spalten ? p : linie, s = Spalten ? linie : p;
+            if (b.Setzungen[z][s] == 0 && b.Optionen(z, s, n)) f.NeueZelle(z, s);
+          }
+          m->Melden();
         }
         for (int p = 1; p <= 9; ++p)
           if (p < p0 || p >= p0 + 3) opt(linie, p) &= Maske(~Bit(n));
-        if (erklaeren) g_.ZeichneGanzNeu();
+        if (m) m->Angewendet();
       }
     }
 }
 
-void Pruefungen::SichereZeilenIdentifikation() {
-  SichereLinienIdentifikation<false>();
-}
-void Pruefungen::SichereSpaltenIdentifikation() {
-  SichereLinienIdentifikation<true>();
-}
+template void Pruefverfahren::SichereLinienIdentifikation<false>();
+template void Pruefverfahren::SichereLinienIdentifikation<true>();

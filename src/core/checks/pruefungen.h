@@ -4,21 +4,26 @@
 #include <string>
 
 #include "board/brett.h"
+#include "checks/erklaerung.h"
+#include "checks/pruefverfahren.h"
 
 class Gitterlupe;
 struct Element;
 
-// The six basic checks need nothing but the board, so they live apart from the window logic.
+class Fundmelder;
+
+// The six basic checks need nothing but the board. With a melder they report each finding: an
+// elimination per unit whose placed digits strike something, a count evaluation per single.
 namespace Grundpruefungen {
-void Zeilenpruefung(Brett& b);
-void Spaltenpruefung(Brett& b);
-void Quadrantenpruefung(Brett& b);
+void Zeilenpruefung(Brett& b, Fundmelder* m = nullptr);
+void Spaltenpruefung(Brett& b, Fundmelder* m = nullptr);
+void Quadrantenpruefung(Brett& b, Fundmelder* m = nullptr);
 // The three eliminations in one sweep: the same result as running them in list order, since
 // they only clear flags and depend on the digits alone.
 void Eliminationen(Brett& b);
-void ZeilenAnzAuswertung(Brett& b);
-void SpaltenAnzAuswertung(Brett& b);
-void QuadrantenAnzAuswertung(Brett& b);
+void ZeilenAnzAuswertung(Brett& b, Fundmelder* m = nullptr);
+void SpaltenAnzAuswertung(Brett& b, Fundmelder* m = nullptr);
+void QuadrantenAnzAuswertung(Brett& b, Fundmelder* m = nullptr);
 }  // namespace Grundpruefungen
 
 // The nine-character text of a digit set: digit i at position i, '*' where it is missing.
@@ -36,26 +41,30 @@ class Pruefungen {
   // Enters the commands behind this subsystem's buttons into the core's command table.
   void Registriere();
 
+  // The checks on the board of the core; their findings go to the explanations in the window.
+  Pruefverfahren V;
+  Erklaerung Erklaerungen;
+
   // Runs check nr (1..14) once; other numbers do nothing.
-  void Pruefung(int nr);
+  void Pruefung(int nr) { V.Pruefung(nr); }
   // One pass of the ticked checks in list order, on the candidates as they are. Each box is read
   // when its turn comes.
   void Pruefdurchlauf();
 
-  void Zeilenpruefung();
-  void Spaltenpruefung();
-  void Quadrantenpruefung();
-  void ZeilenAnzAuswertung();
-  void SpaltenAnzAuswertung();
-  void QuadrantenAnzAuswertung();
-  void EinsiedlerAusw();
-  void SichereZeilenIdentifikation();
-  void SichereSpaltenIdentifikation();
-  void SichereTeilmengenZeilen();
-  void SichereTeilmengenSpalten();
-  void SichereTeilmengenQuadranten();
-  void ZeilenFischeAusw();
-  void SpaltenFischeAusw();
+  void Zeilenpruefung() { V.Zeilenpruefung(); }
+  void Spaltenpruefung() { V.Spaltenpruefung(); }
+  void Quadrantenpruefung() { V.Quadrantenpruefung(); }
+  void ZeilenAnzAuswertung() { V.ZeilenAnzAuswertung(); }
+  void SpaltenAnzAuswertung() { V.SpaltenAnzAuswertung(); }
+  void QuadrantenAnzAuswertung() { V.QuadrantenAnzAuswertung(); }
+  void EinsiedlerAusw() { V.EinsiedlerAusw(); }
+  void SichereZeilenIdentifikation() { V.SichereZeilenIdentifikation(); }
+  void SichereSpaltenIdentifikation() { V.SichereSpaltenIdentifikation(); }
+  void SichereTeilmengenZeilen() { V.SichereTeilmengenZeilen(); }
+  void SichereTeilmengenSpalten() { V.SichereTeilmengenSpalten(); }
+  void SichereTeilmengenQuadranten() { V.SichereTeilmengenQuadranten(); }
+  void ZeilenFischeAusw() { V.ZeilenFischeAusw(); }
+  void SpaltenFischeAusw() { V.SpaltenFischeAusw(); }
 
   // "Eimfache Prüfung": one pass from freshly reset candidates.
   void pruefeClick();
@@ -73,14 +82,6 @@ class Pruefungen {
   void KonsequenzBtnClick();
 
  private:
-  // A finding is explained only with "Verbesserungen anzeigen" ticked and no solve running.
-  bool Erklaeren() const;
-  template <bool Spalten>
-  void SichereLinienIdentifikation();
-  // Enumerates the subsets of one unit's empty cells, given as (row, column) lists.
-  void SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei, int NFrei, int Art, int Nr);
-  template <bool Spalten>
-  void FischeAusw();
   void Voreinstellung(int schluesselNr, int bisNr);
 
   Gitterlupe& g_;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "checks/pruefungen.h"
-#include "gitterlupe.h"
+#include "checks/pruefverfahren.h"
 
 std::string ZeigeBZFeld(Maske m) {
   std::string t;
@@ -59,27 +59,12 @@ constexpr std::array<std::array<Teilmenge, 511>, 10> kFolge = [] {
   return t;
 }();
 
-std::string Erklaerung(int Art, int Nr, int I0, int AnzInnen, int AnzAussen, int AnzNurInnen,
-                       Maske NurInnen) {
-  std::string t;
-  if (Art == 1)
-    t = "Eine sichere Teilmenge einer Zeile wurde gefunden\r\rZeile " + std::to_string(Nr);
-  else if (Art == 2)
-    t = "Eine sichere Teilmenge einer Spalte wurde gefunden\r\rSpalte " + std::to_string(Nr);
-  else
-    t = "Eine sichere Teilmenge eines Quadranten wurde gefunden\r\rQuadrant " + std::to_string(Nr) +
-        "   (von links nach rechts)";
-  return t + "\rUmfang der Teilmenge " + std::to_string(I0) +
-         "\rAnzahl der Optionen innerhalb der Teilmenge " + std::to_string(AnzInnen) +
-         "\rAnzahl der Optionen außerhalb der Teilmenge " + std::to_string(AnzAussen) +
-         "\rAnzahl der Optionen, die nur im Inneren der Teilmenge vorkommen " + std::to_string(AnzNurInnen) +
-         "\rZiffern, die nur innerhalb der Felder vorkommen: " + ZeigeBZFeld(NurInnen);
-}
 }  // namespace
 
-void Pruefungen::SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei, int NFrei, int Art, int Nr) {
-  Brett& b = g_.B;
-  Schalter& f = g_.F;
+void Pruefverfahren::SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei, int NFrei, int Art,
+                                                 int Nr) {
+  Brett& b = b_;
+  Fundmelder* m = Melder();
   const unsigned voll = (1u << NFrei) - 1;
   // ODER[sel]: the union of the candidates of the cells in sel (bit i = list entry i). It makes
   // every evaluation a pair of look-ups; a strike that changes a cell rebuilds it, so each
@@ -96,102 +81,74 @@ void Pruefungen::SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei,
   };
   baue();
 
-  auto markiere = [&](unsigned sel, Farbe hintergrund) {
-    g_.ZeichneHinweis(Art, Nr);
+  // A record of the subset sel with its counts; told at once when it is a contradiction (1..3),
+  // which strikes nothing.
+  auto melde = [&](FundArt art, int widerspruch, unsigned sel, int I0, int AnzInnen, int AnzAussen,
+                   int AnzNurInnen, Maske nurInnen) {
+    Fund& f = m->Neu(9 + Art, art);
+    f.NeueEinheit(Art, Nr);
     for (int i = 0; i < NFrei; ++i)
-      if (sel & (1u << i)) {
-        g_.ZeichneFeld(ZFrei[i], SFrei[i], Farben::Weiss, hintergrund, true);
-        g_.ZeichneklZiffern(ZFrei[i], SFrei[i], Farben::Blau);
-      }
-    g_.O.BildGeaendert();
-  };
-  auto widerspruch = [&](unsigned sel, const std::string& text) {
-    f.MeldungNeu = false;
-    g_.O.HinweisDialog("Analyse von Teilmengen", text, "weiter");
-    markiere(sel, Farben::Grau);
+      if (sel & (1u << i)) f.NeueZelle(ZFrei[i], SFrei[i]);
+    f.Ziffern = nurInnen;
+    f.Umfang = I0;
+    f.AnzFrei = NFrei;
+    f.AnzInnen = AnzInnen;
+    f.AnzAussen = AnzAussen;
+    f.AnzNurInnen = AnzNurInnen;
+    f.Widerspruch = widerspruch;
+    m->Melden();
+    if (widerspruch != 0) m->Angewendet();
   };
 
   auto bewerte = [&](unsigned sel, int I0) {
-    const bool verbAnz = verbAnz_->Checked;
     const Maske innen = oder[sel], aussen = oder[voll ^ sel];
     const Maske nurInnen = innen & Maske(~aussen);
     const int AnzInnen = AnzahlBits(innen), AnzAussen = AnzahlBits(aussen),
               AnzNurInnen = AnzahlBits(nurInnen);
-    if (AnzInnen < I0 && f.KeinOptLauf && f.MeldungNeu)
-      widerspruch(sel, "Das SUDOKU ist nicht lösbar.\r" + std::to_string(I0) + " Felder besitzen nur " +
-                           std::to_string(AnzInnen) + " mögliche Setzungen.");
-    if (AnzAussen < NFrei - I0 && f.KeinOptLauf && f.MeldungNeu)
-      widerspruch(sel, "Das SUDOKU ist nicht lösbar.\r" + std::to_string(NFrei - I0) +
-                           " Felder besitzen nur " + std::to_string(AnzAussen) + " mögliche Setzungen.");
-    if (AnzNurInnen > I0 && f.KeinOptLauf && f.MeldungNeu)
-      widerspruch(sel, "Das SUDOKU ist nicht lösbar.\r" + std::to_string(I0) + " Felder besitzen " +
-                           std::to_string(AnzNurInnen) + " Setzungen, die auf diesen Feldern aber \r" +
-                           "nicht realisiert werden können.");
-    if (AnzNurInnen != I0) return;
-    // Only small subsets of a roomy unit are worth a notice; the rest are applied silently.
-    const bool erklaeren = verbAnz && I0 < NFrei / 2 && I0 > 1 && f.KeinOptLauf;
-    if (erklaeren) {
-      markiere(sel, Farben::Gelb);
-      g_.O.HinweisDialog("Prüfergebnis:", Erklaerung(Art, Nr, I0, AnzInnen, AnzAussen, AnzNurInnen, nurInnen),
-                         "weiter");
+    if (m) {
+      // The three contradictions, in this order: fewer digits than cells inside, fewer outside,
+      // more digits that can stand only inside than it has cells.
+      const bool widerspruch[3] = {AnzInnen < I0, AnzAussen<NFrei - I0, AnzNurInnen> I0};
+      for (int w = 0; w < 3; ++w)
+        if (widerspruch[w])
+          melde(FundArt::TeilmengeWiderspruch, w + 1, sel, I0, AnzInnen, AnzAussen, AnzNurInnen, nurInnen);
     }
+    if (AnzNurInnen != I0) return;
+    if (m) melde(FundArt::Teilmenge, 0, sel, I0, AnzInnen, AnzAussen, AnzNurInnen, nurInnen);
     bool geaendert = false;
     for (int i = 0; i < NFrei; ++i)
       if (sel & (1u << i)) {
-        Maske& m = b.Opt[ZFrei[i]][SFrei[i]];
-        if ((m & nurInnen) != m) {
-          m &= nurInnen;
+        Maske& z = b.Opt[ZFrei[i]][SFrei[i]];
+        if ((z & nurInnen) != z) {
+          z &= nurInnen;
           geaendert = true;
         }
       }
     if (geaendert) baue();
-    if (erklaeren) g_.ZeichneGanzNeu();
+    if (m) m->Angewendet();
   };
 
-  // Without notices (KeinOptLauf off, as during a solve) a subset acts only when it holds as many
-  // digits of its own as cells and some other digit is still a candidate inside it; the check for
-  // that is two look-ups, so the full evaluation runs only where it may act.
+  // Without a listener (as during a solve) a subset acts only when it holds as many digits of its
+  // own as cells and some other digit is still a candidate inside it; the check for that is two
+  // look-ups, so the full evaluation runs only where it may act.
   for (const Teilmenge& t : std::span(kFolge[std::size_t(NFrei)].data(), voll)) {
     const Maske innen = oder[t.sel], aussen = oder[voll ^ t.sel];
-    if (f.KeinOptLauf || ((innen & aussen) != 0 && AnzahlBits(Maske(innen & ~aussen)) == t.k))
-      bewerte(t.sel, t.k);
+    if (m || ((innen & aussen) != 0 && AnzahlBits(Maske(innen & ~aussen)) == t.k)) bewerte(t.sel, t.k);
   }
 }
 
-void Pruefungen::SichereTeilmengenZeilen() {
-  for (int z = 1; z <= 9; ++z) {
+// The empty cells of each unit: a row left to right, a column top to bottom, a box row by row.
+void Pruefverfahren::SichereTeilmengen(int Art) {
+  for (int nr = 1; nr <= 9; ++nr) {
     int ZFrei[9], SFrei[9], NFrei = 0;
-    for (int s = 1; s <= 9; ++s)
-      if (g_.B.Setzungen[z][s] == 0) {
+    for (int k = 0; k < 9; ++k) {
+      const int z = Art == 1 ? nr : Art == 2 ? k + 1 : 3 * ((nr - 1) / 3) + 1 + k / 3;
+      const int s = Art == 1 ? k + 1 : Art == 2 ? nr : 3 * ((nr - 1) % 3) + 1 + k % 3;
+      if (b_.Setzungen[z][s] == 0) {
         ZFrei[NFrei] = z;
         SFrei[NFrei++] = s;
       }
-    if (NFrei > 0) SichereTeilmengenBerechnung(ZFrei, SFrei, NFrei, 1, z);
-  }
-}
-
-void Pruefungen::SichereTeilmengenSpalten() {
-  for (int s = 1; s <= 9; ++s) {
-    int ZFrei[9], SFrei[9], NFrei = 0;
-    for (int z = 1; z <= 9; ++z)
-      if (g_.B.Setzungen[z][s] == 0) {
-        ZFrei[NFrei] = z;
-        SFrei[NFrei++] = s;
-      }
-    if (NFrei > 0) SichereTeilmengenBerechnung(ZFrei, SFrei, NFrei, 2, s);
-  }
-}
-
-void Pruefungen::SichereTeilmengenQuadranten() {
-  for (int q = 1; q <= 9; ++q) {
-    int ZFrei[9], SFrei[9], NFrei = 0;
-    const int z0 = 3 * ((q - 1) / 3) + 1, s0 = 3 * ((q - 1) % 3) + 1;
-    for (int z = z0; z < z0 + 3; ++z)
-      for (int s = s0; s < s0 + 3; ++s)
-        if (g_.B.Setzungen[z][s] == 0) {
-          ZFrei[NFrei] = z;
-          SFrei[NFrei++] = s;
-        }
-    if (NFrei > 0) SichereTeilmengenBerechnung(ZFrei, SFrei, NFrei, 3, q);
+    }
+    if (NFrei > 0) SichereTeilmengenBerechnung(ZFrei, SFrei, NFrei, Art, nr);
   }
 }

@@ -10,6 +10,7 @@ int Loeser::Einstufen(int von, int bis) {
   // As during "Lösen": the checks explain nothing and report no contradiction.
   const bool keinOptLauf = g_.F.KeinOptLauf;
   g_.F.KeinOptLauf = false;
+  const AndererHoerer still(g_.P.V, nullptr);
   int stufe = von;
   for (; stufe <= bis; ++stufe) {
     SetzeStufe(stufe);

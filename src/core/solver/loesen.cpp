@@ -108,6 +108,8 @@ void Loeser::LoesungBerClick() {
 
   g_.F.KeinOptLauf = false;
   g_.F.Neuzeichnen = false;
+  // The solve handles every contradiction of its branches itself: nothing is framed or reported.
+  const AndererHoerer still(g_.P.V, nullptr);
   SetzungenVorl = b.Setzungen;
   OptionenVorl = b.Opt;
   b.Setzungen = b.SetzungenStart;

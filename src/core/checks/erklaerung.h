@@ -1,0 +1,60 @@
+#pragma once
+// The reader of the findings that explains them in the window: with "Verbesserungen anzeigen"
+// ticked and no solve running it frames each finding of checks 7 to 14 that is worth a notice,
+// shows the notice and redraws the grid after the strike; the contradictions are reported as
+// the checks always did, once. The texts are made from the records alone.
+
+#include <string>
+
+#include "checks/fund.h"
+
+class Gitterlupe;
+struct Element;
+
+// The notice of a finding of checks 7 to 14 ("Prüfergebnis" and the like), and the notice of a
+// contradiction that a record shows; empty where there is none.
+std::string Erklaerungstext(const Fund& f);
+std::string Widerspruchstext(const Fund& f);
+// The title of either notice.
+std::string Erklaerungstitel(const Fund& f);
+std::string Widerspruchstitel(const Fund& f);
+
+class Erklaerung : public Fundweg {
+ public:
+  explicit Erklaerung(Gitterlupe& g);
+
+  void Gefunden(const Fund& f) override;
+  void Angewendet(const Fund& f) override;
+  void Beendet(int pruefung) override;
+
+  // A run of checks started by the user (a check run, the pass of an entry, the placing of the
+  // determined digits). "Ohne Erklärungen weiter" on one of its notices ends the explanations
+  // until the outermost run ends; the runs nest.
+  class Lauf {
+   public:
+    explicit Lauf(Erklaerung& e) : e_(e) { ++e_.laeufe_; }
+    ~Lauf() {
+      if (--e_.laeufe_ == 0) e_.ohne_ = false;
+    }
+    Lauf(const Lauf&) = delete;
+    Lauf& operator=(const Lauf&) = delete;
+
+   private:
+    Erklaerung& e_;
+  };
+
+ private:
+  // Whether a finding is explained: the box ticked, no solve running, and explanations not
+  // ended in this run.
+  bool Erklaeren() const;
+  bool LohntNotiz(const Fund& f) const;
+  void Rahmen(const Fund& f);
+
+  Gitterlupe& g_;
+  Element& verbAnz_;
+  int laeufe_ = 0;
+  bool ohne_ = false;
+  // Frames of an explanation are on the grid: it is redrawn once the finding has struck (a
+  // hermit's once the check is done).
+  bool erklaert_ = false;
+};

@@ -1,0 +1,32 @@
+#include "checks/fund.h"
+
+bool Fund::Fortschritt(const Brett& b) const {
+  if (Ziffer != 0 && b.Setzungen[Platz.Z][Platz.S] == 0) return true;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s)
+      if (b.Setzungen[z][s] == 0 && Gestrichen[std::size_t((z - 1) * 9 + s - 1)] != 0) return true;
+  return false;
+}
+
+Fund& Fundmelder::Neu(int pruefung, FundArt art) {
+  f_ = Fund{};
+  f_.Pruefung = pruefung;
+  f_.Art = art;
+  return f_;
+}
+
+void Fundmelder::Melden() {
+  vorher_ = b_.Opt;
+  weg_.Gefunden(f_);
+}
+
+void Fundmelder::Angewendet() {
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      const Maske alt = vorher_[z][s], neu = b_.Opt[z][s];
+      const std::size_t i = std::size_t((z - 1) * 9 + s - 1);
+      f_.Gestrichen[i] = Maske(alt & ~neu);
+      f_.Zurueck[i] = Maske(neu & ~alt);
+    }
+  weg_.Angewendet(f_);
+}

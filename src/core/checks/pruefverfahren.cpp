@@ -1,0 +1,103 @@
+// The check list's dispatch and the six basic checks on the board of this object.
+
+#include "checks/pruefverfahren.h"
+
+#include "checks/pruefungen.h"
+
+void Pruefverfahren::Hoerer(Fundweg* weg) {
+  weg_ = weg;
+  if (weg)
+    melder_.emplace(b_, *weg);
+  else
+    melder_.reset();
+}
+
+void Pruefverfahren::Pruefung(int nr) {
+  Fundmelder* m = Melder();
+  switch (nr) {
+    case 1:
+      Grundpruefungen::Zeilenpruefung(b_, m);
+      break;
+    case 2:
+      Grundpruefungen::Spaltenpruefung(b_, m);
+      break;
+    case 3:
+      Grundpruefungen::Quadrantenpruefung(b_, m);
+      break;
+    case 4:
+      Grundpruefungen::ZeilenAnzAuswertung(b_, m);
+      break;
+    case 5:
+      Grundpruefungen::SpaltenAnzAuswertung(b_, m);
+      break;
+    case 6:
+      Grundpruefungen::QuadrantenAnzAuswertung(b_, m);
+      break;
+    case 7:
+      Einsiedler();
+      break;
+    case 8:
+      SichereLinienIdentifikation<false>();
+      break;
+    case 9:
+      SichereLinienIdentifikation<true>();
+      break;
+    case 10:
+    case 11:
+    case 12:
+      SichereTeilmengen(nr - 9);
+      break;
+    case 13:
+      FischeAusw<false>();
+      break;
+    case 14:
+      FischeAusw<true>();
+      break;
+    default:
+      return;
+  }
+  if (m) m->Beendet(nr);
+}
+
+void Pruefverfahren::Zeilenpruefung() {
+  Pruefung(1);
+}
+void Pruefverfahren::Spaltenpruefung() {
+  Pruefung(2);
+}
+void Pruefverfahren::Quadrantenpruefung() {
+  Pruefung(3);
+}
+void Pruefverfahren::ZeilenAnzAuswertung() {
+  Pruefung(4);
+}
+void Pruefverfahren::SpaltenAnzAuswertung() {
+  Pruefung(5);
+}
+void Pruefverfahren::QuadrantenAnzAuswertung() {
+  Pruefung(6);
+}
+void Pruefverfahren::EinsiedlerAusw() {
+  Pruefung(7);
+}
+void Pruefverfahren::SichereZeilenIdentifikation() {
+  Pruefung(8);
+}
+void Pruefverfahren::SichereSpaltenIdentifikation() {
+  Pruefung(9);
+}
+void Pruefverfahren::SichereTeilmengenZeilen() {
+  Pruefung(10);
+}
+void Pruefverfahren::SichereTeilmengenSpalten() {
+  Pruefung(11);
+}
+void Pruefverfahren::SichereTeilmengenQuadranten() {
+  Pruefung(12);
+}
+void Pruefverfahren::ZeilenFischeAusw() {
+  Pruefung(13);
+}
+void Pruefverfahren::SpaltenFischeAusw() {
+  Pruefung(14);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The fourteen checks on one board. They strike candidates and report what they find through
+// the path of findings, when somebody listens; they draw nothing and ask nothing, so the same
+// checks serve the window, the solver and the readers that try them on a copy of a board.
+
+#include <optional>
+
+#include "board/brett.h"
+#include "checks/fund.h"
+
+class Pruefverfahren {
+ public:
+  explicit Pruefverfahren(Brett& b) : b_(b) {}
+  Pruefverfahren(const Pruefverfahren&) = delete;
+  Pruefverfahren& operator=(const Pruefverfahren&) = delete;
+
+  // Who hears the findings; nobody while a solve runs. Without a listener the safe subsets
+  // evaluate only the subsets that can strike, which gives the same candidates.
+  void Hoerer(Fundweg* weg);
+  Fundweg* Hoerer() const { return weg_; }
+
+  // Runs check nr (1..14) once; other numbers do nothing.
+  void Pruefung(int nr);
+
+  void Zeilenpruefung();
+  void Spaltenpruefung();
+  void Quadrantenpruefung();
+  void ZeilenAnzAuswertung();
+  void SpaltenAnzAuswertung();
+  void QuadrantenAnzAuswertung();
+  void EinsiedlerAusw();
+  void SichereZeilenIdentifikation();
+  void SichereSpaltenIdentifikation();
+  void SichereTeilmengenZeilen();
+  void SichereTeilmengenSpalten();
+  void SichereTeilmengenQuadranten();
+  void ZeilenFischeAusw();
+  void SpaltenFischeAusw();
+
+ private:
+  Fundmelder* Melder() { return melder_ ? &*melder_ : nullptr; }
+  void Einsiedler();
+  template <bool Spalten>
+  void SichereLinienIdentifikation();
+  // The subsets of every row (Art 1), column (2) or box (3).
+  void SichereTeilmengen(int Art);
+  // Enumerates the subsets of one unit's empty cells, given as (row, column) lists.
+  void SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei, int NFrei, int Art, int Nr);
+  template <bool Spalten>
+  void FischeAusw();
+
+  Brett& b_;
+  Fundweg* weg_ = nullptr;
+  std::optional<Fundmelder> melder_;
+};
+
+// Gives the checks another listener (or none) for as long as it lives.
+class AndererHoerer {
+ public:
+  AndererHoerer(Pruefverfahren& v, Fundweg* weg) : v_(v), alt_(v.Hoerer()) { v_.Hoerer(weg); }
+  ~AndererHoerer() { v_.Hoerer(alt_); }
+  AndererHoerer(const AndererHoerer&) = delete;
+  AndererHoerer& operator=(const AndererHoerer&) = delete;
+
+ private:
+  Pruefverfahren& v_;
+  Fundweg* alt_;
+};
