@@ -35,6 +35,8 @@ void Gitterlupe::RegistriereBefehle() {
   Befehle["ZurueckStartwBtn"] = [this] { ZurueckStartwBtnClick(); };
   Befehle["AktZelleL"] = [this] { AktZelleLClick(); };
   Befehle["NeuZeichnenBtn"] = [this] { NeuZeichnenBtnClick(); };
+  Befehle["NaechsterSchritt"] = [this] { NS.NaechsterSchrittClick(); };
+  Befehle["FehlerZeigen"] = [this] { FA.FehlerZeigenClick(); };
 }
 
 void Gitterlupe::FormCreate() {

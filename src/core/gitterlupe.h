@@ -15,6 +15,8 @@
 #include "files/dateien.h"
 #include "files/raetseltausch.h"
 #include "files/transformationen.h"
+#include "hinweise/fehleranzeige.h"
+#include "hinweise/naechster_schritt.h"
 #include "oberflaeche.h"
 #include "solver/loesdatei.h"
 #include "solver/loeser.h"
@@ -56,6 +58,8 @@ class Gitterlupe {
   Raetseltausch RT{*this};
   // Commands, key presses and double clicks each record one undo step when they change the board.
   Verlauf V{*this};
+  NaechsterSchritt NS{*this};
+  Fehleranzeige FA{*this};
 
   // Commands behind buttons and other named events, by control or event name.
   std::map<std::string, std::function<void()>> Befehle;
@@ -85,6 +89,9 @@ class Gitterlupe {
   // false when it belongs to the focused control.
   bool FormKeyPress(const std::string& key, const std::string& fokus);
   void ZifferEingabe(const std::string& ch, Farbe ClZ);
+  // What follows an accepted entry on the board: the pass of the ticked checks, the redraw of the
+  // empty cells, and in start-value entry the copy to the start values.
+  void PruefungNachEingabe();
   bool EingabeUberpruefung();  // true: no duplicate was found
   void EingabeLoeschen();
   void LoeschFeld(int z, int s);

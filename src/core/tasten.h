@@ -1,6 +1,7 @@
 #pragma once
 // The keys the window adds to the typed characters: arrows and deletion keys that stand for the
-// grid's letter keys, and the shortcuts of undo, redo, clipboard and printing. Keys are named
+// grid's letter keys, and the shortcuts of undo, redo, clipboard, printing, the next step and the
+// mistakes. Keys are named
 // as the toolkit writes them portably ("Ctrl+Shift+Z", "Left", "Del").
 
 #include <array>
@@ -10,7 +11,7 @@
 
 class Gitterlupe;
 
-enum class Kuerzel { Rueckgaengig, Wiederholen, Kopieren, Einfuegen, Drucken };
+enum class Kuerzel { Rueckgaengig, Wiederholen, Kopieren, Einfuegen, Drucken, NaechsterSchritt, FehlerZeigen };
 
 struct KuerzelEintrag {
   const char* Tasten;   // portable name of the key combination
@@ -20,13 +21,15 @@ struct KuerzelEintrag {
 };
 
 // Redo has two combinations; the first of each command is the one menus show.
-inline constexpr std::array<KuerzelEintrag, 6> kKuerzel{{
+inline constexpr std::array<KuerzelEintrag, 8> kKuerzel{{
     {"Ctrl+Z", "Strg+Z", Kuerzel::Rueckgaengig, "Rückgängig"},
     {"Ctrl+Shift+Z", "Strg+Umschalt+Z", Kuerzel::Wiederholen, "Wiederholen"},
     {"Ctrl+Y", "Strg+Y", Kuerzel::Wiederholen, "Wiederholen"},
     {"Ctrl+C", "Strg+C", Kuerzel::Kopieren, "Rätsel kopieren"},
     {"Ctrl+V", "Strg+V", Kuerzel::Einfuegen, "Rätsel einfügen"},
     {"Ctrl+P", "Strg+P", Kuerzel::Drucken, "Drucken …"},
+    {"Ctrl+H", "Strg+H", Kuerzel::NaechsterSchritt, "Nächster Schritt"},
+    {"Ctrl+F", "Strg+F", Kuerzel::FehlerZeigen, "Fehler zeigen"},
 }};
 
 // The command of a key combination, or nothing when it is none of the shortcuts.

@@ -87,6 +87,7 @@ void TInfoForm::Abstaende() {
 void TInfoForm::HinweisDialog(const std::string& HinweisTitel, const std::string& HinweisText,
                               const std::string& HinweisAktion) {
   HinweisMenue = true;
+  ErklaerMenue = false;
   Abstaende();
   setWindowTitle(QString::fromStdString(HinweisTitel));
   AnzeigeText = HinweisText;
@@ -101,8 +102,28 @@ void TInfoForm::HinweisDialog(const std::string& HinweisTitel, const std::string
   exec();
 }
 
+bool TInfoForm::ErklaerungsDialog(const std::string& HinweisTitel, const std::string& HinweisText,
+                                  const std::string& HinweisAktion) {
+  HinweisMenue = false;
+  ErklaerMenue = true;
+  Abstaende();
+  setWindowTitle(QString::fromStdString(HinweisTitel));
+  AnzeigeText = HinweisText;
+  JaBtn->setText(QString::fromStdString(HinweisAktion));
+  Darstellung();
+  JaBtn->setDefault(true);
+  JaBtn->setFocus();
+  if (AnfangHD) {
+    Zentrieren();
+    AnfangHD = false;
+  }
+  Antwort = false;
+  return exec() == QDialog::Accepted && Antwort;
+}
+
 bool TInfoForm::FrageDialog(const std::string& Titel, const std::string& Txt) {
   HinweisMenue = false;
+  ErklaerMenue = false;
   Abstaende();
   setWindowTitle(QString::fromStdString(Titel));
   move(x(), screen()->geometry().top() + AbstHA);
@@ -132,8 +153,11 @@ void TInfoForm::Darstellung() {
   zeilen_ = StringZeilen(AnzeigeText);
   DimensionsBestimmung();
   int breite = 2 * AbstBI + TextBreit;
+  // The second button of an explanation is as wide as its caption needs.
+  const QString nein = ErklaerMenue ? QString("Ohne Erklärungen weiter") : QString("Nein");
+  NeinBtn->setFixedSize(std::max(91, NeinBtn->fontMetrics().horizontalAdvance(nein) + 24), 30);
   // A short question still gets both buttons side by side with gaps as wide as the margins.
-  if (!HinweisMenue) breite = std::max(breite, 2 * JaBtn->width() + 3 * AbstBI);
+  if (!HinweisMenue) breite = std::max(breite, JaBtn->width() + NeinBtn->width() + 3 * AbstBI);
   const int hoehe = 3 * AbstHI + TextHoch + JaBtn->height();
   flaeche_->setFixedSize(breite, hoehe);
   TextMitte = breite / 2;
@@ -151,10 +175,10 @@ void TInfoForm::Darstellung() {
     JaBtn->move((breite - JaBtn->width()) / 2, oben);
     NeinBtn->hide();
   } else {
-    JaBtn->setText("Ja");
-    const int m = (breite - 2 * JaBtn->width()) / 3;
+    if (!ErklaerMenue) JaBtn->setText("Ja");
+    const int m = (breite - JaBtn->width() - NeinBtn->width()) / 3;
     JaBtn->move(m, oben);
-    NeinBtn->setText("Nein");
+    NeinBtn->setText(nein);
     NeinBtn->move(2 * m + JaBtn->width(), oben);
     NeinBtn->show();
   }
@@ -228,4 +252,9 @@ void HinweisDialog(const std::string& HinweisTitel, const std::string& HinweisTe
 
 bool FrageDialog(const std::string& Titel, const std::string& Txt) {
   return InfoForm().FrageDialog(Titel, Txt);
+}
+
+bool ErklaerungsDialog(const std::string& HinweisTitel, const std::string& HinweisText,
+                       const std::string& HinweisAktion) {
+  return InfoForm().ErklaerungsDialog(HinweisTitel, HinweisText, HinweisAktion);
 }

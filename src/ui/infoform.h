@@ -26,6 +26,10 @@ class TInfoForm : public QDialog {
   // A question closed without "Ja" or "Nein" counts as "Nein": both questions of the program ask
   // whether existing entries are to be deleted.
   bool FrageDialog(const std::string& Titel, const std::string& Txt);
+  // The notice of a check's explanation, with a second button "Ohne Erklärungen weiter": false
+  // after that button, Escape or closing the window; true after the action button.
+  bool ErklaerungsDialog(const std::string& HinweisTitel, const std::string& HinweisText,
+                         const std::string& HinweisAktion);
 
   // Line alignment: 0 centred, 1 left, 2 right.
   int Buendigkeit() const { return InfoFormBuendig; }
@@ -58,6 +62,7 @@ class TInfoForm : public QDialog {
   int TextHoch = 0, TextBreit = 0, TextMitte = 0;
   std::string AnzeigeText;
   bool HinweisMenue = true;
+  bool ErklaerMenue = false;  // a notice with the second button of ErklaerungsDialog
   bool AnfangFD = true;
   bool AnfangHD = true;
   int InfoFormBuendig = 0;
@@ -73,3 +78,6 @@ void HinweisDialog(const std::string& HinweisTitel, const std::string& HinweisTe
                    const std::string& HinweisAktion);
 // A question with "Ja" and "Nein"; modal; true after "Ja" only.
 bool FrageDialog(const std::string& Titel, const std::string& Txt);
+// An explanation notice; false when the user wants no more explanations in this run.
+bool ErklaerungsDialog(const std::string& HinweisTitel, const std::string& HinweisText,
+                       const std::string& HinweisAktion);

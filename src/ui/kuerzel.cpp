@@ -23,6 +23,12 @@ void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k) {
     case Kuerzel::Drucken:
       DruckeMitDialog(form);
       break;
+    case Kuerzel::NaechsterSchritt:
+      form.Kern().Befehl("NaechsterSchritt");
+      break;
+    case Kuerzel::FehlerZeigen:
+      form.Kern().Befehl("FehlerZeigen");
+      break;
   }
   form.Spiegeln();
 }

@@ -196,6 +196,13 @@ void TSudokuForm::HinweisDialog(const std::string& titel, const std::string& tex
   ::HinweisDialog(titel, text, aktion);
 }
 
+bool TSudokuForm::ErklaerungsDialog(const std::string& titel, const std::string& text,
+                                    const std::string& aktion) {
+  ZeigeDialogHintergrund();
+  const ZurueckNachDialog zurueck(*this);
+  return ::ErklaerungsDialog(titel, text, aktion);
+}
+
 bool TSudokuForm::FrageDialog(const std::string& titel, const std::string& text) {
   ZeigeDialogHintergrund();
   const ZurueckNachDialog zurueck(*this);

@@ -144,7 +144,8 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   for (QAction* a : menue->actions())
     if (!a->isSeparator()) eintraege << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
   EXPECT_EQ(eintraege, QStringList({"Rückgängig Ctrl+Z", "Wiederholen Ctrl+Shift+Z", "Rätsel kopieren Ctrl+C",
-                                    "Rätsel einfügen Ctrl+V", "Drucken … Ctrl+P", "Neues Rätsel … Ctrl+N",
+                                    "Rätsel einfügen Ctrl+V", "Drucken … Ctrl+P", "Nächster Schritt Ctrl+H",
+                                    "Fehler zeigen Ctrl+F", "Neues Rätsel … Ctrl+N",
                                     "Tasten und Kürzel … "}));
 
   QGuiApplication::clipboard()->setText(kRaetsel);
@@ -161,7 +162,8 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   const QStringList& text = HfVersionForm[std::size_t(fenster)]->HfText;
   EXPECT_EQ(text.value(0), "Tasten und Kürzel");
   for (const char* zeile : {"Strg+Z   Rückgängig", "Strg+Umschalt+Z   Wiederholen", "Strg+Y   Wiederholen",
-                            "Strg+C   Rätsel kopieren", "Strg+V   Rätsel einfügen", "Strg+P   Drucken …"})
+                            "Strg+C   Rätsel kopieren", "Strg+V   Rätsel einfügen", "Strg+P   Drucken …",
+                            "Strg+H   Nächster Schritt", "Strg+F   Fehler zeigen"})
     EXPECT_TRUE(text.contains(zeile)) << zeile;
 }
 

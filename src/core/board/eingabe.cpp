@@ -66,12 +66,7 @@ void Gitterlupe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
         // The pass builds on the candidates as they are; the replaced digit's eliminations
         // must not stay behind, so they are recomputed from the digits as after a deletion.
         if (ersetzt) OptionenNeu();
-        P.Pruefdurchlauf();
-        if (F.Neuzeichnen) Neuschreibung();
-        if (F.EingabeStartwerte) {
-          B.SetzungenStart = B.Setzungen;
-          B.OptStart = B.Opt;
-        }
+        PruefungNachEingabe();
       } else {
         B.Setzungen[z][s] = 0;
         O.Meldung(Abgelehnt(ch, z, s));
@@ -104,6 +99,15 @@ void Gitterlupe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
   }
   AnzOptBer();
   ZeichneGanzNeu();
+}
+
+void Gitterlupe::PruefungNachEingabe() {
+  P.Pruefdurchlauf();
+  if (F.Neuzeichnen) Neuschreibung();
+  if (F.EingabeStartwerte) {
+    B.SetzungenStart = B.Setzungen;
+    B.OptStart = B.Opt;
+  }
 }
 
 namespace {

@@ -34,7 +34,13 @@ class Suche {
   int Zaehle(int grenze) {
     Maske frei = 0;
     const int i = Waehle(frei);
-    if (i < 0) return 1;
+    if (i < 0) {
+      if (erste_) {
+        *erste_ = zelle_;
+        erste_ = nullptr;
+      }
+      return 1;
+    }
     int gefunden = 0;
     for (Maske m = frei; m != 0 && gefunden < grenze; m = Maske(m & (m - 1))) {
       const int n = std::countr_zero(unsigned(m));
@@ -65,6 +71,8 @@ class Suche {
   }
 
   const Einzeilig::Ziffern& Zellen() const { return zelle_; }
+  // Where Zaehle puts the first solution it finds.
+  void ErsteNach(Einzeilig::Ziffern* ziel) { erste_ = ziel; }
 
  private:
   Maske Frei(std::size_t i) const {
@@ -106,13 +114,15 @@ class Suche {
   std::array<Maske, 9> zeile_{}, spalte_{}, box_{};
   std::array<uint8_t, 81> leer_{};
   std::size_t anzLeer_ = 0;
+  Einzeilig::Ziffern* erste_ = nullptr;
 };
 
 }  // namespace
 
-int Loesungen(const Einzeilig::Ziffern& raetsel, int grenze) {
+int Loesungen(const Einzeilig::Ziffern& raetsel, int grenze, Einzeilig::Ziffern* erste) {
   Suche s;
   if (!s.Lade(raetsel)) return 0;
+  s.ErsteNach(erste);
   return s.Zaehle(grenze);
 }
 

@@ -10,8 +10,8 @@
 namespace Zaehler {
 
 // The number of solutions, counted up to grenze (>= 1) and no further; 0 when the givens already
-// repeat a digit in a row, column or box.
-int Loesungen(const Einzeilig::Ziffern& raetsel, int grenze);
+// repeat a digit in a row, column or box. The first solution found goes to erste, if given.
+int Loesungen(const Einzeilig::Ziffern& raetsel, int grenze, Einzeilig::Ziffern* erste = nullptr);
 
 // A complete grid, every valid grid possible; the same draws give the same grid.
 Einzeilig::Ziffern ZufallsGitter(Zufall& zufall);

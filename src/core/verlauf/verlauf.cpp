@@ -18,7 +18,9 @@ bool Brettstand::GleicherInhalt(const Brettstand& b) const {
 }
 
 Verlauf::Aenderung::Aenderung(Verlauf& v) : v_(v) {
-  if (v_.tiefe_++ == 0) v_.vorher_ = v_.Aufnehmen();
+  if (v_.tiefe_++ != 0) return;
+  v_.vorher_ = v_.Aufnehmen();
+  ++v_.handlungen_;
 }
 
 Verlauf::Aenderung::~Aenderung() {

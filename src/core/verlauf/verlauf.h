@@ -50,6 +50,9 @@ class Verlauf {
   bool Wiederholen();
 
   std::size_t AnzRueckgaengig() const { return zurueck_.size(); }
+  // How many outermost commands have begun: a reader that needs to know whether anything
+  // happened between two of its own commands compares the counts.
+  long Handlungen() const { return handlungen_; }
   std::size_t AnzWiederholen() const { return vor_.size(); }
 
  private:
@@ -62,4 +65,5 @@ class Verlauf {
   std::deque<Brettstand> zurueck_, vor_;
   Brettstand vorher_;
   int tiefe_ = 0;
+  long handlungen_ = 0;
 };

@@ -1,0 +1,44 @@
+#pragma once
+// "Nächster Schritt": the easiest step that makes progress on the board as it stands, told in
+// three presses: where to look, what the finding is, and then it is applied. The checks are tried
+// in the order of the check list whatever boxes are ticked, each on a copy of the board; their
+// records say what they found.
+
+#include <optional>
+
+#include "board/brett.h"
+#include "checks/fund.h"
+
+class Gitterlupe;
+
+class NaechsterSchritt {
+ public:
+  explicit NaechsterSchritt(Gitterlupe& g) : g_(g) {}
+  void NaechsterSchrittClick();
+
+  // The step of the board: the first finding, in the order eliminations (1-3), a cell with one
+  // candidate, checks 4 to 14, that strikes a candidate of an empty cell or determines its digit.
+  // Nothing when no check makes progress. Contradictions are no steps.
+  static std::optional<Fund> Suche(const Brett& b);
+  // The cell "Lösen" would guess first on this board: the first empty cell, row by row, with the
+  // fewest candidates.
+  static Ort Ratefeld(const Brett& b);
+
+ private:
+  // The first press: checks the board against the solution and looks for the step; false when it
+  // said why there is none to show.
+  bool Erster();
+  void Zweiter();
+  void Dritter();
+  void Hinweis(const std::string& text);
+  void RahmenEinheiten();
+
+  Gitterlupe& g_;
+  // Presses of the current step so far (0..2), the step, and what the board and the count of
+  // commands were after the last press: anything else in between starts over.
+  int gedrueckt_ = 0;
+  Fund fund_;
+  Feld9x9<int> setzungen_{};
+  Feld9x9<Maske> optionen_{};
+  long handlung_ = -1;
+};
