@@ -11,7 +11,15 @@
 
 class Gitterlupe;
 
-enum class Kuerzel { Rueckgaengig, Wiederholen, Kopieren, Einfuegen, Drucken, NaechsterSchritt, FehlerZeigen };
+enum class Kuerzel {
+  Rueckgaengig,
+  Wiederholen,
+  Kopieren,
+  Einfuegen,
+  Drucken,
+  NaechsterSchritt,
+  FehlerZeigen
+};
 
 struct KuerzelEintrag {
   const char* Tasten;   // portable name of the key combination

@@ -30,7 +30,8 @@ class TSudokuForm : public QWidget, public Oberflaeche {
   ::Leinwand& Gitterbild() override { return leinwand_; }
   void HinweisDialog(const std::string& titel, const std::string& text, const std::string& aktion) override;
   bool FrageDialog(const std::string& titel, const std::string& text) override;
-  bool ErklaerungsDialog(const std::string& titel, const std::string& text, const std::string& aktion) override;
+  bool ErklaerungsDialog(const std::string& titel, const std::string& text,
+                         const std::string& aktion) override;
   void Meldung(const std::string& text) override;
   std::optional<std::string> DateiZumOeffnen() override;
   std::optional<std::string> DateiZumSpeichern() override;

@@ -35,8 +35,9 @@ std::vector<std::string> Raetsel() {
 // the checks of Stufe 2 and of Stufe 4.
 std::vector<Brett> Zustaende(const std::string& raetsel) {
   std::vector<Brett> z;
-  for (std::initializer_list<int> kaesten :
-       {std::initializer_list<int>{1, 2, 3}, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}) {
+  for (std::initializer_list<int> kaesten : {std::initializer_list<int>{1, 2, 3},
+                                             {1, 2, 3, 4, 5, 6, 7},
+                                             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}) {
     Programm p;
     Setze(p.G, raetsel.c_str());
     Kaesten(p.G, kaesten);
@@ -58,9 +59,9 @@ std::string Ablauf(const Brett& b, int nr) {
   for (const std::string& e : p.O.Log.Eintraege) {
     // Highlight frames are drawn with the thick pen; subsets mark their cells yellow or grey.
     const bool rechteck = e.rfind("Bild: Rechteck", 0) == 0;
-    const bool markierung = rechteck && (e.find("/3 leer") != std::string::npos ||
-                                         e.find("voll=FFFF00") != std::string::npos ||
-                                         e.find("voll=808080") != std::string::npos);
+    const bool markierung =
+        rechteck && (e.find("/3 leer") != std::string::npos || e.find("voll=FFFF00") != std::string::npos ||
+                     e.find("voll=808080") != std::string::npos);
     if (e.rfind("Hinweis: ", 0) == 0 || markierung || e.rfind(kGanzNeu, 0) == 0) {
       std::string zeile = e;
       for (char& c : zeile)
@@ -96,7 +97,8 @@ std::string AlleAblaeufe(std::ofstream* ablauf) {
         char h[17];
         std::snprintf(h, sizeof h, "%016llx", static_cast<unsigned long long>(Streuwert(a)));
         const std::string kopf = "Brett " + std::to_string(nr) + " Prüfung " + std::to_string(pruefung);
-        t += kopf + ": " + std::to_string(hinweise) + " Hinweise, " + std::to_string(zeilen) + " Zeilen, " + h + "\n";
+        t += kopf + ": " + std::to_string(hinweise) + " Hinweise, " + std::to_string(zeilen) + " Zeilen, " +
+             h + "\n";
         if (ablauf) *ablauf << "== " << kopf << "\n" << a;
       }
     }

@@ -27,10 +27,12 @@ std::string Feldname(int z, int s) {
 
 std::string NichtBeurteilbar(const Abgleich& a) {
   if (a.AnzLoesungen == 0)
-    return "Die Startwerte haben keine Lösung.\rOb eine eingetragene Ziffer falsch ist, lässt sich daher nicht "
+    return "Die Startwerte haben keine Lösung.\rOb eine eingetragene Ziffer falsch ist, lässt sich daher "
+           "nicht "
            "beurteilen.";
   if (a.AnzLoesungen > 1)
-    return "Die Startwerte haben mehr als eine Lösung.\rOb eine eingetragene Ziffer falsch ist, lässt sich daher "
+    return "Die Startwerte haben mehr als eine Lösung.\rOb eine eingetragene Ziffer falsch ist, lässt sich "
+           "daher "
            "nicht beurteilen.";
   return {};
 }

@@ -70,7 +70,8 @@ std::vector<Einheit> Wohin(const Fund& f) {
 
 std::string Aufzaehlung(const std::vector<Einheit>& e) {
   std::string t;
-  for (std::size_t i = 0; i < e.size(); ++i) t += (i == 0 ? "" : i + 1 == e.size() ? " und " : ", ") + Einheitname(e[i]);
+  for (std::size_t i = 0; i < e.size(); ++i)
+    t += (i == 0 ? "" : i + 1 == e.size() ? " und " : ", ") + Einheitname(e[i]);
   return t;
 }
 
@@ -181,15 +182,17 @@ bool NaechsterSchritt::Erster() {
   const Brett& b = g_.B;
   const Abgleich a = Vergleiche(b);
   if (a.AnzLoesungen != 1) {
-    Hinweis(a.AnzLoesungen == 0 ? "Die Startwerte haben keine Lösung.\rEinen nächsten Schritt gibt es daher nicht."
-                                : "Die Startwerte haben mehr als eine Lösung.\rEinen nächsten Schritt, der zu "
-                                  "der Lösung führt, gibt es daher nicht.");
+    Hinweis(a.AnzLoesungen == 0
+                ? "Die Startwerte haben keine Lösung.\rEinen nächsten Schritt gibt es daher nicht."
+                : "Die Startwerte haben mehr als eine Lösung.\rEinen nächsten Schritt, der zu "
+                  "der Lösung führt, gibt es daher nicht.");
     return false;
   }
   if (!a.Falsch.empty()) {
     // A wrong digit first: every step from here would build on it.
-    std::string text = a.Falsch.size() == 1 ? "Diese eingetragene Ziffer passt nicht zur Lösung des Rätsels:"
-                                            : "Diese eingetragenen Ziffern passen nicht zur Lösung des Rätsels:";
+    std::string text = a.Falsch.size() == 1
+                           ? "Diese eingetragene Ziffer passt nicht zur Lösung des Rätsels:"
+                           : "Diese eingetragenen Ziffern passen nicht zur Lösung des Rätsels:";
     for (const Ort& o : a.Falsch) {
       g_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
       text += "\r" + Feldname(o.Z, o.S) + ": " + Zahl(b.Setzungen[o.Z][o.S]);
@@ -220,8 +223,10 @@ bool NaechsterSchritt::Erster() {
   if (!f) {
     const Ort o = Ratefeld(b);
     g_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
-    Hinweis("Keine der Prüfungen kommt hier weiter: von hier an geht es nur mit Raten.\r„Lösen“ würde zuerst in " +
-            Feldname(o.Z, o.S) + " raten.");
+    Hinweis(
+        "Keine der Prüfungen kommt hier weiter: von hier an geht es nur mit Raten.\r„Lösen“ würde zuerst "
+        "in " +
+        Feldname(o.Z, o.S) + " raten.");
     return false;
   }
   fund_ = *f;
@@ -244,15 +249,19 @@ void NaechsterSchritt::Zweiter() {
     case FundArt::Elimination: {
       const bool eine = AnzahlBits(f.Ziffern) == 1;
       const Einheit& e = f.Einheiten[0];
-      text = "In " + Einheitname(e) + (eine ? " steht bereits " : " stehen bereits ") + Ziffernliste(f.Ziffern) +
-             ".\r" + (eine ? "Sie kann" : "Sie können") + " in keinem anderen Feld " +
-             (e.Art == 3 ? "dieses Quadranten" : e.Art == 2 ? "dieser Spalte" : "dieser Zeile") + " stehen." +
-             Streichungen(f, b);
+      text = "In " + Einheitname(e) + (eine ? " steht bereits " : " stehen bereits ") +
+             Ziffernliste(f.Ziffern) + ".\r" + (eine ? "Sie kann" : "Sie können") +
+             " in keinem anderen Feld " +
+             (e.Art == 3   ? "dieses Quadranten"
+              : e.Art == 2 ? "dieser Spalte"
+                           : "dieser Zeile") +
+             " stehen." + Streichungen(f, b);
       break;
     }
     case FundArt::Einzelner:
       text = f.Pruefung == kEinzigeOption
-                 ? "In " + Feldname(f.Platz.Z, f.Platz.S) + " ist nur noch die Option " + Zahl(f.Ziffer) + " übrig."
+                 ? "In " + Feldname(f.Platz.Z, f.Platz.S) + " ist nur noch die Option " + Zahl(f.Ziffer) +
+                       " übrig."
                  : "In " + Einheitname(f.Einheiten[0]) + " kann die " + Zahl(f.Ziffer) + " nur noch in " +
                        Feldname(f.Platz.Z, f.Platz.S) + " stehen.";
       text += Folge(f);
