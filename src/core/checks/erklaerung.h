@@ -23,6 +23,8 @@ class Erklaerung : public Fundweg {
  public:
   explicit Erklaerung(Gitterlupe& g);
 
+  // Checks 1 to 6 never explain themselves and find no contradiction.
+  bool Hoert(int pruefung) const override { return pruefung >= 7; }
   void Gefunden(const Fund& f) override;
   void Angewendet(const Fund& f) override;
   void Beendet(int pruefung) override;

@@ -78,6 +78,8 @@ struct Fund {
 class Fundweg {
  public:
   virtual ~Fundweg() = default;
+  // Whether it wants the findings of that check at all; the others run as if nobody listened.
+  virtual bool Hoert(int /*pruefung*/) const { return true; }
   virtual void Gefunden(const Fund& f) = 0;
   virtual void Angewendet(const Fund&) {}
   virtual void Beendet(int /*pruefung*/) {}

@@ -13,7 +13,8 @@ void Pruefverfahren::Hoerer(Fundweg* weg) {
 }
 
 void Pruefverfahren::Pruefung(int nr) {
-  Fundmelder* m = Melder();
+  aktiv_ = melder_ && weg_->Hoert(nr) ? &*melder_ : nullptr;
+  Fundmelder* m = aktiv_;
   switch (nr) {
     case 1:
       Grundpruefungen::Zeilenpruefung(b_, m);

@@ -38,7 +38,8 @@ class Pruefverfahren {
   void SpaltenFischeAusw();
 
  private:
-  Fundmelder* Melder() { return melder_ ? &*melder_ : nullptr; }
+  // The melder of the check that runs, when its listener wants its findings.
+  Fundmelder* Melder() { return aktiv_; }
   void Einsiedler();
   template <bool Spalten>
   void SichereLinienIdentifikation();
@@ -52,6 +53,7 @@ class Pruefverfahren {
   Brett& b_;
   Fundweg* weg_ = nullptr;
   std::optional<Fundmelder> melder_;
+  Fundmelder* aktiv_ = nullptr;
 };
 
 // Gives the checks another listener (or none) for as long as it lives.
