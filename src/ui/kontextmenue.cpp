@@ -32,6 +32,9 @@ void TastenHilfe() {
       "aus 81 Zeichen in die Zwischenablage (. für ein leeres Feld); „Rätsel einfügen“ liest",
       "eine solche Zeile (auch als Block aus neun Zeilen) als Startwerte ein, wie „Öffnen“.",
       "„Öffnen“ liest auch Dateien mit solchen Zeilen und fragt bei mehreren, welche.",
+      "„Nächster Schritt“ zeigt beim ersten Druck, wo es weitergeht, beim zweiten, was dort",
+      "folgt, und führt den Schritt beim dritten aus. „Fehler zeigen“ rahmt jede eingetragene",
+      "Ziffer ein, die nicht zur Lösung der Startwerte passt.",
       "Ein Klick mit der rechten Maustaste ins Gitter zeigt diese Befehle.",
   });
   HfErz(kTastenTitel);
