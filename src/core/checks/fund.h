@@ -80,6 +80,9 @@ class Fundweg {
   virtual ~Fundweg() = default;
   // Whether it wants the findings of that check at all; the others run as if nobody listened.
   virtual bool Hoert(int /*pruefung*/) const { return true; }
+  // Whether it wants only the findings that strike something: the safe subsets then evaluate
+  // only the subsets that can, as during a solve.
+  virtual bool NurWirksame() const { return false; }
   virtual void Gefunden(const Fund& f) = 0;
   virtual void Angewendet(const Fund&) {}
   virtual void Beendet(int /*pruefung*/) {}

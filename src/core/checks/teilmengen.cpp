@@ -128,12 +128,13 @@ void Pruefverfahren::SichereTeilmengenBerechnung(const int* ZFrei, const int* SF
     if (m) m->Angewendet();
   };
 
-  // Without a listener (as during a solve) a subset acts only when it holds as many digits of its
-  // own as cells and some other digit is still a candidate inside it; the check for that is two
-  // look-ups, so the full evaluation runs only where it may act.
+  // Without a listener for every finding (as during a solve) a subset acts only when it holds as
+  // many digits of its own as cells and some other digit is still a candidate inside it; the
+  // check for that is two look-ups, so the full evaluation runs only where it may act.
+  const bool alle = m && !weg_->NurWirksame();
   for (const Teilmenge& t : std::span(kFolge[std::size_t(NFrei)].data(), voll)) {
     const Maske innen = oder[t.sel], aussen = oder[voll ^ t.sel];
-    if (m || ((innen & aussen) != 0 && AnzahlBits(Maske(innen & ~aussen)) == t.k)) bewerte(t.sel, t.k);
+    if (alle || ((innen & aussen) != 0 && AnzahlBits(Maske(innen & ~aussen)) == t.k)) bewerte(t.sel, t.k);
   }
 }
 

@@ -3,14 +3,14 @@
 
 #include "gitterlupe.h"
 
-int Loeser::Einstufen(int von, int bis) {
+int Loeser::Einstufen(int von, int bis, Fundweg* weg) {
   Brett& b = g_.B;
   std::array<bool, 15> kaesten{};
   for (int nr = 1; nr <= 14; ++nr) kaesten[std::size_t(nr)] = kasten_[std::size_t(nr)]->Checked;
   // As during "Lösen": the checks explain nothing and report no contradiction.
   const bool keinOptLauf = g_.F.KeinOptLauf;
   g_.F.KeinOptLauf = false;
-  const AndererHoerer still(g_.P.V, nullptr);
+  const AndererHoerer hoerer(g_.P.V, weg);
   int stufe = von;
   for (; stufe <= bis; ++stufe) {
     SetzeStufe(stufe);

@@ -9,6 +9,7 @@
 #include "board/brett.h"
 #include "solver/varianten.h"
 
+class Fundweg;
 class Gitterlupe;
 struct Element;
 
@@ -102,7 +103,8 @@ class Loeser {
   // from the start values as "Lösen" runs them, and returns the first that completes the board, 0
   // when one finds it contradictory, bis + 1 when none settles it. For a puzzle with a solution,
   // von = 1 and bis = 5 give the Stufe that "Lösen" finds. The check boxes are left as they were.
-  int Einstufen(int von, int bis);
+  // A listener hears the checks' findings of every attempt (nobody does otherwise).
+  int Einstufen(int von, int bis, Fundweg* weg = nullptr);
 
   // Guessing. Each returns the level it set (RNeu); Fehler and Ende as named.
   void RatenNeu();

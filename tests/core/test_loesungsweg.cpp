@@ -1,0 +1,106 @@
+// The solving path: replayed on the puzzle it reaches exactly the board of the ladder, its hardest
+// step is the Stufe that "Lösen" finds, and computing it leaves the board as it was.
+
+#include <gtest/gtest.h>
+
+#include "hinweise/loesungsweg.h"
+#include "test_loeshilfe.h"
+#include "test_pruef_hilfen.h"
+
+namespace {
+std::vector<std::string> Auswahl() {
+  const std::vector<std::string> alle = LiesRaetsel("raetsel.txt");
+  std::vector<std::string> a;
+  for (std::size_t i = 0; i < alle.size(); ++i)
+    if (i % 9 == 0 || i + 10 >= alle.size()) a.push_back(alle[i]);
+  return a;
+}
+}  // namespace
+
+TEST(Loesungsweg, NachgespieltErreichtErDasBrettDerLeiter) {
+  for (const std::string& r : Auswahl()) {
+    SCOPED_TRACE(r);
+    LoesProgramm p;
+    Lade(p.G, Rohtext(r));
+    const Brett vorher = p.G.B;
+    const Loesungsweg w = BerechneLoesungsweg(p.G);
+    EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen);
+    EXPECT_EQ(p.G.B.Opt, vorher.Opt);
+
+    // The replay: the givens with every candidate, then step after step.
+    Brett nach = BrettAusText(r);
+    int hoechste = 0;
+    std::array<int, 15> anzahl{};
+    for (const Fund& f : w.Schritte) {
+      hoechste = std::max(hoechste, f.Stufe());
+      ++anzahl[std::size_t(f.Pruefung)];
+      if (f.Pruefung == kEinzigeOption) {
+        ASSERT_EQ(nach.Setzungen[f.Platz.Z][f.Platz.S], 0);
+        ASSERT_EQ(nach.Opt[f.Platz.Z][f.Platz.S], Bit(f.Ziffer)) << "placed with a single candidate";
+        nach.Setzungen[f.Platz.Z][f.Platz.S] = f.Ziffer;
+        continue;
+      }
+      for (int z = 1; z <= 9; ++z)
+        for (int s = 1; s <= 9; ++s) {
+          const std::size_t i = std::size_t((z - 1) * 9 + s - 1);
+          nach.Opt[z][s] = Maske((nach.Opt[z][s] & ~f.Gestrichen[i]) | f.Zurueck[i]);
+        }
+    }
+    EXPECT_EQ(anzahl, w.Anzahl);
+    // The ladder on its own, to the Stufe that settled the puzzle (or the last).
+    ASSERT_GE(w.Stufe, 1);
+    p.G.L.Einstufen(std::min(w.Stufe, 5), std::min(w.Stufe, 5));
+    const Brett& leiter = p.G.B;
+    for (int z = 1; z <= 9; ++z)
+      for (int s = 1; s <= 9; ++s) {
+        ASSERT_EQ(nach.Setzungen[z][s], leiter.Setzungen[z][s]) << z << "," << s;
+        if (leiter.Setzungen[z][s] == 0) {
+          ASSERT_EQ(Opt(nach, z, s), Opt(leiter, z, s)) << z << "," << s;
+        }
+      }
+    if (w.Stufe == 6) {
+      hoechste = 6;
+      // The guess goes to the first empty cell with the fewest candidates.
+      int wenigste = 10;
+      Ort erstes{};
+      for (int z = 1; z <= 9; ++z)
+        for (int s = 1; s <= 9; ++s)
+          if (leiter.Setzungen[z][s] == 0 && AnzahlBits(leiter.Opt[z][s]) < wenigste) {
+            wenigste = AnzahlBits(leiter.Opt[z][s]);
+            erstes = {uint8_t(z), uint8_t(s)};
+          }
+      EXPECT_EQ(w.Raten.Z, erstes.Z);
+      EXPECT_EQ(w.Raten.S, erstes.S);
+    }
+    EXPECT_EQ(hoechste, w.Stufe);
+
+    LoesProgramm loesen;
+    Lade(loesen.G, Rohtext(r));
+    loesen.G.L.LoesungBerClick();
+    EXPECT_EQ(w.Stufe, loesen.G.L.Stufe);
+  }
+}
+
+TEST(Loesungsweg, Zeilen) {
+  Fund f;
+  f.Pruefung = 4;
+  f.Art = FundArt::Einzelner;
+  f.NeueEinheit(1, 4);
+  f.Platz = {4, 6};
+  f.Ziffer = 7;
+  EXPECT_EQ(Wegzeile(12, f, "Zeilenanzahl-Auswertung"),
+            "12. Stufe 2 · Zeilenanzahl-Auswertung · Zeile 4: in Zeile 4, Spalte 6 steht die 7");
+  Fund l;
+  l.Pruefung = 8;
+  l.Art = FundArt::Linie;
+  l.NeueEinheit(3, 8);
+  l.NeueEinheit(1, 7);
+  l.Gestrichen[6 * 9 + 0] = Bit(3);
+  l.Gestrichen[6 * 9 + 8] = Bit(3) | Bit(5);
+  EXPECT_EQ(
+      Wegzeile(3, l, "Sichere Zeilen-Identifikation"),
+      "3. Stufe 3 · Sichere Zeilen-Identifikation · Quadrant 8, Zeile 7: gestrichen 3 in Zeile 7, Spalte 1; "
+      "35 in Zeile 7, Spalte 9");
+  EXPECT_EQ(Ratezeile(40, {2, 5}),
+            "40. Raten: keine Prüfung kommt weiter; die Suche rät zuerst in Zeile 2, Spalte 5");
+}
