@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "hinweise/loesungsweg.h"
+
 namespace {
 
 // The core's message texts are lines separated by carriage returns; one output line each.
@@ -49,6 +51,50 @@ std::string VarianteJson(const TLoes& v) {
   return "{\"LoesNummer\":" + std::to_string(v.LoesNummer) + ",\"LoesText\":" + JsonText(v.LoesText()) +
          ",\"Loesung\":" + (v.Loesung ? "true" : "false") + ",\"Setzungen\":\"" + Ziffern(v) +
          "\",\"Optionen\":[" + optionen + "],\"Farben\":\"" + farben + "\"}";
+}
+
+std::string Feld(int z, int s) {
+  return "[" + std::to_string(z) + "," + std::to_string(s) + "]";
+}
+
+std::string ZiffernJson(Maske m) {
+  std::string t;
+  for (int n = 1; n <= 9; ++n)
+    if (m & Bit(n)) t += (t.empty() ? "" : ",") + std::to_string(n);
+  return "[" + t + "]";
+}
+
+std::string SchrittJson(const Fund& f) {
+  std::string felder, gestrichen;
+  for (int i = 0; i < f.AnzZellen; ++i)
+    felder += (i == 0 ? "" : ",") + Feld(f.Zellen[std::size_t(i)].Z, f.Zellen[std::size_t(i)].S);
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s)
+      if (const Maske m = f.Gestrichen[z][s])
+        gestrichen += (gestrichen.empty() ? "" : ",") + std::string("{\"feld\":") + Feld(z, s) +
+                      ",\"ziffern\":" + ZiffernJson(m) + "}";
+  return "{\"pruefung\":" + std::to_string(f.Pruefung) + ",\"stufe\":" + std::to_string(f.Stufe()) +
+         ",\"felder\":[" + felder + "],\"ziffern\":" + ZiffernJson(f.Ziffern) + ",\"gestrichen\":[" +
+         gestrichen + "],\"gesetzt\":" +
+         (f.Ziffer != 0
+              ? "[{\"feld\":" + Feld(f.Platz.Z, f.Platz.S) + ",\"ziffer\":" + std::to_string(f.Ziffer) + "}]"
+              : std::string("[]")) +
+         "}";
+}
+
+std::string WegJson(const Loesungsweg& w) {
+  std::string t;
+  for (const Fund& f : w.Schritte) t += (t.empty() ? "" : ",") + SchrittJson(f);
+  if (w.Stufe == 6)
+    t += (t.empty() ? "" : ",") + std::string("{\"stufe\":6,\"raten\":") + Feld(w.Raten.Z, w.Raten.S) + "}";
+  return "[" + t + "]";
+}
+
+// The steps of each check 1..14 and the hardest check used, as tab-separated columns.
+std::string WegSpalten(const Loesungsweg& w) {
+  std::string t;
+  for (int nr = 1; nr <= 14; ++nr) t += '\t' + std::to_string(w.Anzahl[std::size_t(nr)]);
+  return t + '\t' + std::to_string(w.Schwerste);
 }
 
 }  // namespace
@@ -117,9 +163,11 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
                    " Varianten erreicht; die Lösungssuche wurde dort abgebrochen\n";
     r.Fehlerhaft = true;
   }
+  // The path from the givens that were taken; the solve above is not touched by it.
+  const Loesungsweg weg = e_.Weg ? BerechneLoesungsweg(g, g.B.SetzungenStart, g.L.Stufe) : Loesungsweg{};
   if (!e_.Json) {
     r.Ausgabe = raetsel + '\t' + leiter + '\t' + anz + '\t' + zweige + '\t' + erste + '\t' + mikro + '\t' +
-                stufe + '\t' + abgelehntText + '\n';
+                stufe + '\t' + abgelehntText + (e_.Weg ? WegSpalten(weg) : std::string()) + '\n';
     return r;
   }
   r.Ausgabe = "{\"puzzle\":" + JsonText(raetsel) + ",\"leiter\":" + JsonText(leiter) + ",\"AnzLoes\":" + anz +
@@ -129,6 +177,8 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   bool erstes = true;
   for (auto p = liste.LoesAnker(); p != liste.Keiner(); ++p, erstes = false)
     r.Ausgabe += (erstes ? "" : ",") + VarianteJson(*p);
-  r.Ausgabe += "]}\n";
+  r.Ausgabe += "]";
+  if (e_.Weg) r.Ausgabe += ",\"weg\":" + WegJson(weg);
+  r.Ausgabe += "}\n";
   return r;
 }

@@ -23,6 +23,7 @@ Optionen:
   --jobs N             N Rätsel gleichzeitig lösen (Vorgabe: die Anzahl der Prozessoren);
                        die Zeilen bleiben in der Reihenfolge der Eingabe
   --json               je Rätsel ein JSON-Objekt mit allen Varianten statt der Zeile
+  --weg                der Lösungsweg: die Schritte der Stufe, die das Rätsel entscheidet
   --version            die Versionsnummer
   --help               diese Hilfe
 
@@ -31,7 +32,8 @@ Ausgabe je Rätsel, durch Tabulatoren getrennt, jede Zeile sofort, sobald sie an
   Lösung"); 3 die Anzahl der Lösungen; 4 die Anzahl der beim Raten bewerteten Zweige; 5 die
   erste gefundene Lösung (81 Ziffern) oder -; 6 die Dauer der Lösung in Mikrosekunden; 7 die
   Stufe, die das Rätsel entschieden hat (1-5, 6 wenn geraten werden musste, 0 bei einem
-  Widerspruch); 8 die Anzahl der abgelehnten Vorgaben.
+  Widerspruch); 8 die Anzahl der abgelehnten Vorgaben. Mit --weg folgen 9-22 die Anzahl der
+  Schritte jedes der 14 Prüfverfahren und 23 die Nummer des schwersten benutzten (0: keines).
 Lösungen nach der ersten werden nur gezählt, nicht aufbewahrt: der Speicherbedarf bleibt
 auch mit --loesungen '*' gleich.
 
@@ -39,7 +41,9 @@ Mit --json enthält jedes Objekt dieselben Felder (puzzle, leiter, AnzLoes, zwei
 erste_loesung, mikrosekunden, stufe, abgelehnt) und die Liste "varianten": je Variante
 LoesNummer, LoesText, Loesung, Setzungen (81 Ziffern), Optionen (81 Ziffernfolgen) und
 Farben (81 Farbcodes). Bei 10000 Varianten wird die Lösungssuche eines Rätsels abgebrochen
-und gemeldet.
+und gemeldet. Mit --weg kommt die Liste "weg" hinzu: je Schritt pruefung (1-14, 0 für ein
+Feld mit nur einer Option), stufe, felder ([Zeile, Spalte]), ziffern, gestrichen (je Feld
+und Ziffern) und gesetzt; endet der Weg mit Raten, zuletzt {"stufe":6,"raten":[Zeile, Spalte]}.
 
 Während eines langen Laufs zeigt die Standardfehlerausgabe den Fortschritt, wenn sie ein
 Terminal ist.
@@ -119,6 +123,8 @@ Befehlszeile LiesOptionen(const std::vector<std::string>& args) {
       version = true;
     } else if (a == "--json" && !wert) {
       e.Json = true;
+    } else if (a == "--weg" && !wert) {
+      e.Weg = true;
     } else if (a == "--alle-pruefungen" && !wert) {
       e.Alle = true;
     } else if (a == "--loesungen") {

@@ -11,6 +11,8 @@ struct Einstellungen {
   std::array<bool, 15> Pruefungen{false, true, true, true};
   bool Alle = false;
   bool Json = false;
+  // The solving path after the usual columns (or as "weg" in the JSON object).
+  bool Weg = false;
   // Puzzles solved at the same time; 0 until the command line or the processor count sets it.
   int Jobs = 0;
   std::vector<std::string> Dateien;

@@ -23,7 +23,7 @@ TEST(Loesungsweg, NachgespieltErreichtErDasBrettDerLeiter) {
     LoesProgramm p;
     Lade(p.G, Rohtext(r));
     const Brett vorher = p.G.B;
-    const Loesungsweg w = BerechneLoesungsweg(p.G);
+    const Loesungsweg w = BerechneLoesungsweg(p.G, p.G.B.Setzungen);
     EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen);
     EXPECT_EQ(p.G.B.Opt, vorher.Opt);
 
@@ -42,8 +42,7 @@ TEST(Loesungsweg, NachgespieltErreichtErDasBrettDerLeiter) {
       }
       for (int z = 1; z <= 9; ++z)
         for (int s = 1; s <= 9; ++s) {
-          const std::size_t i = std::size_t((z - 1) * 9 + s - 1);
-          nach.Opt[z][s] = Maske((nach.Opt[z][s] & ~f.Gestrichen[i]) | f.Zurueck[i]);
+          nach.Opt[z][s] = Maske((nach.Opt[z][s] & ~f.Gestrichen[z][s]) | f.Zurueck[z][s]);
         }
     }
     EXPECT_EQ(anzahl, w.Anzahl);
@@ -95,8 +94,8 @@ TEST(Loesungsweg, Zeilen) {
   l.Art = FundArt::Linie;
   l.NeueEinheit(3, 8);
   l.NeueEinheit(1, 7);
-  l.Gestrichen[6 * 9 + 0] = Bit(3);
-  l.Gestrichen[6 * 9 + 8] = Bit(3) | Bit(5);
+  l.Gestrichen[7][1] = Bit(3);
+  l.Gestrichen[7][9] = Bit(3) | Bit(5);
   EXPECT_EQ(
       Wegzeile(3, l, "Sichere Zeilen-Identifikation"),
       "3. Stufe 3 · Sichere Zeilen-Identifikation · Quadrant 8, Zeile 7: gestrichen 3 in Zeile 7, Spalte 1; "

@@ -61,8 +61,8 @@ struct Fund {
   int AnzKreuzlinien = 0, AnzVerbess = 0, Widerspruch = 0;
 
   // Filled in once the check has struck: the candidates it took from each cell, and the ones it
-  // gave back (a hermit's digit, a line's only place), by cell (z - 1) * 9 + (s - 1).
-  std::array<Maske, 81> Gestrichen{}, Zurueck{};
+  // gave back (a hermit's digit, a line's only place), as the board holds candidates.
+  Feld9x9<Maske> Gestrichen{}, Zurueck{};
 
   int Stufe() const { return kStufeDer[std::size_t(Pruefung)]; }
   void NeueEinheit(int art, int nr) { Einheiten[std::size_t(AnzEinheiten++)] = {uint8_t(art), uint8_t(nr)}; }
@@ -74,7 +74,8 @@ struct Fund {
 
 // The one path of the findings. A check that has a listener tells it of each finding before it
 // strikes, with the record as far as it is known then, and again afterwards with what it struck;
-// at the end of each check it says that the check is done.
+// at the end of each check it says that the check is done. A solve attempt says "done" with
+// kEinzigeOption after it has placed the digits of cells with one candidate left.
 class Fundweg {
  public:
   virtual ~Fundweg() = default;

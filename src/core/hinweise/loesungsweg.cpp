@@ -1,5 +1,8 @@
 #include "hinweise/loesungsweg.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "gitterlupe.h"
@@ -15,24 +18,33 @@ class Wegschreiber : public Fundweg {
   void Neuanfang() {
     Schritte.clear();
     bekannt_ = b_.Setzungen;
-  }
-  void Gefunden(const Fund&) override { Platzierte(); }
-  // A step is a finding that changes the candidates of an empty cell; the flags of filled cells
-  // it may clear as well are nobody's business.
-  void Angewendet(const Fund& f) override {
-    Fund schritt = f;
-    bool aendert = false;
+    Feld9x9<Maske> leer{};
     for (int z = 1; z <= 9; ++z)
-      for (int s = 1; s <= 9; ++s) {
-        const std::size_t i = std::size_t((z - 1) * 9 + s - 1);
-        if (b_.Setzungen[z][s] != 0) {
-          schritt.Gestrichen[i] = schritt.Zurueck[i] = 0;
-        } else if ((f.Gestrichen[i] | f.Zurueck[i]) != 0) {
-          aendert = true;
-        }
-      }
-    if (aendert) Schritte.push_back(schritt);
+      for (int s = 1; s <= 9; ++s) leer[z][s] = bekannt_[z][s] == 0 ? Maske(0xFFFF) : Maske(0);
+    leer_ = std::bit_cast<Worte>(leer);
   }
+  void Gefunden(const Fund&) override {}
+  void Beendet(int pruefung) override {
+    if (pruefung == kEinzigeOption) Platzierte();
+  }
+  // A step is a finding that changes the candidates of an empty cell; the flags of filled cells
+  // it may clear as well are nobody's business. The candidate arrays are taken as 25 machine
+  // words each: a path of a few hundred steps per puzzle must cost little beside the solve.
+  void Angewendet(const Fund& f) override {
+    const Worte gestrichen = std::bit_cast<Worte>(f.Gestrichen), zurueck = std::bit_cast<Worte>(f.Zurueck);
+    uint64_t aendert = 0;
+    for (std::size_t i = 0; i < gestrichen.size(); ++i) aendert |= (gestrichen[i] | zurueck[i]) & leer_[i];
+    if (aendert == 0) return;
+    Fund& schritt = Schritte.emplace_back(f);
+    Worte g = gestrichen, z = zurueck;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+      g[i] &= leer_[i];
+      z[i] &= leer_[i];
+    }
+    schritt.Gestrichen = std::bit_cast<Feld9x9<Maske>>(g);
+    schritt.Zurueck = std::bit_cast<Feld9x9<Maske>>(z);
+  }
+
   // The digits the attempt placed since the last look, row by row as it places them.
   void Platzierte() {
     for (int z = 1; z <= 9; ++z)
@@ -40,6 +52,11 @@ class Wegschreiber : public Fundweg {
         const int v = b_.Setzungen[z][s];
         if (v == bekannt_[z][s]) continue;
         bekannt_[z][s] = v;
+        if (v != 0) {
+          // The cell's two bytes within the words of the empty cells.
+          const std::size_t byte = (std::size_t(z) * 10 + std::size_t(s)) * sizeof(Maske);
+          leer_[byte / 8] &= ~(uint64_t(0xFFFF) << (byte % 8 * 8));
+        }
         if (v < 1 || v > 9) continue;
         Fund f;
         f.Pruefung = kEinzigeOption;
@@ -58,6 +75,8 @@ class Wegschreiber : public Fundweg {
  private:
   const Brett& b_;
   Feld9x9<int> bekannt_{};
+  using Worte = std::array<uint64_t, sizeof(Feld9x9<Maske>) / sizeof(uint64_t)>;
+  Worte leer_{};  // all bits of an empty cell's candidates, none of a filled one or the margins
 };
 
 std::string Zahl(int n) {
@@ -65,7 +84,7 @@ std::string Zahl(int n) {
 }
 }  // namespace
 
-Loesungsweg BerechneLoesungsweg(Gitterlupe& g) {
+Loesungsweg BerechneLoesungsweg(Gitterlupe& g, const Feld9x9<int>& start, int stufe) {
   // Everything an attempt touches, to be put back.
   const Brett brett = g.B;
   const Schalter schalter = g.F;
@@ -75,22 +94,21 @@ Loesungsweg BerechneLoesungsweg(Gitterlupe& g) {
   Brett& b = g.B;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
-      const int v = b.Setzungen[z][s];
+      const int v = start[z][s];
       b.SetzungenStart[z][s] = v >= 1 && v <= 9 ? v : 0;
     }
   g.L.RatenVergeben = {};
   Loesungsweg w;
+  // The grade first, on the fast path; then the attempt of that Stufe once more, recorded, as the
+  // ladder runs it from the start values. A contradiction is recorded as Stufe 1 finds it.
+  w.Stufe = stufe >= 0 ? stufe : g.L.Einstufen(1, 5);
+  if (w.Stufe == 5 + 1) w.Stufe = 6;
+  const int versuch = w.Stufe == 6 ? 5 : w.Stufe == 0 ? 1 : w.Stufe;
+  b.Setzungen = b.SetzungenStart;
   Wegschreiber schreiber(b);
-  // Each Stufe on its own, as the ladder runs them from the start values; the path of the one
-  // that settles the board is kept.
-  for (int stufe = 1; stufe <= 5; ++stufe) {
-    b.Setzungen = b.SetzungenStart;
-    schreiber.Neuanfang();
-    const int ergebnis = g.L.Einstufen(stufe, stufe, &schreiber);
-    schreiber.Platzierte();
-    w.Stufe = ergebnis == stufe + 1 ? 6 : ergebnis;
-    if (w.Stufe != 6) break;
-  }
+  schreiber.Neuanfang();
+  g.L.Einstufen(versuch, versuch, &schreiber);
+  schreiber.Platzierte();
   w.Schritte = std::move(schreiber.Schritte);
   if (w.Stufe == 6) {
     const StatusErgebnis st = g.L.KonvOptStatus();
@@ -120,7 +138,7 @@ std::string Wegzeile(int nummer, const Fund& f, const std::string& pruefung) {
   bool erste = true;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
-      const Maske m = f.Gestrichen[std::size_t((z - 1) * 9 + s - 1)];
+      const Maske m = f.Gestrichen[z][s];
       if (m == 0) continue;
       t += erste ? " " : "; ";
       erste = false;

@@ -1,14 +1,15 @@
 #pragma once
 // The solving path: the ladder of "Lösen" run from the digits of a board, with every step that
 // changes the candidates of an empty cell recorded from the checks' findings, and every digit
-// the attempt places because its cell has one candidate left. The path of the Stufe that settles
-// the puzzle is kept; when none does, the path of Stufe 5 ends with the cell the search guesses
+// the attempt places because its cell has one candidate left. It is the path of the Stufe that
+// settles the puzzle; when none does, the path of Stufe 5 ends with the cell the search guesses
 // first.
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "board/brett.h"
 #include "checks/fund.h"
 
 class Gitterlupe;
@@ -25,9 +26,10 @@ struct Loesungsweg {
   int Schwerste = 0;
 };
 
-// The path from the digits of the core's board as start values. The board, the flags and the
-// controls are as before afterwards.
-Loesungsweg BerechneLoesungsweg(Gitterlupe& g);
+// The path from the given digits as start values (values outside 1..9 count as empty), graded
+// first unless the caller knows the Stufe that "Lösen" found for them. The core's board, flags
+// and controls are as before afterwards.
+Loesungsweg BerechneLoesungsweg(Gitterlupe& g, const Feld9x9<int>& start, int stufe = -1);
 
 // One step as a line of text: "12. Stufe 2 · Zeilenanzahl-Auswertung · Zeile 4: ..."; pruefung is
 // the caption of its check.

@@ -80,7 +80,7 @@ std::string Streichungen(const Fund& f, const Brett& b) {
   std::string t;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
-      const Maske m = f.Gestrichen[std::size_t((z - 1) * 9 + s - 1)];
+      const Maske m = f.Gestrichen[z][s];
       if (m == 0 || b.Setzungen[z][s] != 0) continue;
       t += "\r" + Feldname(z, s) + ": ";
       bool erste = true;
@@ -297,8 +297,7 @@ void NaechsterSchritt::Dritter() {
   } else {
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) {
-        const std::size_t i = std::size_t((z - 1) * 9 + s - 1);
-        b.Opt[z][s] = Maske((b.Opt[z][s] & ~f.Gestrichen[i]) | f.Zurueck[i]);
+        b.Opt[z][s] = Maske((b.Opt[z][s] & ~f.Gestrichen[z][s]) | f.Zurueck[z][s]);
       }
     g_.PruefungNachEingabe();
     g_.AnzOptBer();

@@ -164,9 +164,12 @@ KonvOptErgebnis Loeser::KonvOpt() {
   StatusErgebnis st;
   bool verbess = true, erf = false;
   int kons = -1;
+  Fundweg* hoerer = g_.P.V.Hoerer();
   while (!st.Wid && verbess && !erf) {
     KonvOptSchritt();
     st = Status(verbess, kons);
+    // The singles the status evaluation placed are findings of their own for whoever listens.
+    if (hoerer) hoerer->Beendet(kEinzigeOption);
     erf = AnzSetzungen > 80;
   }
   e.Widerspruch = st.Wid;
