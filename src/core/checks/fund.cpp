@@ -4,7 +4,7 @@ bool Fund::Fortschritt(const Brett& b) const {
   if (Ziffer != 0 && b.Setzungen[Platz.Z][Platz.S] == 0) return true;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s)
-      if (b.Setzungen[z][s] == 0 && Gestrichen[std::size_t((z - 1) * 9 + s - 1)] != 0) return true;
+      if (b.Setzungen[z][s] == 0 && Gestrichen[z][s] != 0) return true;
   return false;
 }
 
@@ -21,12 +21,12 @@ void Fundmelder::Melden() {
 }
 
 void Fundmelder::Angewendet() {
-  for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) {
+  // Over the whole arrays, margins included, so that the loops run without a branch.
+  for (std::size_t z = 0; z < 10; ++z)
+    for (std::size_t s = 0; s < 10; ++s) {
       const Maske alt = vorher_[z][s], neu = b_.Opt[z][s];
-      const std::size_t i = std::size_t((z - 1) * 9 + s - 1);
-      f_.Gestrichen[i] = Maske(alt & ~neu);
-      f_.Zurueck[i] = Maske(neu & ~alt);
+      f_.Gestrichen[z][s] = Maske(alt & ~neu);
+      f_.Zurueck[z][s] = Maske(neu & ~alt);
     }
   weg_.Angewendet(f_);
 }
