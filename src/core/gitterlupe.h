@@ -112,6 +112,8 @@ class Gitterlupe {
   void ZeichneUmrandungSpalte(int Spalte, Farbe ClX);
   void ZeichneUmrandungQuadrant(int Quadr, Farbe ClX);
   void ZeichneHinweis(int Art, int Nr);
+  // The frame of a row (Art 1), column (2) or box (3); nothing for other kinds.
+  void ZeichneUmrandungEinheit(int Art, int Nr, Farbe ClX);
 
  private:
   Leinwand& C() { return O.Gitterbild(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The keys the window adds to the typed characters: arrows and deletion keys that stand for the
-// grid's letter keys, and the shortcuts of undo, redo, clipboard, printing, the next step and the
-// mistakes. Keys are named
+// grid's letter keys, and the shortcuts of undo, redo, clipboard, printing, the next step, the
+// mistakes and the solving path. Keys are named
 // as the toolkit writes them portably ("Ctrl+Shift+Z", "Left", "Del").
 
 #include <array>
@@ -18,7 +18,8 @@ enum class Kuerzel {
   Einfuegen,
   Drucken,
   NaechsterSchritt,
-  FehlerZeigen
+  FehlerZeigen,
+  Loesungsweg
 };
 
 struct KuerzelEintrag {
@@ -29,7 +30,7 @@ struct KuerzelEintrag {
 };
 
 // Redo has two combinations; the first of each command is the one menus show.
-inline constexpr std::array<KuerzelEintrag, 8> kKuerzel{{
+inline constexpr std::array<KuerzelEintrag, 9> kKuerzel{{
     {"Ctrl+Z", "Strg+Z", Kuerzel::Rueckgaengig, "Rückgängig"},
     {"Ctrl+Shift+Z", "Strg+Umschalt+Z", Kuerzel::Wiederholen, "Wiederholen"},
     {"Ctrl+Y", "Strg+Y", Kuerzel::Wiederholen, "Wiederholen"},
@@ -38,6 +39,7 @@ inline constexpr std::array<KuerzelEintrag, 8> kKuerzel{{
     {"Ctrl+P", "Strg+P", Kuerzel::Drucken, "Drucken …"},
     {"Ctrl+H", "Strg+H", Kuerzel::NaechsterSchritt, "Nächster Schritt"},
     {"Ctrl+F", "Strg+F", Kuerzel::FehlerZeigen, "Fehler zeigen"},
+    {"Ctrl+L", "Strg+L", Kuerzel::Loesungsweg, "Lösungsweg …"},
 }};
 
 // The command of a key combination, or nothing when it is none of the shortcuts.

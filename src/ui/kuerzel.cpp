@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "loesungswegform.h"
 #include "sudokuform.h"
 #include "zwischenablage_druck.h"
 
@@ -28,6 +29,9 @@ void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k) {
       break;
     case Kuerzel::FehlerZeigen:
       form.Kern().Befehl("FehlerZeigen");
+      break;
+    case Kuerzel::Loesungsweg:
+      ZeigeLoesungsweg(form);
       break;
   }
   form.Spiegeln();

@@ -40,10 +40,7 @@ TEST(Loesungsweg, NachgespieltErreichtErDasBrettDerLeiter) {
         nach.Setzungen[f.Platz.Z][f.Platz.S] = f.Ziffer;
         continue;
       }
-      for (int z = 1; z <= 9; ++z)
-        for (int s = 1; s <= 9; ++s) {
-          nach.Opt[z][s] = Maske((nach.Opt[z][s] & ~f.Gestrichen[z][s]) | f.Zurueck[z][s]);
-        }
+      f.WendeAn(nach);
     }
     EXPECT_EQ(anzahl, w.Anzahl);
     // The ladder on its own, to the Stufe that settled the puzzle (or the last).

@@ -145,7 +145,7 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
     if (!a->isSeparator()) eintraege << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
   EXPECT_EQ(eintraege, QStringList({"Rückgängig Ctrl+Z", "Wiederholen Ctrl+Shift+Z", "Rätsel kopieren Ctrl+C",
                                     "Rätsel einfügen Ctrl+V", "Drucken … Ctrl+P", "Nächster Schritt Ctrl+H",
-                                    "Fehler zeigen Ctrl+F", "Neues Rätsel … Ctrl+N",
+                                    "Fehler zeigen Ctrl+F", "Lösungsweg … Ctrl+L", "Neues Rätsel … Ctrl+N",
                                     "Tasten und Kürzel … "}));
 
   QGuiApplication::clipboard()->setText(kRaetsel);
@@ -163,7 +163,7 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   EXPECT_EQ(text.value(0), "Tasten und Kürzel");
   for (const char* zeile : {"Strg+Z   Rückgängig", "Strg+Umschalt+Z   Wiederholen", "Strg+Y   Wiederholen",
                             "Strg+C   Rätsel kopieren", "Strg+V   Rätsel einfügen", "Strg+P   Drucken …",
-                            "Strg+H   Nächster Schritt", "Strg+F   Fehler zeigen"})
+                            "Strg+H   Nächster Schritt", "Strg+F   Fehler zeigen", "Strg+L   Lösungsweg …"})
     EXPECT_TRUE(text.contains(zeile)) << zeile;
 }
 

@@ -149,10 +149,7 @@ void Erklaerung::Rahmen(const Fund& f) {
       break;
     case FundArt::Linie:
       g_.ZeichneUmrandungQuadrant(f.Einheiten[0].Nr, Farben::Rot);
-      if (f.Einheiten[1].Art == 2)
-        g_.ZeichneUmrandungSpalte(f.Einheiten[1].Nr, Farben::Blau);
-      else
-        g_.ZeichneUmrandungZeile(f.Einheiten[1].Nr, Farben::Blau);
+      g_.ZeichneUmrandungEinheit(f.Einheiten[1].Art, f.Einheiten[1].Nr, Farben::Blau);
       break;
     case FundArt::Teilmenge:
     case FundArt::TeilmengeWiderspruch: {

@@ -8,6 +8,12 @@ bool Fund::Fortschritt(const Brett& b) const {
   return false;
 }
 
+void Fund::WendeAn(Brett& b) const {
+  for (std::size_t z = 0; z < 10; ++z)
+    for (std::size_t s = 0; s < 10; ++s)
+      b.Opt[z][s] = Maske((b.Opt[z][s] & ~Gestrichen[z][s]) | Zurueck[z][s]);
+}
+
 Fund& Fundmelder::Neu(int pruefung, FundArt art) {
   f_ = Fund{};
   f_.Pruefung = pruefung;

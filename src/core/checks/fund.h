@@ -67,6 +67,8 @@ struct Fund {
   int Stufe() const { return kStufeDer[std::size_t(Pruefung)]; }
   void NeueEinheit(int art, int nr) { Einheiten[std::size_t(AnzEinheiten++)] = {uint8_t(art), uint8_t(nr)}; }
   void NeueZelle(int z, int s) { Zellen[std::size_t(AnzZellen++)] = {uint8_t(z), uint8_t(s)}; }
+  // Strikes and gives back on b what it struck and gave back where it was found.
+  void WendeAn(Brett& b) const;
   // Whether it struck a candidate of an empty cell of b or determines a digit for one; the checks
   // place no digit, so b may be the board before or after the finding.
   bool Fortschritt(const Brett& b) const;

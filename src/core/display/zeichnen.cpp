@@ -186,10 +186,14 @@ void Gitterlupe::ZeichneUmrandungQuadrant(int Quadr, Farbe ClX) {
 
 void Gitterlupe::ZeichneHinweis(int Art, int Nr) {
   ZeichneGanzNeu();
+  ZeichneUmrandungEinheit(Art, Nr, Farben::Blau);
+}
+
+void Gitterlupe::ZeichneUmrandungEinheit(int Art, int Nr, Farbe ClX) {
   if (Art == 1)
-    ZeichneUmrandungZeile(Nr, Farben::Blau);
+    ZeichneUmrandungZeile(Nr, ClX);
   else if (Art == 2)
-    ZeichneUmrandungSpalte(Nr, Farben::Blau);
+    ZeichneUmrandungSpalte(Nr, ClX);
   else if (Art == 3)
-    ZeichneUmrandungQuadrant(Nr, Farben::Blau);
+    ZeichneUmrandungQuadrant(Nr, ClX);
 }

@@ -168,14 +168,7 @@ void NaechsterSchritt::Hinweis(const std::string& text) {
 }
 
 void NaechsterSchritt::RahmenEinheiten() {
-  for (const Einheit& e : Wohin(fund_)) {
-    if (e.Art == 1)
-      g_.ZeichneUmrandungZeile(e.Nr, Farben::Blau);
-    else if (e.Art == 2)
-      g_.ZeichneUmrandungSpalte(e.Nr, Farben::Blau);
-    else
-      g_.ZeichneUmrandungQuadrant(e.Nr, Farben::Blau);
-  }
+  for (const Einheit& e : Wohin(fund_)) g_.ZeichneUmrandungEinheit(e.Art, e.Nr, Farben::Blau);
 }
 
 bool NaechsterSchritt::Erster() {
@@ -295,10 +288,7 @@ void NaechsterSchritt::Dritter() {
     g_.SetzeAktiv(altZ, altS, true);
     text = "Die " + Zahl(f.Ziffer) + " steht jetzt in " + Feldname(f.Platz.Z, f.Platz.S) + ".";
   } else {
-    for (int z = 1; z <= 9; ++z)
-      for (int s = 1; s <= 9; ++s) {
-        b.Opt[z][s] = Maske((b.Opt[z][s] & ~f.Gestrichen[z][s]) | f.Zurueck[z][s]);
-      }
+    f.WendeAn(b);
     g_.PruefungNachEingabe();
     g_.AnzOptBer();
     g_.ZeichneGanzNeu();

@@ -1,0 +1,59 @@
+#include "hinweise/wegansicht.h"
+
+#include "gitterlupe.h"
+
+Wegansicht::Wegansicht(Gitterlupe& g) : g_(g), vorher_(g.B), weg_(BerechneLoesungsweg(g, g.B.Setzungen)) {
+  int nr = 0;
+  for (const Fund& f : weg_.Schritte) {
+    const std::string pruefung = f.Pruefung == kEinzigeOption
+                                     ? std::string("Feld mit nur einer Option")
+                                     : g_.E[Pruefungen::KastenName[f.Pruefung]].Caption;
+    zeilen_.push_back(Wegzeile(++nr, f, pruefung));
+  }
+  if (weg_.Stufe == 6) zeilen_.push_back(Ratezeile(++nr, weg_.Raten));
+  if (weg_.Stufe == 0) zeilen_.push_back("Die Ziffern widersprechen sich: es gibt keinen Lösungsweg.");
+  if (zeilen_.empty()) zeilen_.push_back("Das SUDOKU ist gelöst: es gibt keinen Schritt mehr.");
+}
+
+Wegansicht::~Wegansicht() {
+  g_.B = vorher_;
+  g_.ZeichneGanzNeu();
+}
+
+void Wegansicht::ZeigeSchritt(int i) {
+  Brett& b = g_.B;
+  b = vorher_;
+  const int anzahl = int(weg_.Schritte.size());
+  if (i < 0 || i > anzahl || (i == anzahl && weg_.Stufe != 6)) {
+    g_.ZeichneGanzNeu();
+    return;
+  }
+  // The path starts from the digits with every candidate; the steps before i are replayed.
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      const int v = vorher_.Setzungen[z][s];
+      b.Setzungen[z][s] = v >= 1 && v <= 9 ? v : 0;
+      b.Opt[z][s] = b.Setzungen[z][s] == 0 ? kAlleOptionen : Maske(0);
+    }
+  for (int k = 0; k < i; ++k) {
+    const Fund& f = weg_.Schritte[std::size_t(k)];
+    if (f.Pruefung == kEinzigeOption) {
+      b.Setzungen[f.Platz.Z][f.Platz.S] = f.Ziffer;
+      b.Opt[f.Platz.Z][f.Platz.S] = 0;
+      // Placed by the attempt, as "Lösen" colours what it calculates.
+      b.ClZiffer[f.Platz.Z][f.Platz.S] = Farben::Aqua;
+      continue;
+    }
+    f.WendeAn(b);
+  }
+  g_.ZeichneGanzNeu();
+  if (i == anzahl) {
+    g_.ZeichneUmrandungFeld(weg_.Raten.Z, weg_.Raten.S, Farben::Rot);
+    return;
+  }
+  const Fund& f = weg_.Schritte[std::size_t(i)];
+  for (int k = 0; k < f.AnzEinheiten; ++k)
+    g_.ZeichneUmrandungEinheit(f.Einheiten[std::size_t(k)].Art, f.Einheiten[std::size_t(k)].Nr, Farben::Blau);
+  for (int k = 0; k < f.AnzZellen; ++k)
+    g_.ZeichneUmrandungFeld(f.Zellen[std::size_t(k)].Z, f.Zellen[std::size_t(k)].S, Farben::Rot);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The solving path as the window shows it: a line per step, and on request the board as it was
+// before a step with that step's finding framed. The board is lent for that and given back
+// unchanged when the view ends.
+
+#include <string>
+#include <vector>
+
+#include "board/brett.h"
+#include "hinweise/loesungsweg.h"
+
+class Gitterlupe;
+
+class Wegansicht {
+ public:
+  // Computes the path of the core's board (its digits as start values) and keeps the board.
+  explicit Wegansicht(Gitterlupe& g);
+  // Puts the board back and redraws it.
+  ~Wegansicht();
+  Wegansicht(const Wegansicht&) = delete;
+  Wegansicht& operator=(const Wegansicht&) = delete;
+
+  const Loesungsweg& Weg() const { return weg_; }
+  // One line per step, then the guess when the path ends in one; a single line when there is
+  // no step.
+  const std::vector<std::string>& Zeilen() const { return zeilen_; }
+  // Shows the board before step i (its digits and candidates) with the step's units framed in
+  // blue and its cells in red; the guess line frames the cell guessed first. Other numbers show
+  // the board as it was.
+  void ZeigeSchritt(int i);
+
+ private:
+  Gitterlupe& g_;
+  const Brett vorher_;
+  Loesungsweg weg_;
+  std::vector<std::string> zeilen_;
+};

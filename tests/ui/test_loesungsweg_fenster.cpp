@@ -1,0 +1,69 @@
+// "Lösungsweg …" under real hands: Ctrl+L opens the list of steps, moving through it shows each
+// step's board and frames on the grid, and closing the window gives the board back.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "fenster_hilfe.h"
+#include "sudokuform.h"
+
+namespace {
+constexpr const char* kRaetsel =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+
+void Taste(QWidget* ziel, Qt::Key taste, Qt::KeyboardModifiers mod = {}) {
+  ASSERT_NE(ziel, nullptr);
+  QTest::keyClick(ziel, taste, mod);
+}
+}  // namespace
+
+TEST(LoesungswegFenster, ZeigtJedenSchrittUndGibtDasBrettZurueck) {
+  TSudokuForm form;
+  ASSERT_TRUE(ZeigeAktiv(form));
+  Gitterlupe& k = form.Kern();
+  QGuiApplication::clipboard()->setText(kRaetsel);
+  Taste(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(k.B.Setzungen[1][1], 5);
+  const Brett vorher = k.B;
+
+  int zeilen = 0;
+  bool alleOptionen = true, spaeterWeniger = false;
+  QRgb rahmen = 0;
+  // Acts once the window is there and its modal loop runs.
+  QTimer takt;
+  QObject::connect(&takt, &QTimer::timeout, [&] {
+    auto* fenster = QApplication::activeModalWidget();
+    if (!fenster || fenster->objectName() != "LoesungswegForm") return;
+    takt.stop();
+    auto* text = fenster->findChild<QPlainTextEdit*>("WegText");
+    zeilen = text->document()->blockCount();
+    // The first line: the board before any step, every empty cell with all nine candidates, and
+    // the unit of the first step framed in blue.
+    for (int z = 1; z <= 9; ++z)
+      for (int s = 1; s <= 9; ++s)
+        if (k.B.Setzungen[z][s] == 0) alleOptionen &= k.B.Opt[z][s] == kAlleOptionen;
+    // The top edge of the frame of row 1, over cell (1,4), which no cell frame of the step covers.
+    rahmen = form.Leinwand().Bild().pixel(188, 29);
+    for (int i = 0; i < 30; ++i) Taste(QApplication::focusWidget(), Qt::Key_Down);
+    for (int z = 1; z <= 9; ++z)
+      for (int s = 1; s <= 9; ++s)
+        if (k.B.Setzungen[z][s] == 0) spaeterWeniger |= k.B.Opt[z][s] != kAlleOptionen;
+    Taste(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  takt.start(10);
+  Taste(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_GT(zeilen, 30);
+  EXPECT_TRUE(alleOptionen);
+  EXPECT_TRUE(spaeterWeniger);
+  EXPECT_EQ(rahmen, qRgb(0, 0, 255));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(k.B.Setzungen, vorher.Setzungen);
+  EXPECT_EQ(k.B.Opt, vorher.Opt);
+  EXPECT_EQ(k.B.ClZiffer, vorher.ClZiffer);
+  EXPECT_NE(form.Leinwand().Bild().pixel(188, 29), qRgb(0, 0, 255)) << "the frames are gone";
+}
