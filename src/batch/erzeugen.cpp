@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ausgabe.h"
 #include "files/einzeilig.h"
 #include "generator/erzeuger.h"
 
@@ -123,6 +124,8 @@ int Hauptprogramm(int argc, char** argv) {
     std::fprintf(stderr, "gitterlupe-batch: --saat %llu\n", static_cast<unsigned long long>(saat));
   }
   const bool fortschritt = isatty(STDERR_FILENO);
+  Ausgabe aus(STDOUT_FILENO);
+  aus.SignaleAbfangen(fortschritt);
   const double cpuStart = CpuSekunden();
   const auto start = std::chrono::steady_clock::now();
   Erzeuger erzeuger;
@@ -140,10 +143,8 @@ int Hauptprogramm(int argc, char** argv) {
                    a->Stufe);
       continue;
     }
-    // Each line whole and at once, so that a stopped run leaves only whole puzzles behind.
-    const std::string zeile = Einzeilig::Schreibe(e.Raetsel) + '\n';
-    if (std::fwrite(zeile.data(), 1, zeile.size(), stdout) != zeile.size() || std::fflush(stdout) != 0) {
-      std::perror("gitterlupe-batch: Standardausgabe");
+    if (!aus.Schreibe(Einzeilig::Schreibe(e.Raetsel) + '\n')) {
+      aus.FehlerMelden();
       return 1;
     }
     ++fertig;

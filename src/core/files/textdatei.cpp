@@ -43,16 +43,8 @@ std::optional<std::string> Inhalt(const std::string& pfad) {
 template <typename F>
 void JedeZeile(std::string_view text, F&& f) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::size_t anfang = 0;
-  while (anfang < text.size()) {
-    const std::size_t ende = text.find_first_of("\r\n", anfang);
-    if (ende == std::string_view::npos) {
-      f(text.substr(anfang));
-      return;
-    }
-    f(text.substr(anfang, ende - anfang));
-    anfang = ende + (text[ende] == '\r' && ende + 1 < text.size() && text[ende + 1] == '\n' ? 2 : 1);
-  }
+  Zeilentrenner trenner;
+  while (!text.empty()) f(trenner.Naechstes(text).text);
 }
 
 bool AllesSchreiben(int fd, std::string_view text) {
@@ -107,6 +99,27 @@ bool OrdnerSichern(int ordnerFd) {
 }
 
 }  // namespace
+
+Zeilentrenner::Stueck Zeilentrenner::Naechstes(std::string_view& rest) {
+  if (nachCr_ && !rest.empty()) {
+    nachCr_ = false;
+    if (rest[0] == '\n') rest.remove_prefix(1);
+  }
+  const std::size_t ende = rest.find_first_of("\r\n");
+  if (ende == std::string_view::npos) {
+    const Stueck alles{rest, false};
+    rest = {};
+    return alles;
+  }
+  const Stueck zeile{rest.substr(0, ende), true};
+  const bool cr = rest[ende] == '\r';
+  rest.remove_prefix(ende + 1);
+  // The LF of a CR LF is taken at once where it is at hand, so that a whole text never leaves a
+  // lone LF for a call of its own.
+  if (cr && !rest.empty() && rest[0] == '\n') rest.remove_prefix(1);
+  nachCr_ = cr && rest.empty();
+  return zeile;
+}
 
 std::vector<std::string> InZeilen(std::string_view text) {
   std::vector<std::string> zeilen;

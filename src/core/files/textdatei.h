@@ -20,6 +20,22 @@ inline constexpr std::size_t kMaxZeilen = std::size_t(4) << 20;
 // empty line, and a UTF-8 byte-order mark at the start is dropped.
 std::vector<std::string> InZeilen(std::string_view text);
 
+// The line ends of InZeilen for text that arrives in parts, such as a pipe read piece by piece: a
+// CR at the end of one part and an LF at the start of the next are one line end.
+class Zeilentrenner {
+ public:
+  struct Stueck {
+    std::string_view text;
+    bool zeilenende;  // the line ends after text; otherwise it goes on in the next part
+  };
+  // Takes the next piece off the front of rest: up to its first line end, which is consumed, or
+  // all of it.
+  Stueck Naechstes(std::string_view& rest);
+
+ private:
+  bool nachCr_ = false;
+};
+
 // All lines of a regular file; nothing when it cannot be read or exceeds the limits above.
 std::optional<std::vector<std::string>> Lesen(const std::string& pfad);
 
