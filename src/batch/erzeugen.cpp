@@ -27,13 +27,6 @@ constexpr const char* kAufruf =
     "  --symmetrisch  Vorgaben symmetrisch um die Mitte, wie \"Lösche symmetrisch um die Mitte\" löscht\n"
     "  --saat S       Rätsel i (ab 0) entsteht aus der Saat S + i; dieselbe Saat gibt dieselben Rätsel\n";
 
-struct Auftrag {
-  uint64_t Anzahl = 0;
-  int Stufe = 1;
-  bool Symmetrisch = false;
-  std::optional<uint64_t> Saat;
-};
-
 template <typename T>
 std::optional<T> Zahl(std::string_view t) {
   T wert{};
@@ -41,6 +34,12 @@ std::optional<T> Zahl(std::string_view t) {
   if (t.empty() || fehler != std::errc() || ende != t.data() + t.size()) return std::nullopt;
   return wert;
 }
+
+double CpuSekunden() {
+  return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+}  // namespace
 
 std::optional<Auftrag> LiesAuftrag(int argc, char** argv, std::string& fehler) {
   Auftrag a;
@@ -94,12 +93,6 @@ std::optional<Auftrag> LiesAuftrag(int argc, char** argv, std::string& fehler) {
   }
   return a;
 }
-
-double CpuSekunden() {
-  return double(std::clock()) / CLOCKS_PER_SEC;
-}
-
-}  // namespace
 
 bool Gewuenscht(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)

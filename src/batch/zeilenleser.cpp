@@ -24,12 +24,12 @@ bool Zeilenleser::Fuellen() {
 }
 
 Zeilenleser::Art Zeilenleser::Naechste(std::string& zeile) {
-  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  using Textdatei::kBom;
   // The mark is taken from the first line rather than the first read, so that a mark split over
   // two reads of a pipe is found as well; the first line has room for it.
   const std::size_t grenze = kMaxZeile + (erste_ ? kBom.size() : 0);
   zeile.clear();
-  bool zuLang = false, gelesen = false;
+  bool zuLang = false, gelesen = false, zeilenende = false;
   for (;;) {
     if (pos_ == ende_ && !Fuellen()) {
       if (fehlernummer_ != 0) return Art::Fehler;
@@ -46,9 +46,13 @@ Zeilenleser::Art Zeilenleser::Naechste(std::string& zeile) {
       zuLang = true;
       zeile.clear();
     }
-    if (stueck.zeilenende) break;
+    if ((zeilenende = stueck.zeilenende)) break;
   }
-  if (erste_ && std::string_view(zeile).starts_with(kBom)) zeile.erase(0, kBom.size());
+  if (erste_ && std::string_view(zeile).starts_with(kBom)) {
+    zeile.erase(0, kBom.size());
+    // An input of nothing but the mark holds no line.
+    if (zeile.empty() && !zeilenende) return Art::Ende;
+  }
   erste_ = false;
   if (zeile.size() > kMaxZeile) zuLang = true;
   if (zuLang) zeile.clear();

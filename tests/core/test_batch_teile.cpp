@@ -40,7 +40,7 @@ TEST(Zeilenleser, TrenntWieOeffnenBeiJederLeseGroesse) {
   const std::string bom = "\xEF\xBB\xBF", lang(Zeilenleser::kMaxZeile, '1');
   const std::vector<std::string> texte = {
       "a\nb\nc",         "a\rb\rc\r",         "a\r\nb\r\n",        "a\r\rb\n\nc", "\r\n\r\n", bom + "x\ry",
-      bom + lang + "\r", bom + lang + "1\rz", lang + "1\n" + lang, "\r",          "a\r\n\r",
+      bom + lang + "\r", bom + lang + "1\rz", lang + "1\n" + lang, "\r",          "a\r\n\r",  bom,
   };
   for (const std::string& text : texte) {
     Gelesen erwartet;

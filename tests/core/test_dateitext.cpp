@@ -53,6 +53,11 @@ TEST(Textdatei, SchreibtCrLfUndLiestGleichZurueck) {
   EXPECT_EQ(LiesBytes(pfad), "Kommentar äöü\r\n\r\n123456789\r\nende\r\n");
   EXPECT_EQ(Textdatei::Lesen(pfad), zeilen);
   EXPECT_EQ(t.Anzahl(), 1);  // no temporary file left behind
+
+  // A first line that itself begins with a byte-order mark keeps it: reading drops only one.
+  const Zeilen mitMarke{"\xEF\xBB\xBFKommentar", "x"};
+  ASSERT_TRUE(Textdatei::Schreiben(pfad, mitMarke));
+  EXPECT_EQ(Textdatei::Lesen(pfad), mitMarke);
 }
 
 TEST(Textdatei, ZeilenumbruchInnerhalbEinerZeileWirdLeerzeichen) {

@@ -42,7 +42,7 @@ std::optional<std::string> Inhalt(const std::string& pfad) {
 // Calls f for every line of text, by the rules of InZeilen.
 template <typename F>
 void JedeZeile(std::string_view text, F&& f) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   Zeilentrenner trenner;
   while (!text.empty()) f(trenner.Naechstes(text).text);
 }
@@ -129,9 +129,11 @@ Zeilentrenner::Stueck Zeilentrenner::Naechstes(std::string_view& rest) {
   const bool cr = rest[ende] == '\r';
   rest.remove_prefix(ende + 1);
   // The LF of a CR LF is taken at once where it is at hand, so that a whole text never leaves a
-  // lone LF for a call of its own.
-  if (cr && !rest.empty() && rest[0] == '\n') rest.remove_prefix(1);
-  nachCr_ = cr && rest.empty();
+  // lone LF for a call of its own; at the end of a part it may still come with the next one.
+  if (cr && !rest.empty() && rest[0] == '\n')
+    rest.remove_prefix(1);
+  else
+    nachCr_ = cr && rest.empty();
   return zeile;
 }
 
@@ -186,7 +188,8 @@ Ergebnis Ersetzen(const std::string& pfad, std::string_view inhalt) {
 }
 
 Ergebnis Schreiben(const std::string& pfad, const std::vector<std::string>& zeilen) {
-  std::string text;
+  // Reading drops a byte-order mark at the start; one of the first line's own must survive that.
+  std::string text = !zeilen.empty() && zeilen[0].starts_with(kBom) ? std::string(kBom) : std::string();
   for (const std::string& zeile : zeilen) {
     std::size_t start = text.size();
     text += zeile;

@@ -16,6 +16,9 @@ namespace Textdatei {
 inline constexpr std::size_t kMaxBytes = std::size_t(128) << 20;
 inline constexpr std::size_t kMaxZeilen = std::size_t(4) << 20;
 
+// The UTF-8 byte-order mark that some editors put at the start of a text file.
+inline constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
 // Splits text into lines. CR LF, LF and CR each end a line; a line end at the very end adds no
 // empty line, and a UTF-8 byte-order mark at the start is dropped.
 std::vector<std::string> InZeilen(std::string_view text);
