@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -154,5 +155,46 @@ int main(int argc, char** argv) {
   Abwandlungen(l, "loes1", varianten(1));
   Schreibe(l / "loes2_crlf", varianten(2));
   Schreibe(l / "kurz", varianten(2).substr(0, varianten(2).size() * 3 / 4));
+
+  const fs::path lk = ziel / "fuzz_loeskopf";
+  const std::string loes1 = varianten(1);
+  Schreibe(lk / "loes1", loes1);
+  Schreibe(lk / "langer_kopf", std::string(400, 'K') + loes1.substr(loes1.find("\r\n")));
+
+  const fs::path oe = ziel / "fuzz_oeffnen";
+  Abwandlungen(oe, "raetsel", raetsel);
+  Schreibe(oe / "feld", feld);
+  Schreibe(oe / "einzeilig", einzeilig);
+  Schreibe(oe / "sammlung", std::string(kRaetsel) + "\r\n" + kMehrdeutig + "\r\n\r\n" + kRaetsel + "\r\n");
+
+  const fs::path ef = ziel / "fuzz_einfuegen";
+  Schreibe(ef / "zeile", kRaetsel);
+  Schreibe(ef / "block", Ersetze(feld, "\r\n", "\n"));
+  Schreibe(ef / "doppelt", "11" + std::string(79, '.'));
+
+  const fs::path em = ziel / "fuzz_entwmemo";
+  Abwandlungen(em, "memo",
+               "Entwicklungsmemo\r\nIdee: \xC3\x9C"
+               "berschrift\r\n\r\nnoch eine\r\n");
+
+  // Eight bytes that choose the sizes of the reads, then a collection with a mark, a comment, every
+  // kind of line end and a line beyond the limit.
+  const fs::path zl = ziel / "fuzz_zeilenleser";
+  const std::string sammlung = "\xEF\xBB\xBF" + std::string(kRaetsel) + "\n# Kommentar\r\n" + kMehrdeutig +
+                               "\r" + std::string(1100, '1') + "\n" + kRaetsel;
+  Schreibe(zl / "klein", std::string(8, '\x01') + sammlung);
+  Schreibe(zl / "gross", std::string(8, '\x7f') + sammlung);
+
+  // Arguments separated by NUL bytes.
+  const fs::path op = ziel / "fuzz_optionen";
+  const auto argumente = [](std::initializer_list<std::string> liste) {
+    std::string text;
+    for (const std::string& a : liste) text += (text.empty() ? "" : std::string(1, '\0')) + a;
+    return text;
+  };
+  Schreibe(op / "loesen",
+           argumente({"--loesungen", "*", "--jobs", "3", "--pruefungen=1-7,10", "--json", "datei.txt", "-"}));
+  Schreibe(op / "erzeugen", argumente({"--erzeugen", "5", "--stufe", "6", "--saat=17", "--symmetrisch"}));
+  Schreibe(op / "hilfe", argumente({"--alle-pruefungen", "--version", "--help"}));
   return 0;
 }

@@ -2,20 +2,41 @@
 // Standard output written whole lines at a time and at once, so that a stopped run leaves every
 // finished line and no partial one; and the progress line on a terminal.
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 // Writes to a file descriptor without buffering of its own; the first failed write is kept.
+//
+// Each line goes out in one write(). A pipe takes a write of up to PIPE_BUF bytes (4096 on Linux)
+// whole or not at all, so even SIGKILL cannot leave part of a result line in a pipe; a --json
+// object is one line too, but may be longer than that. When a regular file runs full (no space,
+// the file size limit), what was written of the failed line is cut off again.
 class Ausgabe {
  public:
-  explicit Ausgabe(int fd) : fd_(fd) {}
+  explicit Ausgabe(int fd);
+  // Writes one record (one or more whole lines); false once a write has failed.
   bool Schreibe(std::string_view text);
-  int Fehlernummer() const { return fehlernummer_; }
+  // Tells on standard error that the output failed, and why.
+  void FehlerMelden() const;
+
+  // From now on SIGINT and SIGTERM end the program only between two records, with the status
+  // 128 + the signal's number: a record being written is finished first, a --json object too.
+  // Call it before any other thread starts, so that every thread inherits the blocked signals.
+  // fortschritt: a progress line on the terminal is to be removed on the way out.
+  void SignaleAbfangen(bool fortschritt);
 
  private:
+  void SchreibeZeile(std::string_view zeile);
+  [[noreturn]] void Beende(int signal) const;
+
   int fd_;
+  bool regulaer_ = false, fortschritt_ = false;
   int fehlernummer_ = 0;
+  std::mutex schreiben_;
+  std::atomic<int> signal_{0};
 };
 
 // "1234 von 5000 Rätseln, 812/s, noch 0:05" on standard error, redrawn at most four times a

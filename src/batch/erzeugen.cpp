@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ausgabe.h"
 #include "files/einzeilig.h"
 #include "generator/erzeuger.h"
 
@@ -26,13 +27,6 @@ constexpr const char* kAufruf =
     "  --symmetrisch  Vorgaben symmetrisch um die Mitte, wie \"Lösche symmetrisch um die Mitte\" löscht\n"
     "  --saat S       Rätsel i (ab 0) entsteht aus der Saat S + i; dieselbe Saat gibt dieselben Rätsel\n";
 
-struct Auftrag {
-  uint64_t Anzahl = 0;
-  int Stufe = 1;
-  bool Symmetrisch = false;
-  std::optional<uint64_t> Saat;
-};
-
 template <typename T>
 std::optional<T> Zahl(std::string_view t) {
   T wert{};
@@ -40,6 +34,12 @@ std::optional<T> Zahl(std::string_view t) {
   if (t.empty() || fehler != std::errc() || ende != t.data() + t.size()) return std::nullopt;
   return wert;
 }
+
+double CpuSekunden() {
+  return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+}  // namespace
 
 std::optional<Auftrag> LiesAuftrag(int argc, char** argv, std::string& fehler) {
   Auftrag a;
@@ -94,12 +94,6 @@ std::optional<Auftrag> LiesAuftrag(int argc, char** argv, std::string& fehler) {
   return a;
 }
 
-double CpuSekunden() {
-  return double(std::clock()) / CLOCKS_PER_SEC;
-}
-
-}  // namespace
-
 bool Gewuenscht(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::string_view(argv[i]).substr(0, 10) == "--erzeugen") return true;
@@ -123,6 +117,8 @@ int Hauptprogramm(int argc, char** argv) {
     std::fprintf(stderr, "gitterlupe-batch: --saat %llu\n", static_cast<unsigned long long>(saat));
   }
   const bool fortschritt = isatty(STDERR_FILENO);
+  Ausgabe aus(STDOUT_FILENO);
+  aus.SignaleAbfangen(fortschritt);
   const double cpuStart = CpuSekunden();
   const auto start = std::chrono::steady_clock::now();
   Erzeuger erzeuger;
@@ -140,10 +136,8 @@ int Hauptprogramm(int argc, char** argv) {
                    a->Stufe);
       continue;
     }
-    // Each line whole and at once, so that a stopped run leaves only whole puzzles behind.
-    const std::string zeile = Einzeilig::Schreibe(e.Raetsel) + '\n';
-    if (std::fwrite(zeile.data(), 1, zeile.size(), stdout) != zeile.size() || std::fflush(stdout) != 0) {
-      std::perror("gitterlupe-batch: Standardausgabe");
+    if (!aus.Schreibe(Einzeilig::Schreibe(e.Raetsel) + '\n')) {
+      aus.FehlerMelden();
       return 1;
     }
     ++fertig;

@@ -116,8 +116,7 @@ int main(int argc, char** argv) {
   const Befehlszeile b = LiesOptionen(std::vector<std::string>(argv + 1, argv + argc));
   Ausgabe aus(STDOUT_FILENO);
   const auto ausgabeFehler = [&] {
-    std::fprintf(stderr, "gitterlupe-batch: Standardausgabe kann nicht geschrieben werden%s\n",
-                 Grund(aus.Fehlernummer()).c_str());
+    aus.FehlerMelden();
     return 1;
   };
   switch (b.Art) {
@@ -133,17 +132,17 @@ int main(int argc, char** argv) {
   }
   const Einstellungen& e = b.E;
   Fortschritt fortschritt(::isatty(STDERR_FILENO) == 1);
+  aus.SignaleAbfangen(fortschritt.An());
   if (fortschritt.An()) fortschritt.Gesamt(ZaehleRaetsel(e.Dateien));
 
   bool gut = true;
   Verteiler v(e, fortschritt, [&](std::vector<Ergebnis>& bereit) {
-    std::string text;
     for (const Ergebnis& r : bereit) {
       if (!r.Meldungen.empty()) Melde(fortschritt, r.Meldungen);
       gut &= !r.Fehlerhaft;
-      text += r.Ausgabe;
+      if (!aus.Schreibe(r.Ausgabe)) return false;
     }
-    return aus.Schreibe(text);
+    return true;
   });
   bool geschrieben = true;
   for (const std::string& datei : e.Dateien) {

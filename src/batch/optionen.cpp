@@ -50,7 +50,9 @@ Terminal ist.
 
 Rückgabewert 1: eine Zeile war kein Rätsel (sie wird mit Datei und Zeilennummer gemeldet und
 übersprungen), eine Vorgabe wurde abgelehnt, ein Rätsel erreichte mit --json 10000 Varianten,
-oder Lesen oder Schreiben schlug fehl. Falsche Optionen ergeben den Rückgabewert 2.
+oder Lesen oder Schreiben schlug fehl. Falsche Optionen ergeben den Rückgabewert 2. Strg+C
+(SIGINT) und SIGTERM beenden den Lauf, sobald die gerade geschriebene Zeile fertig ist, mit 130
+und 143.
 
 Neue Rätsel statt Lösungen: gitterlupe-batch --erzeugen N [--stufe K] [--symmetrisch] [--saat S]
 schreibt N Rätsel mit genau einer Lösung, die "Lösen" mit der K. Stufe löst (1-5, 6: mit

@@ -3,9 +3,7 @@
 #include <chrono>
 
 Verteiler::Verteiler(const Einstellungen& e, Fortschritt& fortschritt, Ausgeben ausgeben)
-    : fortschritt_(fortschritt), ausgeben_(std::move(ausgeben)), maxUnterwegs_(4L * e.Jobs + 16) {
-  for (int i = 0; i < e.Jobs; ++i) threads_.emplace_back([this, &e] { Arbeite(e); });
-}
+    : e_(e), fortschritt_(fortschritt), ausgeben_(std::move(ausgeben)), maxUnterwegs_(4L * e.Jobs + 16) {}
 
 Verteiler::~Verteiler() {
   {
@@ -16,8 +14,8 @@ Verteiler::~Verteiler() {
   for (std::thread& t : threads_) t.join();
 }
 
-void Verteiler::Arbeite(const Einstellungen& e) {
-  Arbeiter arbeiter(e);
+void Verteiler::Arbeite() {
+  Arbeiter arbeiter(e_);
   std::unique_lock l(m_);
   for (;;) {
     arbeit_.wait(l, [&] { return abbruch_ || eingabeZuEnde_ || !offen_.empty(); });
@@ -37,6 +35,9 @@ bool Verteiler::Loese(Auftrag a) {
     std::lock_guard l(m_);
     offen_.emplace_back(naechsteNummer_++, std::move(a));
   }
+  // A worker holds a whole core object: one more only for a puzzle that has come, never more than
+  // there are puzzles.
+  if (threads_.size() < std::size_t(e_.Jobs)) threads_.emplace_back([this] { Arbeite(); });
   arbeit_.notify_one();
   return Liefere(maxUnterwegs_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Solves puzzles on several threads, one core object each, and hands the results back in input
-// order as soon as the next one in order is done.
+// order as soon as the next one in order is done. The threads start as puzzles come, up to the
+// number asked for.
 
 #include <condition_variable>
 #include <deque>
@@ -38,10 +39,11 @@ class Verteiler {
   bool Ende();
 
  private:
-  void Arbeite(const Einstellungen& e);
+  void Arbeite();
   // Hands on what is ready, waiting while more than `hoechstens` results are still owed.
   bool Liefere(long hoechstens);
 
+  const Einstellungen& e_;
   Fortschritt& fortschritt_;
   Ausgeben ausgeben_;
   const long maxUnterwegs_;

@@ -13,6 +13,7 @@
 #include "display/geometrie.h"
 #include "farbe.h"
 #include "files/dateien.h"
+#include "files/dateizugriff.h"
 #include "files/raetseltausch.h"
 #include "files/transformationen.h"
 #include "hinweise/fehleranzeige.h"
@@ -47,6 +48,8 @@ class Gitterlupe {
   Schalter F;
   Bedienung E;
   Geometrie G;
+  // Every file the window reads or saves goes through it.
+  Dateizugriff DZ{O};
 
   Pruefungen P{*this};
   Loeser L{*this};

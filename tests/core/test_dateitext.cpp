@@ -1,5 +1,6 @@
 // Reading text files into lines and writing them safely.
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -52,6 +53,11 @@ TEST(Textdatei, SchreibtCrLfUndLiestGleichZurueck) {
   EXPECT_EQ(LiesBytes(pfad), "Kommentar äöü\r\n\r\n123456789\r\nende\r\n");
   EXPECT_EQ(Textdatei::Lesen(pfad), zeilen);
   EXPECT_EQ(t.Anzahl(), 1);  // no temporary file left behind
+
+  // A first line that itself begins with a byte-order mark keeps it: reading drops only one.
+  const Zeilen mitMarke{"\xEF\xBB\xBFKommentar", "x"};
+  ASSERT_TRUE(Textdatei::Schreiben(pfad, mitMarke));
+  EXPECT_EQ(Textdatei::Lesen(pfad), mitMarke);
 }
 
 TEST(Textdatei, ZeilenumbruchInnerhalbEinerZeileWirdLeerzeichen) {
@@ -95,12 +101,16 @@ TEST(Textdatei, FehlgeschlagenesSchreibenLaesstDieAlteDateiUnberuehrt) {
 TEST(Textdatei, ZieleDieNichtErsetztWerdenDuerfen) {
   using Art = Textdatei::Ergebnis::Art;
   struct Fall {
-    const char* name;
+    std::string name;
     Art art;
     const char* geschrieben;  // the file that then holds the new content, if any
   };
+  // The longest name a folder entry may have.
+  const std::string lang(255, 'n');
   const Fall faelle[] = {
       {"neu.txt", Art::Geschrieben, "neu.txt"},
+      {lang, Art::Geschrieben, lang.c_str()},
+      {"zu/offen.txt", Art::OrdnerSchreibgeschuetzt, nullptr},
       {"alt.txt", Art::Geschrieben, "alt.txt"},
       {"zu_alt", Art::Geschrieben, "alt.txt"},
       {"zu_zu_alt", Art::Geschrieben, "alt.txt"},
@@ -130,6 +140,11 @@ TEST(Textdatei, ZieleDieNichtErsetztWerdenDuerfen) {
     fs::create_symlink("rohr", t.Datei("zu_rohr"));
     fs::create_symlink("schleife", t.Datei("schleife"));
     fs::create_symlink("fehlt/a.txt", t.Datei("ins_nichts"));
+    // A file anyone may write, in a folder whose owner may not write it.
+    fs::create_directory(t.Datei("zu"));
+    SchreibeBytes(t.Datei("zu/offen.txt"), "alt");
+    ::chmod(t.Datei("zu/offen.txt").c_str(), 0666);
+    ::chmod(t.Datei("zu").c_str(), 0555);
     const int steckdose = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
@@ -138,8 +153,16 @@ TEST(Textdatei, ZieleDieNichtErsetztWerdenDuerfen) {
     steckdosePfad.copy(adresse.sun_path, steckdosePfad.size());
     ASSERT_EQ(::bind(steckdose, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)), 0);
 
-    EXPECT_EQ(Textdatei::Schreiben(t.Datei(f.name), {"neu"}).art, f.art);
+    const Textdatei::Ergebnis e = Textdatei::Schreiben(t.Datei(f.name), {"neu"});
+    EXPECT_EQ(e.art, f.art);
     ::close(steckdose);
+    EXPECT_EQ(LiesBytes(t.Datei("zu/offen.txt")), "alt");
+    if (f.art == Art::OrdnerSchreibgeschuetzt) {
+      EXPECT_EQ(Textdatei::SchreibfehlerText("offen.txt", e),
+                "Die Datei offen.txt\rwurde nicht gespeichert: In den Ordner " + t.Datei("zu") +
+                    "\rdürfen Sie nicht schreiben.\rEine vorhandene Datei dieses Namens bleibt unverändert.");
+    }
+    ::chmod(t.Datei("zu").c_str(), 0755);
 
     for (const char* link : {"zu_alt", "zu_zu_alt", "ins_leere", "zu_geschuetzt", "zu_rohr", "schleife"})
       EXPECT_TRUE(fs::is_symlink(t.Datei(link))) << link;
@@ -211,6 +234,41 @@ TEST(Textdatei, SchreibschutzAlsRootUndAlsNutzer) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(LiesBytes(t.Datei("root.txt")), "alt");
   EXPECT_EQ(LiesBytes(geschuetzt), "alt");
+}
+
+// An ordinary user who saves a file of one of the user's other groups: the file keeps that group,
+// as the folders of a team that share files through a group need it.
+TEST(Textdatei, NutzerBehaeltDieGruppeDerDatei) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  constexpr uid_t kNutzer = 65534;
+  constexpr gid_t kEigene = 65534, kTeam = 4242;
+  TempOrdner t;
+  ::chmod(t.Pfad().c_str(), 0777);
+  const std::string team = t.Datei("team.txt"), fremd = t.Datei("fremd.txt");
+  for (const auto& [pfad, gruppe] : {std::pair{team, kTeam}, std::pair{fremd, gid_t(4243)}}) {
+    SchreibeBytes(pfad, "alt");
+    ASSERT_EQ(::chown(pfad.c_str(), kNutzer, gruppe), 0);
+    ASSERT_EQ(::chmod(pfad.c_str(), 0664), 0);
+  }
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    const bool gut = ::setgroups(1, &kTeam) == 0 && ::setgid(kEigene) == 0 && ::setuid(kNutzer) == 0 &&
+                     Textdatei::Schreiben(team, {"neu"}) && Textdatei::Schreiben(fremd, {"neu"});
+    ::_exit(gut ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(team.c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, kTeam);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  EXPECT_EQ(LiesBytes(team), "neu\r\n");
+  // A group the user is not in cannot be set; the save still succeeds, with the user's group.
+  ASSERT_EQ(::stat(fremd.c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, kEigene);
+  EXPECT_EQ(LiesBytes(fremd), "neu\r\n");
 }
 
 // A full disk: the file size limit makes every write beyond a few bytes fail, even for root.

@@ -34,7 +34,7 @@ void EntwPanelBefehle::MemoLaden() {
 
 void EntwPanelBefehle::MemoSpeichern() {
   if (g_.F.WebVersion) return;
-  if (const auto e = Textdatei::Schreiben(kMemoDatei, g_.E["EntwMemo"].Zeilen); !e)
+  if (const auto e = g_.DZ.Schreiben(kMemoDatei, g_.E["EntwMemo"].Zeilen); e.Gescheitert())
     g_.O.Meldung(Textdatei::SchreibfehlerText(VollerName(), e));
 }
 
@@ -47,7 +47,7 @@ void EntwPanelBefehle::Lesen(bool fehlendMelden) {
       g_.O.Meldung("Die Datei " + VollerName() + "\rgibt es nicht.\rDas Memo behält seinen Text.");
     return;
   }
-  auto zeilen = Textdatei::Lesen(kMemoDatei);
+  auto zeilen = g_.DZ.Lesen(kMemoDatei);
   if (!zeilen) {
     g_.O.Meldung("Die Datei " + VollerName() +
                  "\rkonnte nicht gelesen werden.\rDas Memo behält seinen Text.");

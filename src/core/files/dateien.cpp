@@ -53,7 +53,7 @@ void Dateien::Registriere() {
 }
 
 void Dateien::Schreibe(const std::string& pfad, const std::vector<std::string>& zeilen) {
-  if (const auto e = Textdatei::Schreiben(pfad, zeilen); !e)
+  if (const auto e = g_.DZ.Schreiben(pfad, zeilen); e.Gescheitert())
     g_.O.Meldung(Textdatei::SchreibfehlerText(pfad, e));
 }
 
@@ -72,7 +72,7 @@ void Dateien::OeffnenBtClick() {
   if (!pfad) return;
   // The file is read completely before the board changes, so a file that cannot be used leaves
   // the current puzzle as it was.
-  const auto zeilen = Textdatei::Lesen(*pfad);
+  const auto zeilen = g_.DZ.Lesen(*pfad);
   if (!zeilen) {
     g_.O.Meldung("Die Datei " + *pfad + "\rkonnte nicht geöffnet werden.");
     return;
@@ -138,9 +138,9 @@ void Dateien::BildspClick() {
                  [](unsigned char c) { return char(std::tolower(c)); });
   const auto bild = g_.O.BildDaten(format);
   using Art = Textdatei::Ergebnis::Art;
-  const Textdatei::Ergebnis e = bild ? Textdatei::Ersetzen(*pfad, *bild) : Textdatei::Ergebnis{Art::Fehler};
-  if (e) return;
-  if (e.art == Art::Schreibgeschuetzt)
+  const Textdatei::Ergebnis e = bild ? g_.DZ.Ersetzen(*pfad, *bild) : Textdatei::Ergebnis{Art::Fehler};
+  if (!e.Gescheitert()) return;
+  if (e.art != Art::Fehler)
     g_.O.Meldung("Das Bild wurde nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad, e));
   else
     g_.O.Meldung(

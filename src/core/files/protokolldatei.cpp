@@ -1,9 +1,9 @@
 #include "files/protokolldatei.h"
 
-#include "files/textdatei.h"
+#include "files/dateizugriff.h"
 #include "oberflaeche.h"
 
-std::optional<EingeleseneDatei> ProtokollEinlesen(Oberflaeche& o, const std::string& titel,
+std::optional<EingeleseneDatei> ProtokollEinlesen(Oberflaeche& o, Dateizugriff& d, const std::string& titel,
                                                   const std::string& nichtsEingelesen,
                                                   const std::string& kopfAnfang, std::size_t minZeilen) {
   const auto pfad = o.DateiZumOeffnen();
@@ -11,7 +11,7 @@ std::optional<EingeleseneDatei> ProtokollEinlesen(Oberflaeche& o, const std::str
     o.HinweisDialog(titel, nichtsEingelesen, "weiter");
     return std::nullopt;
   }
-  auto zeilen = Textdatei::Lesen(*pfad);
+  auto zeilen = d.Lesen(*pfad);
   if (!zeilen) {
     o.HinweisDialog(titel,
                     nichtsEingelesen + "\rDie Datei " + *pfad + "\rkonnte nicht geöffnet werden.\rAbbruch.",

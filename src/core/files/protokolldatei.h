@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class Dateizugriff;
 class Oberflaeche;
 
 struct EingeleseneDatei {
@@ -15,6 +16,6 @@ struct EingeleseneDatei {
 
 // kopf begins the notices about the file's size ("… Ursprungsdatei ist <Pfad>\rDie Datei umfasst ");
 // after a successful read the notice that the file can be processed is shown as well.
-std::optional<EingeleseneDatei> ProtokollEinlesen(Oberflaeche& o, const std::string& titel,
+std::optional<EingeleseneDatei> ProtokollEinlesen(Oberflaeche& o, Dateizugriff& d, const std::string& titel,
                                                   const std::string& nichtsEingelesen,
                                                   const std::string& kopfAnfang, std::size_t minZeilen);

@@ -42,17 +42,9 @@ std::optional<std::string> Inhalt(const std::string& pfad) {
 // Calls f for every line of text, by the rules of InZeilen.
 template <typename F>
 void JedeZeile(std::string_view text, F&& f) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::size_t anfang = 0;
-  while (anfang < text.size()) {
-    const std::size_t ende = text.find_first_of("\r\n", anfang);
-    if (ende == std::string_view::npos) {
-      f(text.substr(anfang));
-      return;
-    }
-    f(text.substr(anfang, ende - anfang));
-    anfang = ende + (text[ende] == '\r' && ende + 1 < text.size() && text[ende + 1] == '\n' ? 2 : 1);
-  }
+  if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+  Zeilentrenner trenner;
+  while (!text.empty()) f(trenner.Naechstes(text).text);
 }
 
 bool AllesSchreiben(int fd, std::string_view text) {
@@ -88,15 +80,29 @@ bool Schreibgeschuetzt(const std::filesystem::path& datei, const struct stat& st
   return ::faccessat(AT_FDCWD, datei.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
-// Gives the new file the permissions and, where root replaces someone else's file, the owner of
-// the file it replaces; a new file gets the usual permissions.
+// Whether the user may not create a file in the folder, by the rules of Schreibgeschuetzt: root
+// may, unless the folder lies on a read-only disk or its owner may not write it.
+bool OrdnerSchreibgeschuetzt(const std::filesystem::path& ordner) {
+  if (::faccessat(AT_FDCWD, ordner.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return errno == EACCES || errno == EROFS;
+  struct stat st {};
+  return ::geteuid() == 0 && ::stat(ordner.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
+}
+
+// Gives the new file the permissions and the group of the file it replaces, and where root
+// replaces someone else's file, the owner; a new file gets the usual permissions. An ordinary user
+// may give a file only one of the user's own groups: for any other the file keeps the user's.
 bool RechteUebernehmen(int fd, const struct stat* alt) {
   if (!alt) {
     const mode_t maske = ::umask(0);
     ::umask(maske);
     return ::fchmod(fd, 0666 & ~maske) == 0;
   }
-  if (::geteuid() == 0 && ::fchown(fd, alt->st_uid, alt->st_gid) != 0) return false;
+  if (::geteuid() == 0) {
+    if (::fchown(fd, alt->st_uid, alt->st_gid) != 0) return false;
+  } else if (::fchown(fd, uid_t(-1), alt->st_gid) != 0 && errno != EPERM) {
+    return false;
+  }
   return ::fchmod(fd, alt->st_mode & 07777) == 0;
 }
 
@@ -107,6 +113,29 @@ bool OrdnerSichern(int ordnerFd) {
 }
 
 }  // namespace
+
+Zeilentrenner::Stueck Zeilentrenner::Naechstes(std::string_view& rest) {
+  if (nachCr_ && !rest.empty()) {
+    nachCr_ = false;
+    if (rest[0] == '\n') rest.remove_prefix(1);
+  }
+  const std::size_t ende = rest.find_first_of("\r\n");
+  if (ende == std::string_view::npos) {
+    const Stueck alles{rest, false};
+    rest = {};
+    return alles;
+  }
+  const Stueck zeile{rest.substr(0, ende), true};
+  const bool cr = rest[ende] == '\r';
+  rest.remove_prefix(ende + 1);
+  // The LF of a CR LF is taken at once where it is at hand, so that a whole text never leaves a
+  // lone LF for a call of its own; at the end of a part it may still come with the next one.
+  if (cr && !rest.empty() && rest[0] == '\n')
+    rest.remove_prefix(1);
+  else
+    nachCr_ = cr && rest.empty();
+  return zeile;
+}
 
 std::vector<std::string> InZeilen(std::string_view text) {
   std::vector<std::string> zeilen;
@@ -125,7 +154,7 @@ std::optional<std::vector<std::string>> Lesen(const std::string& pfad) {
 
 Ergebnis Ersetzen(const std::string& pfad, std::string_view inhalt) {
   namespace fs = std::filesystem;
-  constexpr Ergebnis kFehler{Ergebnis::Art::Fehler};
+  const Ergebnis kFehler{Ergebnis::Art::Fehler};
   const std::optional<fs::path> ziel = Ziel(pfad);
   if (!ziel) return kFehler;
   struct stat alt {};
@@ -136,9 +165,15 @@ Ergebnis Ersetzen(const std::string& pfad, std::string_view inhalt) {
   if (vorhanden && Schreibgeschuetzt(*ziel, alt)) return Ergebnis{Ergebnis::Art::Schreibgeschuetzt};
 
   const fs::path ordner = ziel->has_parent_path() ? ziel->parent_path() : fs::path(".");
+  if (OrdnerSchreibgeschuetzt(ordner)) {
+    std::error_code ec;
+    const fs::path voll = fs::absolute(ordner, ec);
+    return Ergebnis{Ergebnis::Art::OrdnerSchreibgeschuetzt, (ec ? ordner : voll).lexically_normal().string()};
+  }
   const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (ordnerFd < 0) return kFehler;
-  std::string temp = (ordner / ("." + ziel->filename().string() + ".XXXXXX")).string();
+  // Short and of its own, so that a name up to the longest the system allows can be saved.
+  std::string temp = (ordner / ".gitterlupe-XXXXXX").string();
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   bool gut = fd >= 0;
   if (gut) {
@@ -153,7 +188,8 @@ Ergebnis Ersetzen(const std::string& pfad, std::string_view inhalt) {
 }
 
 Ergebnis Schreiben(const std::string& pfad, const std::vector<std::string>& zeilen) {
-  std::string text;
+  // Reading drops a byte-order mark at the start; one of the first line's own must survive that.
+  std::string text = !zeilen.empty() && zeilen[0].starts_with(kBom) ? std::string(kBom) : std::string();
   for (const std::string& zeile : zeilen) {
     std::size_t start = text.size();
     text += zeile;
@@ -167,6 +203,9 @@ Ergebnis Schreiben(const std::string& pfad, const std::vector<std::string>& zeil
 std::string SchreibfehlerText(const std::string& pfad, Ergebnis ergebnis) {
   if (ergebnis.art == Ergebnis::Art::Schreibgeschuetzt)
     return "Die Datei " + pfad + "\rist schreibgeschützt und wurde nicht überschrieben.";
+  if (ergebnis.art == Ergebnis::Art::OrdnerSchreibgeschuetzt)
+    return "Die Datei " + pfad + "\rwurde nicht gespeichert: In den Ordner " + ergebnis.ordner +
+           "\rdürfen Sie nicht schreiben.\rEine vorhandene Datei dieses Namens bleibt unverändert.";
   return "Die Datei " + pfad +
          "\rkonnte nicht geschrieben werden.\rEine vorhandene Datei dieses Namens bleibt unverändert.";
 }

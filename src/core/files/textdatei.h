@@ -16,25 +16,50 @@ namespace Textdatei {
 inline constexpr std::size_t kMaxBytes = std::size_t(128) << 20;
 inline constexpr std::size_t kMaxZeilen = std::size_t(4) << 20;
 
+// The UTF-8 byte-order mark that some editors put at the start of a text file.
+inline constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
 // Splits text into lines. CR LF, LF and CR each end a line; a line end at the very end adds no
 // empty line, and a UTF-8 byte-order mark at the start is dropped.
 std::vector<std::string> InZeilen(std::string_view text);
 
+// The line ends of InZeilen for text that arrives in parts, such as a pipe read piece by piece: a
+// CR at the end of one part and an LF at the start of the next are one line end.
+class Zeilentrenner {
+ public:
+  struct Stueck {
+    std::string_view text;
+    bool zeilenende;  // the line ends after text; otherwise it goes on in the next part
+  };
+  // Takes the next piece off the front of rest: up to its first line end, which is consumed, or
+  // all of it.
+  Stueck Naechstes(std::string_view& rest);
+
+ private:
+  bool nachCr_ = false;
+};
+
 // All lines of a regular file; nothing when it cannot be read or exceeds the limits above.
 std::optional<std::vector<std::string>> Lesen(const std::string& pfad);
 
-// The outcome of a save. When it is not written, an existing file keeps its content; Schreibgeschuetzt
-// tells a file that the user may not write from any other failure.
+// The outcome of a save. When it is not written, an existing file keeps its content.
+// Schreibgeschuetzt: a file that the user may not write; OrdnerSchreibgeschuetzt: a folder in which
+// the user may not create the new file (ordner names it); Verzichtet: the user chose not to
+// replace the file, which needs no notice.
 struct Ergebnis {
-  enum class Art { Geschrieben, Fehler, Schreibgeschuetzt };
+  enum class Art { Geschrieben, Fehler, Schreibgeschuetzt, OrdnerSchreibgeschuetzt, Verzichtet };
   Art art;
+  std::string ordner = {};
   explicit operator bool() const { return art == Art::Geschrieben; }
+  // Whether the user has to be told that the file was not written.
+  bool Gescheitert() const { return art != Art::Geschrieben && art != Art::Verzichtet; }
 };
 
 // Replaces the file of that name by the bytes once they are complete on disk, the folder entry
 // included. A symbolic link stays and the file it names gets the content, even when that file does
 // not exist yet. A target that is no regular file (a folder, a device, a pipe) and a file that the
-// user may not write are refused.
+// user may not write are refused. The new file keeps the permissions of the old one and its group
+// where the user may set it (one of the user's groups; root keeps the owner too).
 Ergebnis Ersetzen(const std::string& pfad, std::string_view inhalt);
 
 // Writes the lines, each ended by CR LF, by the rules of Ersetzen. A line break inside a line

@@ -184,7 +184,7 @@ void LoesDatei::LoesSpBtnClick() {
   }
   L.LoesAktuell = L.Keiner();
   if (const auto pfad = g_.O.DateiZumSpeichern())
-    if (const auto e = Textdatei::Schreiben(*pfad, zeilen); !e)
+    if (const auto e = g_.DZ.Schreiben(*pfad, zeilen); e.Gescheitert())
       g_.O.HinweisDialog(kTitelSpeichern,
                          "Die Lösungen wurden nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad, e),
                          "weiter");
@@ -192,7 +192,7 @@ void LoesDatei::LoesSpBtnClick() {
 }
 
 void LoesDatei::LoesEinlBtnClick() {
-  const auto datei = ProtokollEinlesen(g_.O, kTitelEinlesen, kNichtsEingelesen,
+  const auto datei = ProtokollEinlesen(g_.O, g_.DZ, kTitelEinlesen, kNichtsEingelesen,
                                        "Es wurden Lösungen eingelesen.", LoesDateiFormat::kMinZeilen);
   if (!datei) return;
   const std::string& pfad = datei->Pfad;

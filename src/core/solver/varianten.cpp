@@ -2,14 +2,14 @@
 
 #include "solver/varianten.h"
 
-#include <unistd.h>
-
 #include <bit>
 #include <optional>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+#include "solver/speichergrenze.h"
 
 namespace {
 // Emptying a list at least this long hands the freed memory back to the system; for a few records
@@ -41,10 +41,9 @@ void LoesListe::DisposeLoesAlle() {
 }
 
 std::size_t StandardMaxVarianten() {
-  const long seiten = sysconf(_SC_PHYS_PAGES), groesse = sysconf(_SC_PAGESIZE);
   // Unknown memory: a bound that still stops a runaway search on a small machine.
-  if (seiten <= 0 || groesse <= 0) return (std::size_t(1) << 30) / kBytesJeVariante;
-  return std::size_t(seiten) / 4 * std::size_t(groesse) / kBytesJeVariante;
+  const uint64_t speicher = Speichergrenze::Verfuegbar().value_or(uint64_t(4) << 30);
+  return std::size_t(speicher / 4 / kBytesJeVariante);
 }
 
 void LoesListe::BestimmeLoesLetzt() {

@@ -152,7 +152,7 @@ class LoesListe {
 
 // What one variant costs in memory: the record, its list links and the allocator's bookkeeping.
 inline constexpr std::size_t kBytesJeVariante = sizeof(TLoes) + 4 * sizeof(void*);
-// As many variants as fit in a quarter of the machine's physical memory.
+// As many variants as fit in a quarter of the memory the process may take.
 std::size_t StandardMaxVarianten();
 
 // Fills a record from the board and the guess state; vorg is the record before it, if any.

@@ -142,7 +142,7 @@ void ZwSpeicher::DatenZWSpClick() {
     std::move(b.begin(), b.end(), std::back_inserter(zeilen));
   }
   if (const auto pfad = g_.O.DateiZumSpeichern())
-    if (const auto e = Textdatei::Schreiben(*pfad, zeilen); !e)
+    if (const auto e = g_.DZ.Schreiben(*pfad, zeilen); e.Gescheitert())
       g_.O.HinweisDialog(
           kTitelDatei,
           "Die Zwischenstände wurden nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad, e),
@@ -151,7 +151,7 @@ void ZwSpeicher::DatenZWSpClick() {
 }
 
 void ZwSpeicher::DatenZWEinlClick() {
-  const auto datei = ProtokollEinlesen(g_.O, kTitelDatei, kNichtsEingelesen,
+  const auto datei = ProtokollEinlesen(g_.O, g_.DZ, kTitelDatei, kNichtsEingelesen,
                                        "Es wurden neue Zwischenstände eingelesen.", ZwDatei::kMinZeilen);
   if (!datei) return;
   const std::string& pfad = datei->Pfad;
