@@ -9,7 +9,6 @@
 #include <QFormLayout>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QShortcut>
 #include <memory>
 #include <optional>
 #include <random>
@@ -117,10 +116,4 @@ void NeuesRaetsel(TSudokuForm& fenster, std::chrono::milliseconds fortschrittNac
                 "\rBitte noch einmal versuchen.");
   }
   fenster.Spiegeln();
-}
-
-void NeuesRaetselKuerzel(TSudokuForm& fenster) {
-  auto* kuerzel = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), &fenster);
-  kuerzel->setObjectName("NeuesRaetselKuerzel");
-  QObject::connect(kuerzel, &QShortcut::activated, &fenster, [&fenster] { NeuesRaetsel(fenster); });
 }
