@@ -241,6 +241,42 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
   EXPECT_EQ(K().B.Setzungen[2][2], 7);
 }
 
+// Ctrl with a digit tints that digit's cells and its candidates on the grid shown, from any
+// control; the same key again or Ctrl+0 clears it. The picture itself stays as drawn.
+TEST_F(Gewohnheiten, StrgMitZifferHebtSieHervor) {
+  QGuiApplication::clipboard()->setText(kRaetsel);
+  Taste(Qt::Key_V, Qt::ControlModifier);
+  const QImage bildVorher = form.Leinwand().Bild();
+  // Cell (1, 1) holds a 5; (1, 3) is empty and may still take a 4 (its candidate 4 starts at
+  // (126, 44)), but no 5; (1, 2) holds a 3.
+  const QPoint fuenf(33, 68), vierBeiDrei(126 + 10, 44 + 11), leer(121 + 3, 31 + 38), drei(78, 68);
+  const auto farbe = [&](QPoint p) { return bild->grab().toImage().pixelColor(p); };
+  const auto weiss = [](QColor c) { return c.red() > 240 && c.green() > 240 && c.blue() > 240; };
+  ASSERT_TRUE(weiss(farbe(fuenf)));
+  ASSERT_TRUE(weiss(farbe(vierBeiDrei)));
+
+  kommentar->setFocus();
+  const QString text = kommentar->text();
+  Taste(Qt::Key_5, Qt::ControlModifier);
+  EXPECT_FALSE(weiss(farbe(fuenf)));
+  EXPECT_GT(farbe(fuenf).red(), 200);
+  EXPECT_TRUE(weiss(farbe(leer))) << "the empty cell has no 5 left";
+  EXPECT_TRUE(weiss(farbe(drei)));
+  EXPECT_EQ(form.Leinwand().Bild(), bildVorher);
+  EXPECT_EQ(kommentar->text(), text) << "the key never reaches the edit";
+
+  Taste(Qt::Key_4, Qt::ControlModifier);
+  EXPECT_TRUE(weiss(farbe(fuenf)));
+  const QColor kandidat = farbe(vierBeiDrei);
+  EXPECT_GT(kandidat.red(), 200);
+  EXPECT_LT(kandidat.blue(), 120);
+  Taste(Qt::Key_4, Qt::ControlModifier);
+  EXPECT_TRUE(weiss(farbe(vierBeiDrei)));
+  Taste(Qt::Key_5, Qt::ControlModifier);
+  Taste(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_TRUE(weiss(farbe(fuenf)));
+}
+
 // Runs a command-line tool and gives its standard output.
 QString Ausgabe(const char* programm, const QStringList& argumente) {
   const QString pfad = QStandardPaths::findExecutable(programm);
