@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -239,6 +240,20 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
   Taste(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(kommentar->text(), vorher);
   EXPECT_EQ(K().B.Setzungen[2][2], 7);
+
+  // "Über Gitterlupe …" names the version and the licence.
+  QString ueber;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    ueber = box->text() + " " + box->informativeText();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  Taste(Qt::Key_H, Qt::AltModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), menue(3));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_B);
+  EXPECT_TRUE(ueber.contains("Gitterlupe " GITTERLUPE_VERSION)) << ueber.toStdString();
+  EXPECT_TRUE(ueber.contains("GPL-3.0-or-later"));
 }
 
 // Ctrl with a digit tints that digit's cells and its candidates on the grid shown, from any
