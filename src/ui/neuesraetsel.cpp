@@ -8,13 +8,13 @@
 #include <QElapsedTimer>
 #include <QFormLayout>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <memory>
 #include <optional>
 #include <random>
 
 #include "generator/erzeuger.h"
 #include "sudokuform.h"
+#include "uebersetzung.h"
 
 namespace {
 
@@ -43,11 +43,7 @@ std::optional<Wahl> Frage(QWidget* eltern) {
   auto* symmetrisch = new QCheckBox("Symmetrisch um die Mitte", &dialog);
   symmetrisch->setObjectName("SymmetrischCB");
   symmetrisch->setChecked(LetzteWahl().Symmetrisch);
-  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  knoepfe->button(QDialogButtonBox::Ok)->setText("Erzeugen");
-  knoepfe->button(QDialogButtonBox::Cancel)->setText("Abbrechen");
-  QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* knoepfe = WeiterOderAbbrechen(dialog, "Erzeugen");
   auto* form = new QFormLayout(&dialog);
   form->addRow("Schwierigkeit:", stufe);
   form->addRow(symmetrisch);

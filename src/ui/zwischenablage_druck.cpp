@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 
 #include "sudokuform.h"
+#include "uebersetzung.h"
 
 namespace {
 // The grid's own size in the core's drawing units.
@@ -35,11 +35,7 @@ std::optional<Blattart> FrageArt(QWidget* eltern) {
   auto* stand = new QRadioButton("Aktueller Stand: alle Ziffern und Optionen wie im Fenster", &dialog);
   stand->setObjectName("StandRB");
   (LetzteArt() == Blattart::ZumLoesen ? loesen : stand)->setChecked(true);
-  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  knoepfe->button(QDialogButtonBox::Ok)->setText("Weiter …");
-  knoepfe->button(QDialogButtonBox::Cancel)->setText("Abbrechen");
-  QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* knoepfe = WeiterOderAbbrechen(dialog, "Weiter …");
   auto* spalte = new QVBoxLayout(&dialog);
   spalte->addWidget(loesen);
   spalte->addWidget(stand);
