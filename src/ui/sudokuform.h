@@ -66,8 +66,8 @@ class TSudokuForm : public QWidget, public Oberflaeche {
   void Verbinde();
   void Klick(const QString& name);
   void ZeigeDialogHintergrund();
-  // The text-file save dialog: text files offered first, ".txt" added to a name without an
-  // extension; for pictures the same with PNG.
+  // A save dialog that offers the files of filter first, adds endung to a name without an
+  // extension and starts in the folder last used in this run.
   std::optional<std::string> Speicherdialog(const QString& filter, const QString& endung);
 
   QtLeinwand leinwand_{465, 465};
