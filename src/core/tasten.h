@@ -36,9 +36,10 @@ struct KuerzelEintrag {
 };
 
 // The table behind the keys, the menu bar, the grid's context menu and the key help, so that none
-// of them can name a command the others lack. Each menu lists its commands in table order. Redo
-// has two combinations; the first of each command is the one menus show.
-inline constexpr std::array<KuerzelEintrag, 10> kKuerzel{{
+// of them can name a command the others lack: a new command is a row here and a case of the
+// window's command switch. Each menu lists its commands in table order. Redo has two
+// combinations; the first of each command is the one menus show.
+inline constexpr auto kKuerzel = std::to_array<KuerzelEintrag>({
     {"Ctrl+N", "Strg+N", Kuerzel::NeuesRaetsel, "&Neues Rätsel …", Menue::Datei, true},
     {"Ctrl+V", "Strg+V", Kuerzel::Einfuegen, "Rätsel &einfügen", Menue::Datei, true},
     {"Ctrl+C", "Strg+C", Kuerzel::Kopieren, "Rätsel &kopieren", Menue::Datei, true},
@@ -49,7 +50,7 @@ inline constexpr std::array<KuerzelEintrag, 10> kKuerzel{{
     {"Ctrl+Y", "Strg+Y", Kuerzel::Wiederholen, "&Wiederholen", Menue::Bearbeiten, true},
     {"", "", Kuerzel::TastenHilfe, "&Tasten und Kürzel …", Menue::Hilfe, true},
     {"", "", Kuerzel::Ueber, "Ü&ber Gitterlupe …", Menue::Hilfe, false},
-}};
+});
 
 // A menu's caption with the letter that opens it.
 const char* MenueText(Menue m);
