@@ -105,6 +105,8 @@ void NeuesRaetsel(TSudokuForm& fenster, std::chrono::milliseconds fortschrittNac
   }
   Gitterlupe& g = fenster.Kern();
   if (e.Gefunden) {
+    // One undo step, as for every other way of loading a puzzle.
+    const Verlauf::Aenderung aenderung(g.V);
     g.D.StartwerteLaden(e.Raetsel, {}, ErzeugerKommentar(auftrag) + " - " + g.O.DatumZeit());
   } else if (!e.Abgebrochen) {
     g.O.Meldung("Aus " + std::to_string(e.Gitter) +
