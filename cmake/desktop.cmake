@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gitterlupe as a desktop application: the window icon compiled into the program, and the install
 # rules for the programs, the menu entry, the icon, the software-centre metadata and the manual pages.
 # The version comes from project(); the id names the desktop entry, the icon and the metadata alike.
@@ -20,12 +21,21 @@ configure_file(data/gitterlupe.metainfo.xml.in ${data_out}/${GITTERLUPE_APP_ID}.
 configure_file(data/gitterlupe.1.in ${data_out}/gitterlupe.1 @ONLY)
 configure_file(data/gitterlupe-batch.1.in ${data_out}/gitterlupe-batch.1 @ONLY)
 
+# Compresses a file written at configure time beside it (FILE.gz), without a time stamp, so that
+# the same sources give the same bytes.
+find_program(GZIP gzip REQUIRED)
+function(gitterlupe_gzip datei)
+  execute_process(COMMAND ${GZIP} -9nc INPUT_FILE ${datei} OUTPUT_FILE ${datei}.gz COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+gitterlupe_gzip(${data_out}/gitterlupe.1)
+gitterlupe_gzip(${data_out}/gitterlupe-batch.1)
+
 install(TARGETS gitterlupe gitterlupe-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${data_out}/${GITTERLUPE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/gitterlupe.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${GITTERLUPE_APP_ID}.svg)
 install(FILES ${data_out}/${GITTERLUPE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${data_out}/gitterlupe.1 ${data_out}/gitterlupe-batch.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${data_out}/gitterlupe.1.gz ${data_out}/gitterlupe-batch.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Installs into a fresh folder under build/ and checks the result the way a distribution would.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CTest: installs the build into PREFIX, expects every installed file, runs both validators on
 # the desktop entry and the metadata, and asks the installed programs for help and version, the window
 # program on a terminal without any display.
@@ -23,7 +24,7 @@ set(desktop "${PREFIX}/share/applications/${APP_ID}.desktop")
 set(metainfo "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
 foreach(datei bin/gitterlupe bin/gitterlupe-batch share/applications/${APP_ID}.desktop
               share/icons/hicolor/scalable/apps/${APP_ID}.svg share/metainfo/${APP_ID}.metainfo.xml
-              share/man/man1/gitterlupe.1 share/man/man1/gitterlupe-batch.1)
+              share/man/man1/gitterlupe.1.gz share/man/man1/gitterlupe-batch.1.gz share/doc/gitterlupe/copyright)
   if(NOT EXISTS "${PREFIX}/${datei}")
     message(FATAL_ERROR "not installed: ${datei}")
   endif()

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   if (const auto ende = BeantworteOhneFenster(argc, argv)) return *ende;
   QApplication app(argc, argv);
   if (const auto ende = MeldeUebrigeArgumente()) return *ende;
+  const QString datei = LiesBefehlszeile(QCoreApplication::arguments()).datei;
   SetzeAnwendungsIdentitaet();
   // Before any window exists, so that every dialog of Qt speaks German.
   QtAufDeutsch();
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
   // Every help topic opens a window of its own; this first instance is never shown.
   THilfeForm hilfe;
   form.show();
+  // After the first activation, which would otherwise put the date behind the file's comment.
+  if (!datei.isEmpty()) form.Oeffne(datei.toStdString());
   return app.exec();
 }

@@ -29,7 +29,8 @@ class Oberflaeche {
   // The toolkit's standard message box: information, one button OK.
   virtual void Meldung(const std::string& text) = 0;
 
-  // File dialogs without filter and default extension; nothing when cancelled.
+  // File dialogs; nothing when cancelled. The save dialogs may offer a kind of file and add its
+  // extension to a name without one.
   virtual std::optional<std::string> DateiZumOeffnen() = 0;
   virtual std::optional<std::string> DateiZumSpeichern() = 0;
   virtual std::optional<std::string> BildDateiZumSpeichern() = 0;

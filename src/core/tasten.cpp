@@ -4,8 +4,37 @@
 
 std::optional<Kuerzel> KuerzelFuer(std::string_view tasten) {
   for (const KuerzelEintrag& k : kKuerzel)
-    if (tasten == k.Tasten) return k.Befehl;
+    if (!tasten.empty() && tasten == k.Tasten) return k.Befehl;
   return std::nullopt;
+}
+
+const char* MenueText(Menue m) {
+  switch (m) {
+    case Menue::Datei:
+      return "&Datei";
+    case Menue::Bearbeiten:
+      return "&Bearbeiten";
+    case Menue::Raetsel:
+      return "&Rätsel";
+    case Menue::Hilfe:
+      return "&Hilfe";
+  }
+  return "";
+}
+
+std::string OhneKuerzelzeichen(std::string_view text) {
+  std::string ohne;
+  for (char c : text)
+    if (c != '&') ohne += c;
+  return ohne;
+}
+
+std::optional<int> MarkierungsTaste(std::string_view tasten) {
+  constexpr std::string_view kStrg = "Ctrl+";
+  if (tasten.size() != kStrg.size() + 1 || !tasten.starts_with(kStrg)) return std::nullopt;
+  const char c = tasten.back();
+  if (c < '0' || c > '9') return std::nullopt;
+  return c - '0';
 }
 
 std::optional<char> BrettTaste(std::string_view tasten) {

@@ -1,8 +1,8 @@
 #pragma once
 // The keys the window adds to the typed characters: arrows and deletion keys that stand for the
-// grid's letter keys, and the shortcuts of undo, redo, clipboard, printing, the next step, the
-// mistakes and the solving path. Keys are named
-// as the toolkit writes them portably ("Ctrl+Shift+Z", "Left", "Del").
+// grid's letter keys, the shortcuts of the menu bar's commands, and Ctrl with a digit marking that
+// digit on the grid. Keys are named as the toolkit writes them portably ("Ctrl+Shift+Z", "Left",
+// "Del").
 
 #include <array>
 #include <optional>
@@ -12,35 +12,61 @@
 class Gitterlupe;
 
 enum class Kuerzel {
+  NeuesRaetsel,
+  Einfuegen,
+  Kopieren,
+  Drucken,
+  Beenden,
   Rueckgaengig,
   Wiederholen,
-  Kopieren,
-  Einfuegen,
-  Drucken,
   NaechsterSchritt,
   FehlerZeigen,
-  Loesungsweg
+  Loesungsweg,
+  TastenHilfe,
+  Ueber,
 };
+
+// The menus of the menu bar, in their order from left to right.
+enum class Menue { Datei, Bearbeiten, Raetsel, Hilfe };
 
 struct KuerzelEintrag {
-  const char* Tasten;   // portable name of the key combination
+  const char* Tasten;   // portable name of the key combination; "" for a command without one
   const char* Anzeige;  // how the help names it
   Kuerzel Befehl;
-  const char* Text;  // the command's caption in the grid's context menu
+  const char* Text;  // the command's caption, '&' before the letter that opens it from its menu
+  Menue Im;          // the menu of the menu bar that offers it
+  bool Kontext;      // also in the grid's context menu
 };
 
-// Redo has two combinations; the first of each command is the one menus show.
-inline constexpr std::array<KuerzelEintrag, 9> kKuerzel{{
-    {"Ctrl+Z", "Strg+Z", Kuerzel::Rueckgaengig, "Rückgängig"},
-    {"Ctrl+Shift+Z", "Strg+Umschalt+Z", Kuerzel::Wiederholen, "Wiederholen"},
-    {"Ctrl+Y", "Strg+Y", Kuerzel::Wiederholen, "Wiederholen"},
-    {"Ctrl+C", "Strg+C", Kuerzel::Kopieren, "Rätsel kopieren"},
-    {"Ctrl+V", "Strg+V", Kuerzel::Einfuegen, "Rätsel einfügen"},
-    {"Ctrl+P", "Strg+P", Kuerzel::Drucken, "Drucken …"},
-    {"Ctrl+H", "Strg+H", Kuerzel::NaechsterSchritt, "Nächster Schritt"},
-    {"Ctrl+F", "Strg+F", Kuerzel::FehlerZeigen, "Fehler zeigen"},
-    {"Ctrl+L", "Strg+L", Kuerzel::Loesungsweg, "Lösungsweg …"},
-}};
+// The table behind the keys, the menu bar, the grid's context menu and the key help, so that none
+// of them can name a command the others lack: a new command is a row here and a case of the
+// window's command switch. Each menu lists its commands in table order. Redo has two
+// combinations; the first of each command is the one menus show.
+inline constexpr auto kKuerzel = std::to_array<KuerzelEintrag>({
+    {"Ctrl+N", "Strg+N", Kuerzel::NeuesRaetsel, "&Neues Rätsel …", Menue::Datei, true},
+    {"Ctrl+V", "Strg+V", Kuerzel::Einfuegen, "Rätsel &einfügen", Menue::Datei, true},
+    {"Ctrl+C", "Strg+C", Kuerzel::Kopieren, "Rätsel &kopieren", Menue::Datei, true},
+    {"Ctrl+P", "Strg+P", Kuerzel::Drucken, "&Drucken …", Menue::Datei, true},
+    {"Ctrl+Q", "Strg+Q", Kuerzel::Beenden, "&Beenden", Menue::Datei, false},
+    {"Ctrl+Z", "Strg+Z", Kuerzel::Rueckgaengig, "&Rückgängig", Menue::Bearbeiten, true},
+    {"Ctrl+Shift+Z", "Strg+Umschalt+Z", Kuerzel::Wiederholen, "&Wiederholen", Menue::Bearbeiten, true},
+    {"Ctrl+Y", "Strg+Y", Kuerzel::Wiederholen, "&Wiederholen", Menue::Bearbeiten, true},
+    {"Ctrl+H", "Strg+H", Kuerzel::NaechsterSchritt, "&Nächster Schritt", Menue::Raetsel, true},
+    {"Ctrl+F", "Strg+F", Kuerzel::FehlerZeigen, "&Fehler zeigen", Menue::Raetsel, true},
+    {"Ctrl+L", "Strg+L", Kuerzel::Loesungsweg, "&Lösungsweg …", Menue::Raetsel, true},
+    {"", "", Kuerzel::TastenHilfe, "&Tasten und Kürzel …", Menue::Hilfe, true},
+    {"", "", Kuerzel::Ueber, "Ü&ber Gitterlupe …", Menue::Hilfe, false},
+});
+
+// A menu's caption with the letter that opens it.
+const char* MenueText(Menue m);
+
+// A caption without its '&', as the help writes it.
+std::string OhneKuerzelzeichen(std::string_view text);
+
+// The digit that Ctrl with a digit key marks on the grid ("Ctrl+5" is 5), 0 for "Ctrl+0", which
+// clears the mark; nothing for any other key.
+std::optional<int> MarkierungsTaste(std::string_view tasten);
 
 // The command of a key combination, or nothing when it is none of the shortcuts.
 std::optional<Kuerzel> KuerzelFuer(std::string_view tasten);

@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <cstdio>
 
 namespace {
 
 constexpr const char* kHilfe =
-    R"(Aufruf: gitterlupe [OPTION]
+    R"(Aufruf: gitterlupe [OPTION] [DATEI]
 
 Assistent zum Analysieren und Lösen von 9×9-Sudokus. Ohne Option öffnet sich das
-Programmfenster; Rätsel ohne Fenster löst gitterlupe-batch.
+Programmfenster; eine DATEI wird darin geöffnet wie mit „Öffnen“ (eine Rätseldatei,
+eine Datei mit einem Rätsel je Zeile oder ein Block aus neun Zeilen). Rätsel ohne
+Fenster löst gitterlupe-batch.
 
 Optionen:
   -h, --help      diese Hilfe
@@ -34,19 +37,19 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente) {
   parser.addOption(hilfe);
   parser.addOption(version);
   const bool gelesen = parser.parse(argumente);
-  if (parser.isSet(hilfe)) return {Befehlszeile::Art::Hilfe, kHilfe};
-  if (parser.isSet(version)) return {Befehlszeile::Art::Version, "gitterlupe " GITTERLUPE_VERSION "\n"};
+  if (parser.isSet(hilfe)) return {Befehlszeile::Art::Hilfe, kHilfe, {}};
+  if (parser.isSet(version)) return {Befehlszeile::Art::Version, "gitterlupe " GITTERLUPE_VERSION "\n", {}};
   QString fehler;
   if (!gelesen && !parser.unknownOptionNames().isEmpty()) {
     fehler = QString("unbekannte Option „%1“").arg(parser.unknownOptionNames().constFirst());
   } else if (!gelesen) {
     fehler = parser.errorText();
-  } else if (!parser.positionalArguments().isEmpty()) {
-    fehler = QString("unerwartetes Argument „%1“").arg(parser.positionalArguments().constFirst());
+  } else if (parser.positionalArguments().size() > 1) {
+    fehler = QString("unerwartetes Argument „%1“").arg(parser.positionalArguments().at(1));
   } else {
-    return {};
+    return {Befehlszeile::Art::Starten, QString(), parser.positionalArguments().value(0)};
   }
-  return {Befehlszeile::Art::Fehler, "gitterlupe: " + fehler + "\nMehr mit: gitterlupe --help\n"};
+  return {Befehlszeile::Art::Fehler, "gitterlupe: " + fehler + "\nMehr mit: gitterlupe --help\n", {}};
 }
 
 std::optional<int> BeantworteOhneFenster(int argc, char** argv) {
@@ -75,4 +78,19 @@ void SetzeAnwendungsIdentitaet() {
   // Lets a Wayland desktop match the windows to the menu entry and its icon.
   QGuiApplication::setDesktopFileName(GITTERLUPE_APP_ID);
   QApplication::setWindowIcon(ProgrammSymbol());
+}
+
+void UeberGitterlupe(QWidget* eltern) {
+  QMessageBox box(eltern);
+  box.setObjectName("UeberDlg");
+  box.setWindowTitle("Über Gitterlupe");
+  box.setIconPixmap(ProgrammSymbol().pixmap(64, 64));
+  box.setTextFormat(Qt::RichText);
+  box.setText("<b>Gitterlupe " GITTERLUPE_VERSION "</b>");
+  box.setInformativeText(
+      "Assistent zum Analysieren und Lösen von 9×9-SUDOKUs.<br><br>"
+      "Lizenz: GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede spätere Version "
+      "(GPL-3.0-or-later).<br>Gitterlupe ist freie Software: Sie dürfen sie unter den Bedingungen "
+      "dieser Lizenz weitergeben und verändern. Sie wird ohne jede Gewährleistung bereitgestellt.");
+  box.exec();
 }

@@ -13,10 +13,13 @@ struct Befehlszeile {
   enum class Art { Starten, Hilfe, Version, Fehler };
   Art art = Art::Starten;
   QString text;
+  QString datei;  // the puzzle to open at the start, when one is named
 };
 
-// Reads the program's arguments (the program name first). The window reads no files or settings
-// from the command line, so anything besides --help and --version is an error.
+class QWidget;
+
+// Reads the program's arguments (the program name first): --help, --version, or at most one file
+// to open as "Öffnen" does (the desktop entry passes the file a file manager opens with it).
 Befehlszeile LiesBefehlszeile(const QStringList& argumente);
 
 // Before the application exists: prints the help or the version and gives the exit code, so that
@@ -24,7 +27,7 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente);
 std::optional<int> BeantworteOhneFenster(int argc, char** argv);
 
 // Once the application has taken Qt's own options (-platform, -style …) out of the arguments:
-// reports whatever is left and gives the exit code; nothing when there is nothing left.
+// reports what the window cannot use and gives the exit code; nothing when the window is to open.
 std::optional<int> MeldeUebrigeArgumente();
 
 // The icon of every window, from the program's resources.
@@ -32,3 +35,6 @@ QIcon ProgrammSymbol();
 
 // Gives the running application its name, version, desktop entry and window icon.
 void SetzeAnwendungsIdentitaet();
+
+// "Über Gitterlupe …": name, version, purpose and licence.
+void UeberGitterlupe(QWidget* eltern);

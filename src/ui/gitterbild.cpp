@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "display/markierung.h"
 #include "eingabeweg.h"
 #include "sudokuform.h"
 
@@ -14,6 +15,11 @@ TGitterBild::TGitterBild(TSudokuForm& form, QWidget* eltern) : QWidget(eltern), 
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TGitterBild::Markiere(int ziffer) {
+  markiert_ = ziffer == markiert_ ? 0 : ziffer;
+  update();
+}
+
 void TGitterBild::paintEvent(QPaintEvent*) {
   QtLeinwand& leinwand = form_.Leinwand();
   // Moved to a screen of another ratio: the twin starts there from the picture and is sharp
@@ -21,6 +27,12 @@ void TGitterBild::paintEvent(QPaintEvent*) {
   leinwand.SetzeAufloesung(devicePixelRatioF());
   QPainter p(this);
   p.drawImage(rect(), leinwand.Anzeige());
+  // Multiplied onto the picture: white turns yellow, blue and black digits stay dark and legible.
+  p.setCompositionMode(QPainter::CompositionMode_Multiply);
+  const Gitterlupe& kern = form_.Kern();
+  for (const Markierung& m : ZiffernMarkierungen(kern.B, kern.G, markiert_))
+    p.fillRect(QRect(QPoint(m.x1, m.y1), QPoint(m.x2 - 1, m.y2 - 1)),
+               m.Zelle ? QColor(255, 236, 140) : QColor(255, 190, 60));
 }
 
 void TGitterBild::mousePressEvent(QMouseEvent* ereignis) {

@@ -1,5 +1,7 @@
 #pragma once
-// The image control of the grid: shows the retained picture and passes clicks to the core.
+// The image control of the grid: shows the retained picture and passes clicks to the core. A
+// digit marked from the keyboard is tinted over the picture shown, never drawn into it, so that
+// the saved picture and the printed page stay as the drawing made them.
 
 #include <QWidget>
 
@@ -11,6 +13,11 @@ class TGitterBild : public QWidget {
  public:
   TGitterBild(TSudokuForm& form, QWidget* eltern);
 
+  // Marks a digit 1..9 wherever it stands or may still stand; the same digit again or 0 clears
+  // the mark.
+  void Markiere(int ziffer);
+  int Markiert() const { return markiert_; }
+
  protected:
   void paintEvent(QPaintEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
@@ -18,4 +25,5 @@ class TGitterBild : public QWidget {
 
  private:
   TSudokuForm& form_;
+  int markiert_ = 0;
 };

@@ -45,3 +45,5 @@ void HilfeALBtnClick();
 void HilfeTrfBtnClick();
 void HilfeZwSpBtnClick();
 void LoesKommBerPanelHilfeBtnClick();
+// Every key and shortcut, from the menu bar's "Hilfe" and the grid's context menu.
+void TastenHilfe();

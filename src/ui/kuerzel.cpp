@@ -3,26 +3,42 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "anwendung.h"
+#include "gitterbild.h"
+#include "hilfeerz.h"
 #include "loesungswegform.h"
+#include "neuesraetsel.h"
 #include "sudokuform.h"
 #include "zwischenablage_druck.h"
 
 void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k) {
   switch (k) {
+    case Kuerzel::NeuesRaetsel:
+      NeuesRaetsel(form);
+      break;
+    case Kuerzel::Einfuegen:
+      FuegeRaetselEin(form);
+      break;
+    case Kuerzel::Kopieren:
+      KopiereRaetsel(form);
+      break;
+    case Kuerzel::Drucken:
+      DruckeMitDialog(form);
+      break;
+    case Kuerzel::Beenden:
+      form.close();
+      break;
     case Kuerzel::Rueckgaengig:
       form.Kern().V.Rueckgaengig();
       break;
     case Kuerzel::Wiederholen:
       form.Kern().V.Wiederholen();
       break;
-    case Kuerzel::Kopieren:
-      KopiereRaetsel(form);
+    case Kuerzel::TastenHilfe:
+      TastenHilfe();
       break;
-    case Kuerzel::Einfuegen:
-      FuegeRaetselEin(form);
-      break;
-    case Kuerzel::Drucken:
-      DruckeMitDialog(form);
+    case Kuerzel::Ueber:
+      UeberGitterlupe(&form);
       break;
     case Kuerzel::NaechsterSchritt:
       form.Kern().Befehl("NaechsterSchritt");
@@ -38,11 +54,15 @@ void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k) {
 }
 
 bool FensterTaste(TSudokuForm& form, const QKeyEvent& taste, const std::string& fokus) {
-  // The keypad's arrows and Delete are the same keys.
+  // The keypad's arrows, Delete and digits are the same keys.
   const QKeyCombination kombination(taste.modifiers() & ~Qt::KeypadModifier, Qt::Key(taste.key()));
   const std::string name = QKeySequence(kombination).toString(QKeySequence::PortableText).toStdString();
   if (const auto k = KuerzelFuer(name)) {
     KuerzelAusfuehren(form, *k);
+    return true;
+  }
+  if (const auto ziffer = MarkierungsTaste(name)) {
+    form.Gitter().Markiere(*ziffer);
     return true;
   }
   if (!Sondertaste(form.Kern(), name, fokus)) return false;

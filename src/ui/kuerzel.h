@@ -1,6 +1,7 @@
 #pragma once
 // The keys the main window adds to the typed characters: arrows and deletion keys for the grid,
-// and the shortcuts of undo, redo, clipboard and printing, wherever the focus is in the window.
+// the shortcuts of the menu bar's commands and Ctrl with a digit marking it on the grid, wherever
+// the focus is in the window.
 
 #include <string>
 
@@ -9,7 +10,7 @@
 class QKeyEvent;
 class TSudokuForm;
 
-// Runs the command of a shortcut (also from the grid's context menu).
+// Runs the command of a shortcut, also from the menu bar and the grid's context menu.
 void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k);
 
 // True when the key was one of these and has been handled; the focused control must then not

@@ -8,14 +8,13 @@
 #include <QElapsedTimer>
 #include <QFormLayout>
 #include <QProgressDialog>
-#include <QPushButton>
-#include <QShortcut>
 #include <memory>
 #include <optional>
 #include <random>
 
 #include "generator/erzeuger.h"
 #include "sudokuform.h"
+#include "uebersetzung.h"
 
 namespace {
 
@@ -44,11 +43,7 @@ std::optional<Wahl> Frage(QWidget* eltern) {
   auto* symmetrisch = new QCheckBox("Symmetrisch um die Mitte", &dialog);
   symmetrisch->setObjectName("SymmetrischCB");
   symmetrisch->setChecked(LetzteWahl().Symmetrisch);
-  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  knoepfe->button(QDialogButtonBox::Ok)->setText("Erzeugen");
-  knoepfe->button(QDialogButtonBox::Cancel)->setText("Abbrechen");
-  QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* knoepfe = WeiterOderAbbrechen(dialog, "Erzeugen");
   auto* form = new QFormLayout(&dialog);
   form->addRow("Schwierigkeit:", stufe);
   form->addRow(symmetrisch);
@@ -110,6 +105,8 @@ void NeuesRaetsel(TSudokuForm& fenster, std::chrono::milliseconds fortschrittNac
   }
   Gitterlupe& g = fenster.Kern();
   if (e.Gefunden) {
+    // One undo step, as for every other way of loading a puzzle.
+    const Verlauf::Aenderung aenderung(g.V);
     g.D.StartwerteLaden(e.Raetsel, {}, ErzeugerKommentar(auftrag) + " - " + g.O.DatumZeit());
   } else if (!e.Abgebrochen) {
     g.O.Meldung("Aus " + std::to_string(e.Gitter) +
@@ -117,10 +114,4 @@ void NeuesRaetsel(TSudokuForm& fenster, std::chrono::milliseconds fortschrittNac
                 "\rBitte noch einmal versuchen.");
   }
   fenster.Spiegeln();
-}
-
-void NeuesRaetselKuerzel(TSudokuForm& fenster) {
-  auto* kuerzel = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), &fenster);
-  kuerzel->setObjectName("NeuesRaetselKuerzel");
-  QObject::connect(kuerzel, &QShortcut::activated, &fenster, [&fenster] { NeuesRaetsel(fenster); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // "Neues Rätsel …": asks for the Stufe and the symmetry, makes the puzzle and loads it as
-// "Öffnen" loads one. Ctrl+N on the main window and the grid's context menu lead here.
+// "Öffnen" loads one. Ctrl+N, the menu "Datei" and the grid's context menu lead here.
 
 #include <chrono>
 
@@ -10,6 +10,3 @@ class TSudokuForm;
 // the making. A making that takes longer than fortschrittNach shows a progress window with
 // "Abbrechen".
 void NeuesRaetsel(TSudokuForm& fenster, std::chrono::milliseconds fortschrittNach = std::chrono::seconds(1));
-
-// Ctrl+N on the main window.
-void NeuesRaetselKuerzel(TSudokuForm& fenster);

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageWriter>
 #include <QInputDialog>
@@ -25,9 +26,8 @@
 #include "gitterbild.h"
 #include "hilfeerz.h"
 #include "infoform.h"
-#include "kontextmenue.h"
 #include "loesfortschritt.h"
-#include "neuesraetsel.h"
+#include "menues.h"
 
 namespace {
 QString Q(const std::string& s) {
@@ -56,10 +56,11 @@ TSudokuForm::TSudokuForm() {
   leinwand_.SetzeAufloesung(devicePixelRatioF());
   kern_ = std::make_unique<Gitterlupe>(*this);
   Verbinde();
-  RichteKontextmenueEin(*this, *SImage);
+  menues_ = std::make_unique<Menues>(*this, *leiste_, *SImage);
+  // The window's size counts the menu bar, whose height its menus decide.
+  Einpassen();
   Spiegeln();
   eingabeweg_ = std::make_unique<Eingabeweg>(*this);
-  NeuesRaetselKuerzel(*this);
 }
 
 TSudokuForm::~TSudokuForm() = default;
@@ -112,6 +113,7 @@ void TSudokuForm::Spiegeln() {
       const std::string name = seiten->widget(i)->objectName().toStdString();
       seiten->setTabText(i, Q(kern_->E[name].Caption));
     }
+  if (menues_) menues_->Spiegeln(*kern_);
   spiegelt_ = false;
 }
 
@@ -215,22 +217,64 @@ void TSudokuForm::Meldung(const std::string& text) {
   QMessageBox::information(this, windowTitle(), Q(text));
 }
 
+namespace {
+// The folder of the last file chosen in this run, where every file dialog starts.
+QString& LetzterOrdner() {
+  static QString ordner;
+  return ordner;
+}
+
+void MerkeOrdner(const QString& pfad) {
+  LetzterOrdner() = QFileInfo(pfad).absolutePath();
+}
+}  // namespace
+
+void TSudokuForm::ZeichneAuf(::Leinwand& ziel, const std::function<void()>& zeichnen) {
+  umgeleitet_ = &ziel;
+  zeichnen();
+  umgeleitet_ = nullptr;
+}
+
+void TSudokuForm::Oeffne(const std::string& pfad) {
+  const QString voll = QFileInfo(Q(pfad)).absoluteFilePath();
+  vorgegebeneDatei_ = voll.toStdString();
+  Klick("OeffnenBt");
+  vorgegebeneDatei_.reset();
+}
+
 std::optional<std::string> TSudokuForm::DateiZumOeffnen() {
+  if (vorgegebeneDatei_) {
+    MerkeOrdner(Q(*vorgegebeneDatei_));
+    return vorgegebeneDatei_;
+  }
   const ZurueckNachDialog zurueck(*this);
-  const QString pfad = QFileDialog::getOpenFileName(this);
+  const QString pfad = QFileDialog::getOpenFileName(this, QString(), LetzterOrdner());
   if (pfad.isEmpty()) return std::nullopt;
+  MerkeOrdner(pfad);
+  return pfad.toStdString();
+}
+
+std::optional<std::string> TSudokuForm::Speicherdialog(const QString& filter, const QString& endung) {
+  const ZurueckNachDialog zurueck(*this);
+  QFileDialog dialog(this);
+  dialog.setObjectName("Speicherdialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({filter, "Alle Dateien (*)"});
+  // Added only to a name without any extension, so that "feld.sud" stays as typed.
+  dialog.setDefaultSuffix(endung);
+  if (!LetzterOrdner().isEmpty()) dialog.setDirectory(LetzterOrdner());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString pfad = dialog.selectedFiles().constFirst();
+  MerkeOrdner(pfad);
   return pfad.toStdString();
 }
 
 std::optional<std::string> TSudokuForm::DateiZumSpeichern() {
-  const ZurueckNachDialog zurueck(*this);
-  const QString pfad = QFileDialog::getSaveFileName(this);
-  if (pfad.isEmpty()) return std::nullopt;
-  return pfad.toStdString();
+  return Speicherdialog("Textdateien (*.txt)", "txt");
 }
 
 std::optional<std::string> TSudokuForm::BildDateiZumSpeichern() {
-  return DateiZumSpeichern();
+  return Speicherdialog("PNG-Bilder (*.png)", "png");
 }
 
 std::optional<std::string> TSudokuForm::BildDaten(const std::string& format) {

@@ -3,6 +3,7 @@
 // state into the widgets after each command.
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -10,6 +11,8 @@
 #include "qtleinwand.h"
 
 class Eingabeweg;
+class Menues;
+class QMenuBar;
 class TGitterBild;
 
 class TSudokuForm : public QWidget, public Oberflaeche {
@@ -21,13 +24,19 @@ class TSudokuForm : public QWidget, public Oberflaeche {
 
   Gitterlupe& Kern() { return *kern_; }
   QtLeinwand& Leinwand() { return leinwand_; }
+  TGitterBild& Gitter() { return *SImage; }
   // The widget of a named control, or nullptr.
   QWidget* Steuer(const QString& name) const;
   // Writes the core's control state into the widgets (signals blocked).
   void Spiegeln();
+  // Lets the core draw onto another canvas (a printed page) for the time of zeichnen.
+  void ZeichneAuf(::Leinwand& ziel, const std::function<void()>& zeichnen);
+  // Opens a file as "Öffnen" does, as if the file dialog had named it (a file from the command
+  // line or the file manager).
+  void Oeffne(const std::string& pfad);
 
   // Oberflaeche
-  ::Leinwand& Gitterbild() override { return leinwand_; }
+  ::Leinwand& Gitterbild() override { return umgeleitet_ ? *umgeleitet_ : leinwand_; }
   void HinweisDialog(const std::string& titel, const std::string& text, const std::string& aktion) override;
   bool FrageDialog(const std::string& titel, const std::string& text) override;
   bool ErklaerungsDialog(const std::string& titel, const std::string& text,
@@ -59,9 +68,17 @@ class TSudokuForm : public QWidget, public Oberflaeche {
   void Verbinde();
   void Klick(const QString& name);
   void ZeigeDialogHintergrund();
+  // A save dialog that offers the files of filter first, adds endung to a name without an
+  // extension and starts in the folder last used in this run.
+  std::optional<std::string> Speicherdialog(const QString& filter, const QString& endung);
 
   QtLeinwand leinwand_{465, 465};
+  ::Leinwand* umgeleitet_ = nullptr;
   TGitterBild* SImage = nullptr;
+  QMenuBar* leiste_ = nullptr;
+  std::unique_ptr<Menues> menues_;
+  // Answers the next open dialog instead of asking.
+  std::optional<std::string> vorgegebeneDatei_;
   std::map<QString, QWidget*> steuer_;
   std::unique_ptr<Gitterlupe> kern_;
   // Declared after the core, so that routing stops before the core goes.

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include "bildschirm.h"
 #include "eingabeweg.h"
 #include "gitterbild.h"
+#include "schrift.h"
 #include "sudokuform.h"
 
 namespace {
@@ -89,11 +91,13 @@ void Hintergrund(QWidget* w, const QColor& farbe) {
   w->setAutoFillBackground(true);
 }
 
-// A small button whose caption stands out in red bold ("X", "?" of a panel).
+// A small button whose caption stands out in red bold ("X", "?" of a panel). Its face stays light
+// on a dark desktop too, where red on a dark grey could hardly be read.
 QPushButton* RoterKnopf(QWidget* eltern, const char* name, const QRect& r) {
   auto* b = Knopf(eltern, name, r);
   Fett(b);
   QPalette pal = b->palette();
+  pal.setColor(QPalette::Button, Qt::white);
   pal.setColor(QPalette::ButtonText, Qt::red);
   b->setPalette(pal);
   return b;
@@ -288,8 +292,9 @@ void BaueEntwPanel(QWidget* p) {
 void TSudokuForm::BaueLayout() {
   const Bedienung entwurf;
   setWindowTitle("Gitterlupe");
+  setFont(Entwurfsschrift());
   // The controls sit on a surface of the design's size inside a scroll area, so that on a screen
-  // smaller than the window everything can still be reached.
+  // smaller than the window everything can still be reached. The menu bar stands above it.
   auto* rollbereich = new QScrollArea(this);
   rollbereich->setFrameShape(QFrame::NoFrame);
   auto* f = new QWidget;
@@ -297,8 +302,10 @@ void TSudokuForm::BaueLayout() {
   rollbereich->setWidget(f);
   auto* rahmen = new QVBoxLayout(this);
   rahmen->setContentsMargins(0, 0, 0, 0);
+  rahmen->setSpacing(0);
+  leiste_ = new QMenuBar(this);
+  rahmen->setMenuBar(leiste_);
   rahmen->addWidget(rollbereich);
-  Einpassen();
 
   BaueKopf(f);
 
@@ -332,7 +339,7 @@ void TSudokuForm::BaueLayout() {
 }
 
 void TSudokuForm::Einpassen() {
-  const QSize voll(kBreite, kHoehe);
+  const QSize voll(kBreite, kHoehe + leiste_->sizeHint().height());
   const QSize groesse = Eingepasst(voll, *this);
   if (groesse == voll) {
     setFixedSize(voll);

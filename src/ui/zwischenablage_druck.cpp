@@ -1,20 +1,49 @@
 #include "zwischenablage_druck.h"
 
+#include <QButtonGroup>
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "sudokuform.h"
+#include "uebersetzung.h"
 
 namespace {
 // The grid's own size in the core's drawing units.
 constexpr int kGitter = 465;
-// Beyond this the picture of the grid only grows in memory, not in sharpness: a cell is then
-// about 200 device pixels wide.
-constexpr int kHoechsteDruckaufloesung = 600;
+
+// The last choice is offered again, for the rest of the session.
+Blattart& LetzteArt() {
+  static Blattart art = Blattart::ZumLoesen;
+  return art;
+}
+
+std::optional<Blattart> FrageArt(QWidget* eltern) {
+  QDialog dialog(eltern);
+  dialog.setObjectName("DruckartDlg");
+  dialog.setWindowTitle("Drucken");
+  auto* loesen = new QRadioButton("Rätsel zum Lösen: nur die Startwerte, ohne Optionen", &dialog);
+  loesen->setObjectName("ZumLoesenRB");
+  auto* stand = new QRadioButton("Aktueller Stand: alle Ziffern und Optionen wie im Fenster", &dialog);
+  stand->setObjectName("StandRB");
+  (LetzteArt() == Blattart::ZumLoesen ? loesen : stand)->setChecked(true);
+  auto* knoepfe = WeiterOderAbbrechen(dialog, "Weiter …");
+  auto* spalte = new QVBoxLayout(&dialog);
+  spalte->addWidget(loesen);
+  spalte->addWidget(stand);
+  spalte->addWidget(knoepfe);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  LetzteArt() = loesen->isChecked() ? Blattart::ZumLoesen : Blattart::Stand;
+  return LetzteArt();
+}
 }  // namespace
 
 void KopiereRaetsel(TSudokuForm& form) {
@@ -26,7 +55,7 @@ void FuegeRaetselEin(TSudokuForm& form) {
   form.Spiegeln();
 }
 
-void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite) {
+void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite, Blattart art) {
   const QString ueberschrift = QString::fromStdString(form.Kern().E["SudKommentarEd"].Text);
   QFont schrift = maler.font();
   schrift.setPointSize(12);
@@ -39,34 +68,29 @@ void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite) {
   const int abstand = kopf.height() / 2;
   const int seitenlaenge = std::min(seite.width(), seite.height() - kopf.height() - abstand);
   if (seitenlaenge <= 0) return;
-  // The core draws in its own units onto a canvas of its own whose sharp picture has the device's
-  // pixels; the picture on screen stays as it is, highlights included.
-  QtLeinwand druck(kGitter, kGitter);
-  druck.Bild().fill(Qt::white);
-  druck.SetzeAufloesung(double(seitenlaenge) / kGitter);
-  std::swap(form.Leinwand(), druck);
-  form.Kern().ZeichneGanzNeu();
-  std::swap(form.Leinwand(), druck);
-  QImage bild = druck.Anzeige();
-  bild.setDevicePixelRatio(1);
-  const QPoint links(seite.left() + (seite.width() - seitenlaenge) / 2, kopf.bottom() + abstand);
-  maler.drawImage(QRect(links, QSize(seitenlaenge, seitenlaenge)), bild);
+  maler.save();
+  maler.translate(seite.left() + (seite.width() - seitenlaenge) / 2, kopf.bottom() + abstand);
+  maler.scale(qreal(seitenlaenge) / kGitter, qreal(seitenlaenge) / kGitter);
+  VektorLeinwand blatt(maler);
+  form.ZeichneAuf(blatt, [&form, art] { ZeichneBlatt(form.Kern(), art); });
+  maler.restore();
 }
 
-void Drucke(TSudokuForm& form, QPrinter& drucker) {
-  if (drucker.resolution() > kHoechsteDruckaufloesung) drucker.setResolution(kHoechsteDruckaufloesung);
+void Drucke(TSudokuForm& form, QPrinter& drucker, Blattart art) {
   QPainter maler;
   if (maler.begin(&drucker)) {
     // The painter's origin is the top left corner of the printable area.
     DruckeSeite(form, maler,
-                QRect(QPoint(0, 0), drucker.pageLayout().paintRectPixels(drucker.resolution()).size()));
+                QRect(QPoint(0, 0), drucker.pageLayout().paintRectPixels(drucker.resolution()).size()), art);
     if (maler.end()) return;
   }
   form.Meldung("Das Gitter konnte nicht gedruckt werden.");
 }
 
 void DruckeMitDialog(TSudokuForm& form) {
+  const auto art = FrageArt(&form);
+  if (!art) return;
   QPrinter drucker(QPrinter::HighResolution);
   QPrintDialog dialog(&drucker, &form);
-  if (dialog.exec() == QDialog::Accepted) Drucke(form, drucker);
+  if (dialog.exec() == QDialog::Accepted) Drucke(form, drucker, *art);
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "display/blatt.h"
+
 class QPainter;
 class QPrinter;
 class QRect;
@@ -12,9 +14,10 @@ class TSudokuForm;
 void KopiereRaetsel(TSudokuForm& form);
 void FuegeRaetselEin(TSudokuForm& form);
 
-// Ctrl+P: Qt's print dialog, then the page.
+// Ctrl+P: asks what to print ("Rätsel zum Lösen" or "Aktueller Stand"), then Qt's print dialog,
+// then the page.
 void DruckeMitDialog(TSudokuForm& form);
 // The page: the comment line as a heading, below it the grid as large as the page allows, drawn
-// anew at the device's resolution rather than enlarged from the picture on screen.
-void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite);
-void Drucke(TSudokuForm& form, QPrinter& drucker);
+// by the core as vectors straight onto the page; the picture on screen stays as it is.
+void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite, Blattart art);
+void Drucke(TSudokuForm& form, QPrinter& drucker, Blattart art);

@@ -144,15 +144,16 @@ TEST(DateiRaetsel, WiederholteZifferWirdAbgewiesenDieErsteBleibt) {
 // A file that cannot be used leaves board, comment and store as they were.
 TEST(DateiRaetsel, UnbrauchbareDateiAendertNichts) {
   TempOrdner t;
-  Textdatei::Schreiben(t.Datei("neun.txt"), Zeilen(9, "123456789"));
+  // Nine lines are a grid and open; eight are neither a grid nor a puzzle file.
+  Textdatei::Schreiben(t.Datei("acht.txt"), Zeilen(8, "123456789"));
   struct Fall {
     std::string pfad;
     std::string meldung;
   };
   const Fall faelle[] = {
-      {t.Datei("neun.txt"),
-       "Die Datei " + t.Datei("neun.txt") +
-           "\rumfasst nur 9 Zeilen.\rEine SUDOKU-Datei besteht aus einer Kommentarzeile und "
+      {t.Datei("acht.txt"),
+       "Die Datei " + t.Datei("acht.txt") +
+           "\rumfasst nur 8 Zeilen.\rEine SUDOKU-Datei besteht aus einer Kommentarzeile und "
            "neun Zeilen mit Ziffern.\rAbbruch."},
       {t.Datei("fehlt.txt"), "Die Datei " + t.Datei("fehlt.txt") + "\rkonnte nicht geöffnet werden."},
       {t.Pfad().string(), "Die Datei " + t.Pfad().string() + "\rkonnte nicht geöffnet werden."},

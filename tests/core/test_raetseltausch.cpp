@@ -157,3 +157,64 @@ TEST(Zwischenablage, AnderesBleibtOhneFolgen) {
 }
 
 }  // namespace
+
+namespace {
+// The grid of a puzzle line as "Feld speichern" writes it: nine rows of nine digits.
+Zeilen Gitter(const char* zeile) {
+  Zeilen z;
+  for (std::size_t i = 0; i < 9; ++i) z.push_back(std::string(zeile).substr(i * 9, 9));
+  return z;
+}
+
+// A bare nine-line grid opens as its digits; what is no such grid stays with the other readers.
+TEST(NeunzeiligeDatei, WelcheDateienGitterSind) {
+  Zeilen mitLuecken = Gitter(kEins);
+  for (std::string& z : mitLuecken) z = z.substr(0, 3) + " " + z.substr(3, 3) + " " + z.substr(6) + " ";
+  Zeilen kurz = Gitter(kEins), lang = Gitter(kEins);
+  kurz[4].pop_back();
+  lang[4] += "1";
+  Zeilen mitEnde = Gitter(kEins);
+  mitEnde.insert(mitEnde.end(), {"", "  "});
+  struct Fall {
+    const char* name;
+    Zeilen zeilen;
+    const char* raetsel;  // nullptr: no grid
+  };
+  Zeilen acht = Gitter(kEins);
+  acht.pop_back();
+  const Fall faelle[] = {
+      {"wie Feld speichern", Gitter(kEins), kEins},
+      {"Punkte", Gitter(kDrei), kDrei},
+      {"Blöcke wie im grünen Feld", mitLuecken, kEins},
+      {"Leerzeilen am Ende", mitEnde, kEins},
+      {"kurze Zeile", kurz, nullptr},
+      {"lange Zeile", lang, nullptr},
+      {"acht Zeilen", acht, nullptr},
+      {"Rätseldatei", RaetselZeilen("", BrettAusText(kEins)), nullptr},
+      {"Puzzlezeile", {kEins}, nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const auto ziffern = NeunzeiligesRaetsel(f.zeilen);
+    ASSERT_EQ(ziffern.has_value(), f.raetsel != nullptr);
+    if (ziffern) {
+      EXPECT_EQ(Einzeilig::Schreibe(*ziffern), Punkte(f.raetsel));
+    }
+  }
+
+  // "Öffnen" reads what "Feld speichern" wrote, instead of refusing nine lines.
+  TempOrdner t;
+  Programm p;
+  Textdatei::Schreiben(
+      t.Datei("feld.txt"),
+      FeldZeilen({"Startwert", "", "530 070 000", "600 195 000", "098 000 060", "", "800 060 003",
+                  "400 803 001", "700 020 006", "", "060 000 280", "000 419 005", "000 080 079"}));
+  p.O.Dateien.push_back(t.Datei("feld.txt"));
+  p.G.Befehl("OeffnenBt");
+  EXPECT_EQ(Ziffern(p.G.B), Punkte(kEins));
+  EXPECT_EQ(p.G.B.ClZiffer[1][1], Farben::Schwarz);
+  EXPECT_TRUE(
+      p.G.E["SudKommentarEd"].Text.starts_with("Eingelesene Startwerte von Datei " + t.Datei("feld.txt")));
+  EXPECT_TRUE(p.O.Meldungen.empty());
+}
+}  // namespace

@@ -25,6 +25,26 @@ TEST(Tasten, KuerzelUndBrettTasten) {
   EXPECT_EQ(BrettTaste("Del"), 'l');
   EXPECT_EQ(BrettTaste("Backspace"), 'l');
   EXPECT_EQ(BrettTaste("Shift+Left"), std::nullopt);
+  EXPECT_EQ(KuerzelFuer(""), std::nullopt) << "a command without keys is no key's command";
+  EXPECT_EQ(MarkierungsTaste("Ctrl+5"), 5);
+  EXPECT_EQ(MarkierungsTaste("Ctrl+0"), 0);
+  for (const char* keine : {"5", "Ctrl+Shift+5", "Alt+5", "Ctrl+A", "Ctrl+", "Ctrl+55"})
+    EXPECT_EQ(MarkierungsTaste(keine), std::nullopt) << keine;
+}
+
+// Every command of the table can be reached: a menu offers it, and a key leads to it unless it
+// has none; no key stands for two commands.
+TEST(Tasten, JederBefehlHatSeinMenueUndJedeTasteEinenBefehl) {
+  for (const KuerzelEintrag& k : kKuerzel) {
+    SCOPED_TRACE(k.Text);
+    EXPECT_NE(std::string(k.Text).find('&'), std::string::npos) << "a letter opens it from its menu";
+    EXPECT_EQ(OhneKuerzelzeichen(k.Text).find('&'), std::string::npos);
+    if (*k.Tasten) {
+      EXPECT_EQ(KuerzelFuer(k.Tasten), k.Befehl);
+    }
+    EXPECT_EQ(*k.Tasten == 0, *k.Anzeige == 0);
+  }
+  EXPECT_EQ(OhneKuerzelzeichen("Ü&ber Gitterlupe …"), "Über Gitterlupe …");
 }
 
 // Each arrow ends where its letter key ends, from the middle and at the edges.

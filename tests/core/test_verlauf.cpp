@@ -22,15 +22,24 @@ struct Abbild {
   Feld9x9<Farbe> Farben;
   int Takt, Zeile, Spalte;
   bool Startwerte;
-  std::string NeuBt;
+  std::string NeuBt, Kommentar;
   bool operator==(const Abbild&) const = default;
 };
 
 Abbild Von(Gitterlupe& g) {
   const Brett& b = g.B;
-  return {b.Setzungen,         b.Schritt, b.SetzungenStart, b.Opt,           b.OptStart,
-          b.ClZiffer,          b.Takt,    b.Aktive_Zeile,   b.Aktive_Spalte, g.F.EingabeStartwerte,
-          g.E["NeuBt"].Caption};
+  return {b.Setzungen,
+          b.Schritt,
+          b.SetzungenStart,
+          b.Opt,
+          b.OptStart,
+          b.ClZiffer,
+          b.Takt,
+          b.Aktive_Zeile,
+          b.Aktive_Spalte,
+          g.F.EingabeStartwerte,
+          g.E["NeuBt"].Caption,
+          g.E["SudKommentarEd"].Text};
 }
 
 void Klick(Gitterlupe& g, int z, int s) {

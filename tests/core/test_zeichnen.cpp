@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "display/blatt.h"
+#include "display/markierung.h"
 #include "testoberflaeche.h"
 
 namespace {
@@ -94,4 +96,62 @@ TEST(Zeichnen, Umrandungen) {
     EXPECT_EQ(p.O.Log.Eintraege.back(), std::string("Bild: ") + f.rechteck + " stift=0000FF/3 leer");
     EXPECT_EQ(p.O.Bild.Breite, 1);
   }
+}
+
+// A marked digit: its cell whole, and in every empty cell where it may still stand the square
+// from the candidate's text origin, inside that cell; cells that lost it are left alone.
+TEST(Zeichnen, MarkierungEinerZiffer) {
+  Programm p;
+  p.G.SImageMouseDown(p.G.G.X0(1) + 5, p.G.G.Y0(1) + 5);
+  p.G.FormKeyPress("5", "");
+  ASSERT_EQ(p.G.B.Setzungen[1][1], 5);
+  const auto marken = ZiffernMarkierungen(p.G.B, p.G.G, 5);
+  ASSERT_EQ(marken.size(), 1u + 60u) << "the digit's cell and the 60 cells outside its row, column and box";
+  const int x0 = p.G.G.X0(1), y0 = p.G.G.Y0(1);
+  EXPECT_TRUE(marken[0].Zelle);
+  EXPECT_EQ(marken[0].x1, x0 + 1);
+  EXPECT_EQ(marken[0].y2, y0 + 40);
+  // Candidate 5 of cell (2, 4) is written at (183, 89).
+  const auto k = std::find_if(marken.begin(), marken.end(), [](const Markierung& m) {
+    return !m.Zelle && m.x1 <= 183 && 183 + 6 < m.x2 && m.y1 <= 89 + 2 && 89 + 10 < m.y2;
+  });
+  ASSERT_NE(k, marken.end());
+  EXPECT_GE(k->x1, p.G.G.X0(4));
+  EXPECT_LE(k->y2, p.G.G.Y0(2) + 40);
+  for (int ziffer : {0, 10}) EXPECT_TRUE(ZiffernMarkierungen(p.G.B, p.G.G, ziffer).empty());
+}
+
+// Paper: the puzzle to solve keeps only the black start values and no candidates; the current
+// state keeps every digit and candidate. Neither frames the active cell, and the board stays.
+TEST(Zeichnen, BlattZumLoesenUndAktuellerStand) {
+  Programm p;
+  p.G.RT.Einfuegen(std::string("53") + std::string(79, '.'));
+  p.G.SImageMouseDown(p.G.G.X0(9) + 5, p.G.G.Y0(9) + 5);
+  p.G.FormKeyPress("7", "");
+  ASSERT_EQ(p.G.B.ClZiffer[9][9], Farben::Kastanie);
+  const Brett vorher = p.G.B;
+  const auto texte = [&](Blattart art) {
+    p.O.Log.Eintraege.clear();
+    p.O.Bild.Aufzeichnen = true;
+    ZeichneBlatt(p.G, art);
+    p.O.Bild.Aufzeichnen = false;
+    std::vector<std::string> t;
+    // The red outline of the active cell (9, 9) starts with this line.
+    EXPECT_FALSE(Enthaelt(p.O.Log.Eintraege, "Bild: LinieZu 391,431 stift=FF0000"));
+    for (const std::string& e : p.O.Log.Eintraege)
+      if (e.starts_with("Bild: Text ")) t.push_back(e);
+    return t;
+  };
+  const auto loesen = texte(Blattart::ZumLoesen);
+  EXPECT_EQ(loesen, (std::vector<std::string>{"Bild: Text 45,33 5 farbe=000000 groesse=16",
+                                              "Bild: Text 90,33 3 farbe=000000 groesse=16"}));
+  const auto stand = texte(Blattart::Stand);
+  EXPECT_TRUE(Enthaelt(stand, "Bild: Text 405,393 7 farbe=800000 groesse=16"));
+  EXPECT_GT(stand.size(), 600u) << "the candidates of the empty cells";
+  EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen);
+  EXPECT_EQ(p.G.B.Opt, vorher.Opt);
+  EXPECT_EQ(p.G.B.Aktive_Zeile, 9);
+  p.O.Bild.Aufzeichnen = true;
+  p.G.ZeichneGanzNeu();
+  EXPECT_TRUE(Enthaelt(p.O.Log.Eintraege, "Bild: LinieZu 391,431 stift=FF0000")) << "on screen it is framed";
 }

@@ -18,6 +18,7 @@ struct Fall {
   QStringList argumente;
   Art art;
   const char* imText;
+  const char* datei = "";
 };
 
 TEST(Befehlszeile, ChoosesBetweenWindowHelpVersionAndError) {
@@ -31,7 +32,10 @@ TEST(Befehlszeile, ChoosesBetweenWindowHelpVersionAndError) {
       {{"--versoin", "--help"}, Art::Hilfe, "Aufruf"},
       {{"--versoin"}, Art::Fehler, "gitterlupe: unbekannte Option „versoin“\n"},
       {{"-x"}, Art::Fehler, "„x“"},
-      {{"raetsel.txt"}, Art::Fehler, "gitterlupe: unerwartetes Argument „raetsel.txt“\n"},
+      // One file opens in the window; Qt's own options may stand before it.
+      {{"raetsel.txt"}, Art::Starten, "", "raetsel.txt"},
+      {{"--", "-raetsel.txt"}, Art::Starten, "", "-raetsel.txt"},
+      {{"a.txt", "b.txt"}, Art::Fehler, "gitterlupe: unerwartetes Argument „b.txt“\n"},
       // Before the application has taken them out, Qt's own options must not read as ours: "-reverse"
       // holds a "v" and "-platform" an "h".
       {{"-reverse", "-platform", "offscreen"}, Art::Fehler, "unbekannte Option „reverse“"},
@@ -42,6 +46,7 @@ TEST(Befehlszeile, ChoosesBetweenWindowHelpVersionAndError) {
     EXPECT_EQ(zeile.art, fall.art);
     EXPECT_TRUE(zeile.text.contains(QString::fromUtf8(fall.imText))) << zeile.text.toStdString();
     EXPECT_EQ(zeile.text.endsWith('\n'), fall.art != Art::Starten);
+    EXPECT_EQ(zeile.datei.toStdString(), fall.datei);
   }
 }
 

@@ -5,14 +5,21 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "fenster_hilfe.h"
 #include "hilfeerz.h"
@@ -132,6 +139,20 @@ TEST_F(Gewohnheiten, KopierenUndEinfuegenUeberDieZwischenablage) {
   EXPECT_TRUE(kommentar->text().startsWith("Aus der Zwischenablage eingefügt ")) << "not pasted as text";
 }
 
+// The entries of a menu as "caption shortcut", separators left out.
+QStringList Eintraege(const QMenu& menue) {
+  QStringList l;
+  for (QAction* a : menue.actions())
+    if (!a->isSeparator()) l << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
+  return l;
+}
+
+QAction* Aktion(const QMenu& menue, const QString& text) {
+  for (QAction* a : menue.actions())
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
 TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   Klick(4, 6, Qt::RightButton);
   EXPECT_EQ(Aktiv(), std::pair(4, 6));
@@ -140,16 +161,14 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   auto* menue = bild->findChild<QMenu*>("GitterMenue");
   ASSERT_NE(menue, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
-  QStringList eintraege;
-  for (QAction* a : menue->actions())
-    if (!a->isSeparator()) eintraege << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
-  EXPECT_EQ(eintraege, QStringList({"Rückgängig Ctrl+Z", "Wiederholen Ctrl+Shift+Z", "Rätsel kopieren Ctrl+C",
-                                    "Rätsel einfügen Ctrl+V", "Drucken … Ctrl+P", "Nächster Schritt Ctrl+H",
-                                    "Fehler zeigen Ctrl+F", "Lösungsweg … Ctrl+L", "Neues Rätsel … Ctrl+N",
-                                    "Tasten und Kürzel … "}));
+  EXPECT_EQ(Eintraege(*menue),
+            QStringList({"&Neues Rätsel … Ctrl+N", "Rätsel &einfügen Ctrl+V", "Rätsel &kopieren Ctrl+C",
+                         "&Drucken … Ctrl+P", "&Rückgängig Ctrl+Z", "&Wiederholen Ctrl+Shift+Z",
+                         "&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L",
+                         "&Tasten und Kürzel … "}));
 
   QGuiApplication::clipboard()->setText(kRaetsel);
-  QAction* einfuegen = menue->actions()[3];
+  QAction* einfuegen = Aktion(*menue, "Rätsel &einfügen");
   QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(einfuegen).center());
   EXPECT_EQ(K().B.Setzungen[1][2], 3);
   EXPECT_FALSE(menue->isVisible());
@@ -161,29 +180,172 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   ASSERT_GE(fenster, 0);
   const QStringList& text = HfVersionForm[std::size_t(fenster)]->HfText;
   EXPECT_EQ(text.value(0), "Tasten und Kürzel");
-  for (const char* zeile : {"Strg+Z   Rückgängig", "Strg+Umschalt+Z   Wiederholen", "Strg+Y   Wiederholen",
-                            "Strg+C   Rätsel kopieren", "Strg+V   Rätsel einfügen", "Strg+P   Drucken …",
-                            "Strg+H   Nächster Schritt", "Strg+F   Fehler zeigen", "Strg+L   Lösungsweg …"})
+  for (const char* zeile : {"Strg+N   Neues Rätsel …", "Strg+Z   Rückgängig", "Strg+Umschalt+Z   Wiederholen",
+                            "Strg+Y   Wiederholen", "Strg+C   Rätsel kopieren", "Strg+V   Rätsel einfügen",
+                            "Strg+P   Drucken …", "Strg+Q   Beenden", "Strg+H   Nächster Schritt",
+                            "Strg+F   Fehler zeigen", "Strg+L   Lösungsweg …"})
     EXPECT_TRUE(text.contains(zeile)) << zeile;
+  EXPECT_TRUE(text.filter("Strg+1 bis Strg+9").size() == 1);
+  EXPECT_TRUE(text.filter("Menüleiste").size() >= 1);
 }
 
-// The page as the PDF printer writes it: the heading above a grid as wide as the page allows.
-TEST_F(Gewohnheiten, DruckenInEinePdfDatei) {
-  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-  ASSERT_FALSE(pdftoppm.isEmpty()) << "poppler-utils renders the page";
-  QTemporaryDir ordner;
-  const QString pfad = ordner.filePath("gitter.pdf");
-  kommentar->setText("Zum Drucken");
-  QPrinter drucker(QPrinter::HighResolution);
-  drucker.setOutputFormat(QPrinter::PdfFormat);
-  drucker.setOutputFileName(pfad);
-  Drucke(form, drucker);
-  QFile pdf(pfad);
-  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(pdf.read(5) == "%PDF-");
-  EXPECT_TRUE(form.Meldungen.empty());
+// The menu bar offers the table's commands with their keys; a menu's letter opens it and an
+// entry's letter runs the same command as the context menu and the shortcut.
+TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
+  auto* leiste = form.findChild<QMenuBar*>("Menueleiste");
+  ASSERT_NE(leiste, nullptr);
+  EXPECT_LT(leiste->geometry().bottom(), bild->mapTo(&form, QPoint(0, 0)).y());
+  QStringList menues;
+  for (QAction* a : leiste->actions())
+    if (a->isVisible()) menues << a->text();
+  EXPECT_EQ(menues, QStringList({"&Datei", "&Bearbeiten", "&Rätsel", "&Hilfe"}));
+  const auto menue = [&](int i) { return leiste->actions()[i]->menu(); };
+  EXPECT_EQ(Eintraege(*menue(0)),
+            QStringList({"&Neues Rätsel … Ctrl+N", "Rätsel &einfügen Ctrl+V", "Rätsel &kopieren Ctrl+C",
+                         "&Drucken … Ctrl+P", "&Beenden Ctrl+Q"}));
+  EXPECT_EQ(Eintraege(*menue(1)), QStringList({"&Rückgängig Ctrl+Z", "&Wiederholen Ctrl+Shift+Z"}));
+  EXPECT_EQ(Eintraege(*menue(2)),
+            QStringList({"&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L"}));
+  EXPECT_EQ(Eintraege(*menue(3)), QStringList({"&Tasten und Kürzel … ", "Ü&ber Gitterlupe … "}));
 
-  QProcess::execute(pdftoppm, {"-r", "50", "-png", "-singlefile", pfad, ordner.filePath("seite")});
+  auto* kontext = bild->findChild<QMenu*>("GitterMenue");
+  const auto angeboten = [&](const char* text) {
+    const bool leisteAn = Aktion(*menue(1), text)->isEnabled();
+    EXPECT_EQ(leisteAn, Aktion(*kontext, text)->isEnabled()) << text;
+    return leisteAn;
+  };
+  EXPECT_FALSE(angeboten("&Rückgängig")) << "nothing to take back at the start";
+  EXPECT_FALSE(angeboten("&Wiederholen"));
+
+  Klick(2, 2);
+  QTest::keyClick(QApplication::focusWidget(), '7');
+  ASSERT_EQ(K().B.Setzungen[2][2], 7);
+  EXPECT_TRUE(angeboten("&Rückgängig"));
+  kommentar->setFocus();
+  Taste(Qt::Key_B, Qt::AltModifier);
+  QWidget* offen = QApplication::activePopupWidget();
+  ASSERT_EQ(offen, menue(1)) << "Alt+B opens \"Bearbeiten\"";
+  QTest::keyClick(offen, Qt::Key_R);
+  EXPECT_EQ(K().B.Setzungen[2][2], 0);
+  EXPECT_FALSE(angeboten("&Rückgängig"));
+  EXPECT_TRUE(angeboten("&Wiederholen"));
+  Taste(Qt::Key_B, Qt::AltModifier);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_W);
+  EXPECT_EQ(K().B.Setzungen[2][2], 7);
+
+  // Undo takes the comment line back with the puzzle that set it.
+  const QString vorher = kommentar->text();
+  QGuiApplication::clipboard()->setText(kRaetsel);
+  Taste(Qt::Key_D, Qt::AltModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), menue(0));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_E);
+  EXPECT_TRUE(kommentar->text().startsWith("Aus der Zwischenablage eingefügt "));
+  Taste(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(kommentar->text(), vorher);
+  EXPECT_EQ(K().B.Setzungen[2][2], 7);
+
+  // "Über Gitterlupe …" names the version and the licence.
+  QString ueber;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    ueber = box->text() + " " + box->informativeText();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  Taste(Qt::Key_H, Qt::AltModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), menue(3));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_B);
+  EXPECT_TRUE(ueber.contains("Gitterlupe " GITTERLUPE_VERSION)) << ueber.toStdString();
+  EXPECT_TRUE(ueber.contains("GPL-3.0-or-later"));
+}
+
+// Ctrl with a digit tints that digit's cells and its candidates on the grid shown, from any
+// control; the same key again or Ctrl+0 clears it. The picture itself stays as drawn.
+TEST_F(Gewohnheiten, StrgMitZifferHebtSieHervor) {
+  QGuiApplication::clipboard()->setText(kRaetsel);
+  Taste(Qt::Key_V, Qt::ControlModifier);
+  const QImage bildVorher = form.Leinwand().Bild();
+  // Cell (1, 1) holds a 5; (1, 3) is empty and may still take a 4 (its candidate 4 starts at
+  // (126, 44)), but no 5; (1, 2) holds a 3.
+  const QPoint fuenf(33, 68), vierBeiDrei(126 + 10, 44 + 11), leer(121 + 3, 31 + 38), drei(78, 68);
+  const auto farbe = [&](QPoint p) { return bild->grab().toImage().pixelColor(p); };
+  const auto weiss = [](QColor c) { return c.red() > 240 && c.green() > 240 && c.blue() > 240; };
+  ASSERT_TRUE(weiss(farbe(fuenf)));
+  ASSERT_TRUE(weiss(farbe(vierBeiDrei)));
+
+  kommentar->setFocus();
+  const QString text = kommentar->text();
+  Taste(Qt::Key_5, Qt::ControlModifier);
+  EXPECT_FALSE(weiss(farbe(fuenf)));
+  EXPECT_GT(farbe(fuenf).red(), 200);
+  EXPECT_TRUE(weiss(farbe(leer))) << "the empty cell has no 5 left";
+  EXPECT_TRUE(weiss(farbe(drei)));
+  EXPECT_EQ(form.Leinwand().Bild(), bildVorher);
+  EXPECT_EQ(kommentar->text(), text) << "the key never reaches the edit";
+
+  Taste(Qt::Key_4, Qt::ControlModifier);
+  EXPECT_TRUE(weiss(farbe(fuenf)));
+  const QColor kandidat = farbe(vierBeiDrei);
+  EXPECT_GT(kandidat.red(), 200);
+  EXPECT_LT(kandidat.blue(), 120);
+  Taste(Qt::Key_4, Qt::ControlModifier);
+  EXPECT_TRUE(weiss(farbe(vierBeiDrei)));
+  Taste(Qt::Key_5, Qt::ControlModifier);
+  Taste(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_TRUE(weiss(farbe(fuenf)));
+}
+
+// Runs a command-line tool and gives its standard output.
+QString Ausgabe(const char* programm, const QStringList& argumente) {
+  const QString pfad = QStandardPaths::findExecutable(programm);
+  EXPECT_FALSE(pfad.isEmpty()) << programm << " (poppler-utils) reads the printed page";
+  QProcess p;
+  p.start(pfad, argumente);
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int Ziffern(const QString& text) {
+  return int(std::count_if(text.begin(), text.end(), [](QChar c) { return c >= '1' && c <= '9'; }));
+}
+
+// Both kinds of page as the PDF printer writes them: one small page of vectors and text, the
+// heading above a grid as wide as the page allows; the puzzle to solve with its start values
+// alone, the current state with every digit and candidate.
+TEST_F(Gewohnheiten, DruckenInEinePdfDatei) {
+  QGuiApplication::clipboard()->setText(kRaetsel);
+  Taste(Qt::Key_V, Qt::ControlModifier);
+  Klick(1, 3);
+  QTest::keyClick(QApplication::focusWidget(), '4');
+  ASSERT_EQ(K().B.Setzungen[1][3], 4);
+  kommentar->setText("Zum Drucken");
+  const QImage bildschirm = form.Leinwand().Bild();
+
+  QTemporaryDir ordner;
+  for (const Blattart art : {Blattart::ZumLoesen, Blattart::Stand}) {
+    const bool loesen = art == Blattart::ZumLoesen;
+    SCOPED_TRACE(loesen ? "zum Lösen" : "Stand");
+    const QString pfad = ordner.filePath(loesen ? "loesen.pdf" : "stand.pdf");
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    Drucke(form, drucker, art);
+    EXPECT_TRUE(form.Meldungen.empty());
+    EXPECT_LT(QFileInfo(pfad).size(), 100 * 1024);
+    EXPECT_TRUE(Ausgabe("pdfinfo", {pfad}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    // Only the two heading lines of the list: the page holds no picture.
+    EXPECT_EQ(Ausgabe("pdfimages", {"-list", pfad}).trimmed().split('\n').size(), 2);
+    const QString text = Ausgabe("pdftotext", {pfad, "-"});
+    EXPECT_TRUE(text.startsWith("Zum Drucken")) << text.left(40).toStdString();
+    // The start values are the 30 digits of the puzzle, the 4 is the user's.
+    const int optionen = K().B.ZaehleOptionen();
+    EXPECT_EQ(Ziffern(text), loesen ? 30 : 31 + optionen);
+  }
+  EXPECT_EQ(form.Leinwand().Bild(), bildschirm) << "the picture on screen is untouched";
+
+  QProcess::execute(
+      QStandardPaths::findExecutable("pdftoppm"),
+      {"-r", "50", "-png", "-singlefile", ordner.filePath("stand.pdf"), ordner.filePath("seite")});
   QImage seite(ordner.filePath("seite.png"));
   ASSERT_FALSE(seite.isNull());
   // The red lines of the grid: their box must be square, fill most of the page's width, and
@@ -205,13 +367,22 @@ TEST_F(Gewohnheiten, DruckenInEinePdfDatei) {
     roteZeilen += n > rot.width() * 9 / 10;
   }
   EXPECT_GE(roteZeilen, 4);
-  // The heading: dark pixels above the grid.
-  int dunkel = 0;
-  for (int y = 0; y < rot.top(); ++y)
-    for (int x = 0; x < seite.width(); ++x) dunkel += qGray(seite.pixel(x, y)) < 100;
-  EXPECT_GT(dunkel, 20);
-  // The picture on screen is untouched by drawing the page.
-  EXPECT_EQ(form.Leinwand().Bild().size(), QSize(465, 465));
+}
+
+// Ctrl+P first asks what to print, offering the last choice again; cancelling prints nothing.
+TEST_F(Gewohnheiten, DruckenFragtNachDerArt) {
+  QString angeboten;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Drucken");
+    for (auto* k : dialog->findChildren<QRadioButton*>())
+      angeboten += k->text().section(':', 0, 0) + (k->isChecked() ? "*" : "") + ";";
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  Taste(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(angeboten, "Rätsel zum Lösen*;Aktueller Stand;");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -350,23 +352,113 @@ TEST_F(Layout, KeineUeberdeckungenUndNichtsAbgeschnitten) {
   }
 }
 
-// Every caption fits its control with the window's font: long German texts are neither cut nor
-// squeezed (word-wrapped labels have the height their text needs).
-TEST_F(Layout, BeschriftungenPassen) {
-  Aktivieren();
-  for (QWidget* w : form.findChildren<QWidget*>()) {
-    const QString name = w->objectName();
-    const QFontMetrics fm(w->font());
-    if (auto* b = qobject_cast<QPushButton*>(w)) {
-      EXPECT_LE(fm.horizontalAdvance(b->text()) + 8, b->width()) << name.toStdString();
-    } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
-      EXPECT_LE(w->sizeHint().width(), w->width()) << name.toStdString();
-    } else if (auto* l = qobject_cast<QLabel*>(w); l && !name.isEmpty()) {
-      if (l->wordWrap())
-        EXPECT_LE(l->heightForWidth(l->width()), l->height()) << name.toStdString();
-      else
-        EXPECT_LE(fm.horizontalAdvance(l->text()), l->width()) << name.toStdString();
+namespace {
+// The desktops a window meets: its own font and palette, a large desktop font (as a high font DPI
+// or a theme gives it), and a dark palette.
+struct Umgebung {
+  const char* name;
+  int schriftPixel;  // 0: the application's font as it is
+  bool dunkel;
+};
+
+constexpr Umgebung kUmgebungen[] = {
+    {"Vorgabe", 0, false},
+    {"große Schrift", 22, false},
+    {"dunkel", 0, true},
+    {"große Schrift und dunkel", 28, true},
+};
+
+// A dark palette as desktops set it: light text on dark grey.
+QPalette DunklePalette() {
+  QPalette p;
+  const QColor dunkel(53, 53, 53), text(230, 230, 230);
+  for (auto rolle : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase})
+    p.setColor(rolle, rolle == QPalette::Base ? QColor(35, 35, 35) : dunkel);
+  for (auto rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(rolle, text);
+  return p;
+}
+
+// Sets the application's font and palette for the time of a test and puts them back.
+class Desktop {
+ public:
+  explicit Desktop(const Umgebung& u) : schrift_(QApplication::font()), palette_(QApplication::palette()) {
+    if (u.schriftPixel > 0) {
+      QFont gross("DejaVu Serif");
+      gross.setPixelSize(u.schriftPixel);
+      gross.setBold(true);
+      QApplication::setFont(gross);
     }
+    if (u.dunkel) QApplication::setPalette(DunklePalette());
+  }
+  ~Desktop() {
+    QApplication::setFont(schrift_);
+    QApplication::setPalette(palette_);
+  }
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+ private:
+  QFont schrift_;
+  QPalette palette_;
+};
+
+// Contrast of two colours as the web's accessibility rules measure it (1 to 21).
+double Kontrast(const QColor& a, const QColor& b) {
+  const auto hell = [](const QColor& c) {
+    const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+  };
+  const double x = hell(a), y = hell(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+}  // namespace
+
+// Every caption fits its control whatever font the desktop sets: the controls keep the design's
+// font at a fixed pixel size, so that long German texts are neither cut nor squeezed
+// (word-wrapped labels have the height their text needs), and every caption stands out from its
+// background, the red ones of the variant panel on a dark desktop too.
+TEST(LayoutAufJedemDesktop, BeschriftungenPassenUndSindLesbar) {
+  for (const Umgebung& u : kUmgebungen) {
+    SCOPED_TRACE(u.name);
+    const Desktop desktop(u);
+    TSudokuForm form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    int geprueft = 0;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+      const std::string name = w->objectName().toStdString();
+      const QFontMetrics fm(w->font());
+      QPalette::ColorRole text = QPalette::WindowText, grund = QPalette::Window;
+      if (auto* b = qobject_cast<QPushButton*>(w)) {
+        EXPECT_LE(fm.horizontalAdvance(b->text()) + 8, b->width()) << name;
+        EXPECT_LE(fm.height(), b->height()) << name;
+        text = QPalette::ButtonText;
+        grund = QPalette::Button;
+      } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        EXPECT_LE(w->sizeHint().width(), w->width()) << name;
+        EXPECT_LE(fm.height(), w->height()) << name;
+      } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->objectName().isEmpty()) {
+        if (l->wordWrap())
+          EXPECT_LE(l->heightForWidth(l->width()), l->height()) << name;
+        else
+          EXPECT_LE(fm.horizontalAdvance(l->text()), l->width()) << name;
+      } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        EXPECT_LE(fm.height(), e->contentsRect().height()) << name;
+        text = QPalette::Text;
+        grund = QPalette::Base;
+      } else {
+        continue;
+      }
+      ++geprueft;
+      // A fixed pixel size is what no font DPI of the desktop can change.
+      EXPECT_GT(w->font().pixelSize(), 0) << name;
+      EXPECT_EQ(w->font().family(), "DejaVu Sans") << name;
+      if (w->isVisible()) {
+        EXPECT_GE(Kontrast(w->palette().color(text), w->palette().color(grund)), 3.8) << name;
+      }
+    }
+    EXPECT_GT(geprueft, 100);
   }
 }
 

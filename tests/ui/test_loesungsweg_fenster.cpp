@@ -49,11 +49,16 @@ TEST(LoesungswegFenster, ZeigtJedenSchrittUndGibtDasBrettZurueck) {
         if (k.B.Setzungen[z][s] == 0) alleOptionen &= k.B.Opt[z][s] == kAlleOptionen;
     // The top edge of the frame of row 1, over cell (1,4), which no cell frame of the step covers.
     rahmen = form.Leinwand().Bild().pixel(188, 29);
-    for (int i = 0; i < 30; ++i) Taste(QApplication::focusWidget(), Qt::Key_Down);
+    // The keys go to the window's focus widget, the list, as a user's keys would.
+    QWidget* fokus = fenster->focusWidget();
+    EXPECT_EQ(fokus, text);
+    for (int i = 0; i < 30; ++i) Taste(fokus, Qt::Key_Down);
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s)
         if (k.B.Setzungen[z][s] == 0) spaeterWeniger |= k.B.Opt[z][s] != kAlleOptionen;
-    Taste(QApplication::focusWidget(), Qt::Key_Escape);
+    Taste(fokus, Qt::Key_Escape);
+    // Whatever failed above, the window closes, so that the test cannot hang.
+    if (fenster->isVisible()) fenster->close();
   });
   takt.start(10);
   Taste(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);

@@ -75,6 +75,7 @@ class NeuesRaetselTest : public testing::Test {
 }  // namespace
 
 TEST_F(NeuesRaetselTest, StrgNLaedtEinRaetselDerGewaehltenStufe) {
+  const QString vorher = Kommentar();
   Antwort antwort(1, true, true);
   StrgN();
   ASSERT_TRUE(antwort.Gefragt);
@@ -102,6 +103,12 @@ TEST_F(NeuesRaetselTest, StrgNLaedtEinRaetselDerGewaehltenStufe) {
   EXPECT_FALSE(g.F.EingabeStartwerte);
   EXPECT_EQ(qobject_cast<QPushButton*>(form.Steuer("NeuBt"))->text(), "Neu");
   EXPECT_TRUE(form.Meldungen.empty());
+
+  // One undo step takes the whole new puzzle back, comment line included.
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Z,
+                  Qt::ControlModifier);
+  EXPECT_EQ(Brett(), Einzeilig::Ziffern{});
+  EXPECT_EQ(Kommentar(), vorher);
 }
 
 TEST_F(NeuesRaetselTest, AbbrechenLaesstDasBrettStehen) {

@@ -77,7 +77,7 @@ void Dateien::OeffnenBtClick() {
     g_.O.Meldung("Die Datei " + *pfad + "\rkonnte nicht geöffnet werden.");
     return;
   }
-  if (g_.RT.OeffneEinzeilig(*pfad, *zeilen)) return;
+  if (g_.RT.OeffneRaetselzeilen(*pfad, *zeilen)) return;
   if (zeilen->size() < kRaetselZeilen) {
     g_.O.Meldung("Die Datei " + *pfad + "\rumfasst nur " + std::to_string(zeilen->size()) +
                  " Zeilen.\rEine SUDOKU-Datei besteht aus einer Kommentarzeile und neun Zeilen mit "

@@ -39,6 +39,19 @@ std::vector<Einzeilig::Ziffern> EinzeiligeRaetsel(const std::vector<std::string>
   return raetsel;
 }
 
+std::optional<Einzeilig::Ziffern> NeunzeiligesRaetsel(const std::vector<std::string>& zeilen) {
+  std::size_t anzahl = zeilen.size();
+  while (anzahl > 0 && IstLeer(zeilen[anzahl - 1])) --anzahl;
+  if (anzahl != 9) return std::nullopt;
+  std::string block;
+  for (std::size_t i = 0; i < anzahl; ++i) {
+    // Each line one row: a short row must not borrow cells from the next.
+    if (!Einzeilig::LiesText(zeilen[i] + std::string(72, '0'))) return std::nullopt;
+    block += zeilen[i] + '\n';
+  }
+  return Einzeilig::LiesText(block);
+}
+
 std::string Raetseltausch::Kopieren() const {
   return Einzeilig::Schreibe(g_.B.Setzungen);
 }
@@ -57,7 +70,12 @@ void Raetseltausch::Einfuegen(std::string_view text) {
                        "Aus der Zwischenablage eingefügt " + g_.O.DatumZeit());
 }
 
-bool Raetseltausch::OeffneEinzeilig(const std::string& pfad, const std::vector<std::string>& zeilen) {
+bool Raetseltausch::OeffneRaetselzeilen(const std::string& pfad, const std::vector<std::string>& zeilen) {
+  if (const auto gitter = NeunzeiligesRaetsel(zeilen)) {
+    g_.D.StartwerteLaden(*gitter, std::vector<std::string>(zeilen.begin(), zeilen.begin() + 9),
+                         "Eingelesene Startwerte von Datei " + pfad + " " + g_.O.DatumZeit());
+    return true;
+  }
   const auto raetsel = EinzeiligeRaetsel(zeilen);
   if (raetsel.empty()) return false;
   const int anzahl = int(raetsel.size());

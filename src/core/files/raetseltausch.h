@@ -1,7 +1,9 @@
 #pragma once
 // Puzzles in the one-line format going in and out of the program: copied to and pasted from the
-// clipboard, and opened from a file of puzzle lines such as a collection for the batch tool.
+// clipboard, and opened from a file of puzzle lines such as a collection for the batch tool, or
+// from a bare grid of nine lines as "Feld speichern" writes it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,10 @@ class Gitterlupe;
 // program (a comment line and nine rows of nine digits), whatever its comment line holds.
 std::vector<Einzeilig::Ziffern> EinzeiligeRaetsel(const std::vector<std::string>& zeilen);
 
+// The puzzle of a file of nine lines of nine cells each, without a comment line, read as a paste
+// reads it; nothing when the lines are no such grid. Empty lines at the end do not count.
+std::optional<Einzeilig::Ziffern> NeunzeiligesRaetsel(const std::vector<std::string>& zeilen);
+
 class Raetseltausch {
  public:
   explicit Raetseltausch(Gitterlupe& g) : g_(g) {}
@@ -24,9 +30,10 @@ class Raetseltausch {
   // Loads a pasted puzzle as new start values; anything else only gets a notice saying what a
   // puzzle looks like, and the board stays.
   void Einfuegen(std::string_view text);
-  // Loads one of the puzzles of a one-line file, asking which one when there are several;
-  // false when the lines are no such file.
-  bool OeffneEinzeilig(const std::string& pfad, const std::vector<std::string>& zeilen);
+  // Loads the puzzle of a file without a comment line: one of the puzzles of a one-line file,
+  // asking which one when there are several, or a nine-line grid; false when the lines are
+  // neither.
+  bool OeffneRaetselzeilen(const std::string& pfad, const std::vector<std::string>& zeilen);
 
  private:
   Gitterlupe& g_;

@@ -14,7 +14,8 @@ void JedeZelle(F f) {
 bool Brettstand::GleicherInhalt(const Brettstand& b) const {
   return Ziffer == b.Ziffer && Start == b.Start && Opt == b.Opt && OptStart == b.OptStart &&
          Schritt == b.Schritt && Farbe == b.Farbe && Takt == b.Takt &&
-         EingabeStartwerte == b.EingabeStartwerte && NeuBeschriftet == b.NeuBeschriftet;
+         EingabeStartwerte == b.EingabeStartwerte && NeuBeschriftet == b.NeuBeschriftet &&
+         Kommentar == b.Kommentar;
 }
 
 Verlauf::Aenderung::Aenderung(Verlauf& v) : v_(v) {
@@ -62,6 +63,7 @@ Brettstand Verlauf::Aufnehmen() const {
   st.Aktive_Spalte = uint8_t(b.Aktive_Spalte);
   st.EingabeStartwerte = g_.F.EingabeStartwerte;
   st.NeuBeschriftet = g_.E["NeuBt"].Caption == "Neu";
+  st.Kommentar = g_.E["SudKommentarEd"].Text;
   return st;
 }
 
@@ -80,6 +82,7 @@ void Verlauf::Herstellen(const Brettstand& st) {
   b.Aktive_Spalte = st.Aktive_Spalte;
   g_.F.EingabeStartwerte = st.EingabeStartwerte;
   g_.E["NeuBt"].Caption = st.NeuBeschriftet ? "Neu" : "Ende Eingabe Startwerte";
+  g_.E["SudKommentarEd"].Text = st.Kommentar;
   g_.AnzOptBer();
   g_.ZeichneGanzNeu();
   g_.O.ZustandGeaendert();

@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 
 class Gitterlupe;
 
 // One board as undo restores it: digits, colours, step numbers, candidates, start values, the
-// active cell and whether start values are being entered. Counts are recomputed on restoring.
+// active cell, whether start values are being entered, and the comment line that names the
+// puzzle. Counts are recomputed on restoring.
 struct Brettstand {
   std::array<uint8_t, 81> Ziffer{}, Start{};
   std::array<uint16_t, 81> Opt{}, OptStart{};
@@ -21,6 +23,7 @@ struct Brettstand {
   uint8_t Aktive_Zeile = 0, Aktive_Spalte = 0;
   bool EingabeStartwerte = false;
   bool NeuBeschriftet = false;  // the button "Neu" shows "Neu", not the end of start-value entry
+  std::string Kommentar;
 
   // Equal apart from the active cell: moving it alone is no change worth undoing.
   bool GleicherInhalt(const Brettstand& b) const;

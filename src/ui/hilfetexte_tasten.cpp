@@ -1,0 +1,45 @@
+// The keys and shortcuts, with the menu bar that offers the same commands.
+
+#include "hilfeerz.h"
+#include "tasten.h"
+
+void TastenHilfe() {
+  HilfeErzInit();
+  HfZeilen({
+      "Tasten und Kürzel",
+      "",
+      "Im Gitter",
+      "1 bis 9 tragen die Ziffer ins aktive Feld ein (Klick macht ein Feld aktiv).",
+      "a, d oder s, w, y bewegen das aktive Feld nach links, rechts, oben, unten; l löscht es.",
+      "Die Pfeiltasten bewegen das aktive Feld wie a, d, w und y; ist kein Feld aktiv,",
+      "wird das Feld links oben aktiv. Entf und die Rücktaste löschen es wie l.",
+      "Diese Tasten gelten nicht, solange eines der Eingabefelder oder das grüne Feld",
+      "die Eingabe hat. Ein Doppelklick löscht ein Feld, ein Rechtsklick zeigt die Befehle.",
+      "",
+      "Kürzel, die überall im Fenster gelten",
+  });
+  for (const KuerzelEintrag& k : kKuerzel)
+    if (*k.Tasten)
+      HfErzText << QString::fromUtf8(k.Anzeige) + "   " + QString::fromStdString(OhneKuerzelzeichen(k.Text));
+  HfZeilen({
+      "Strg+1 bis Strg+9   Ziffer im Gitter hervorheben (noch einmal oder Strg+0: aufheben)",
+      "",
+      "„Rückgängig“ nimmt die letzte Änderung des Gitters und der Kommentarzeile zurück",
+      "(bis zu 500 Schritte), „Wiederholen“ bringt sie wieder. „Rätsel kopieren“ legt die",
+      "Ziffern als eine Zeile aus 81 Zeichen in die Zwischenablage (. für ein leeres Feld);",
+      "„Rätsel einfügen“ liest eine solche Zeile (auch als Block aus neun Zeilen) als",
+      "Startwerte ein, wie „Öffnen“. „Öffnen“ liest auch Dateien mit solchen Zeilen und fragt",
+      "bei mehreren, welche, und einen Block aus neun Zeilen, wie „Feld speichern“ ihn schreibt.",
+      "",
+      "„Nächster Schritt“ zeigt beim ersten Druck, wo es weitergeht, beim zweiten, was dort",
+      "folgt, und führt den Schritt beim dritten aus. „Fehler zeigen“ rahmt jede eingetragene",
+      "Ziffer ein, die nicht zur Lösung der Startwerte passt. „Lösungsweg …“ listet die",
+      "Schritte der Stufen von „Lösen“; die Zeile mit dem Cursor zeigt ihren Schritt im Gitter.",
+      "",
+      "Die Menüleiste",
+      "Alle diese Befehle stehen auch in der Menüleiste über dem Fenster. Alt mit dem",
+      "unterstrichenen Buchstaben öffnet ein Menü (Alt+D für „Datei“), im geöffneten Menü",
+      "wählt der unterstrichene Buchstabe den Befehl.",
+  });
+  HfErz("Hilfe - Tasten und Kürzel");
+}

@@ -1,0 +1,58 @@
+#include "menues.h"
+
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <set>
+
+#include "gitterlupe.h"
+#include "kuerzel.h"
+#include "sudokuform.h"
+
+namespace {
+constexpr Menue kMenues[] = {Menue::Datei, Menue::Bearbeiten, Menue::Raetsel, Menue::Hilfe};
+}  // namespace
+
+Menues::Menues(TSudokuForm& form, QMenuBar& leiste, QWidget& gitter) {
+  leiste.setObjectName("Menueleiste");
+  for (const Menue m : kMenues) {
+    QMenu* menue = leiste.addMenu(QString::fromUtf8(MenueText(m)));
+    Fuelle(*menue, form, false, m);
+    // A menu whose commands have not been written yet stays out of the bar.
+    menue->menuAction()->setVisible(!menue->isEmpty());
+  }
+
+  auto* kontext = new QMenu(&gitter);
+  kontext->setObjectName("GitterMenue");
+  for (const Menue m : kMenues) {
+    if (!kontext->isEmpty() && !kontext->actions().back()->isSeparator()) kontext->addSeparator();
+    Fuelle(*kontext, form, true, m);
+  }
+  gitter.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&gitter, &QWidget::customContextMenuRequested, kontext,
+                   [kontext, &gitter](const QPoint& p) { kontext->popup(gitter.mapToGlobal(p)); });
+}
+
+void Menues::Fuelle(QMenu& menue, TSudokuForm& form, bool nurKontext, Menue welches) {
+  std::set<Kuerzel> gezeigt;
+  for (const KuerzelEintrag& k : kKuerzel) {
+    if (k.Im != welches || (nurKontext && !k.Kontext)) continue;
+    // A command with two combinations shows its first one.
+    if (!gezeigt.insert(k.Befehl).second) continue;
+    QAction* aktion = menue.addAction(QString::fromUtf8(k.Text));
+    aktion->setShortcut(QKeySequence(QString::fromUtf8(k.Tasten), QKeySequence::PortableText));
+    // The window's key handling runs the shortcuts wherever the focus is; the menus only show them.
+    aktion->setShortcutContext(Qt::WidgetShortcut);
+    const Kuerzel befehl = k.Befehl;
+    QObject::connect(aktion, &QAction::triggered, &form,
+                     [&form, befehl] { KuerzelAusfuehren(form, befehl); });
+    aktionen_.emplace_back(aktion, befehl);
+  }
+}
+
+void Menues::Spiegeln(const Gitterlupe& kern) {
+  for (const auto& [aktion, befehl] : aktionen_) {
+    if (befehl == Kuerzel::Rueckgaengig) aktion->setEnabled(kern.V.AnzRueckgaengig() > 0);
+    if (befehl == Kuerzel::Wiederholen) aktion->setEnabled(kern.V.AnzWiederholen() > 0);
+  }
+}
