@@ -16,14 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "test_loeshilfe.h"
 #include "test_pruef_hilfen.h"
 
 namespace {
 std::vector<std::string> Raetsel() {
-  std::ifstream ein(TESTDATA_DIR "/raetsel.txt");
-  std::vector<std::string> alle;
-  for (std::string zeile; std::getline(ein, zeile);)
-    if (!zeile.empty() && zeile[0] != '#') alle.push_back(zeile.substr(0, 81));
+  const std::vector<std::string> alle = LiesRaetsel("raetsel.txt");
   // Every puzzle of the hard end and a spread of the easier ones.
   std::vector<std::string> auswahl;
   for (std::size_t i = 0; i < alle.size(); ++i)
