@@ -41,7 +41,6 @@ std::string FischBetrifft(const Fund& f) {
 std::string FischArt(const Fund& f) {
   return f.Pruefung == 14 ? "Spalten-" : "Zeilen-";
 }
-}  // namespace
 
 std::string Erklaerungstitel(const Fund& f) {
   return f.Art == FundArt::Teilmenge ? "Prüfergebnis:" : "Prüfergebnis";
@@ -50,6 +49,35 @@ std::string Erklaerungstitel(const Fund& f) {
 std::string Widerspruchstitel(const Fund& f) {
   return f.Art == FundArt::TeilmengeWiderspruch ? "Analyse von Teilmengen" : "Prüfergebnis";
 }
+
+// The notice of a contradiction that a record shows; empty where there is none.
+std::string Widerspruchstext(const Fund& f) {
+  switch (f.Art) {
+    case FundArt::EinsiedlerWiderspruch:
+      return "Analyse von Einsiedlern\rDas SUDOKU ist nicht lösbar.\rDas Feld z=" + Zahl(f.Zellen[0].Z) +
+             " s=" + Zahl(f.Zellen[0].S) +
+             " kann nicht besetzt werden,\rda alle Ziffern bereits blockiert sind.";
+    case FundArt::TeilmengeWiderspruch:
+      if (f.Widerspruch == 1)
+        return "Das SUDOKU ist nicht lösbar.\r" + Zahl(f.Umfang) + " Felder besitzen nur " +
+               Zahl(f.AnzInnen) + " mögliche Setzungen.";
+      if (f.Widerspruch == 2)
+        return "Das SUDOKU ist nicht lösbar.\r" + Zahl(f.AnzFrei - f.Umfang) + " Felder besitzen nur " +
+               Zahl(f.AnzAussen) + " mögliche Setzungen.";
+      return "Das SUDOKU ist nicht lösbar.\r" + Zahl(f.Umfang) + " Felder besitzen " + Zahl(f.AnzNurInnen) +
+             " Setzungen, die auf diesen Feldern aber \rnicht realisiert werden können.";
+    case FundArt::Fisch:
+      if (!f.IstWiderspruch()) return {};
+      return "Das SUDOKU ist nicht lösbar.\rEs wurde ein " + FischArt(f) + Zahl(f.Umfang) +
+             kFischName[f.Umfang] + "\rAllerdings sind nur " + Zahl(f.AnzKreuzlinien) +
+             (f.Pruefung == 14 ? " Zeilen wirklich besetzt." : " Spalten wirklich besetzt.") + "\r" +
+             FischBetrifft(f);
+    default:
+      return {};
+  }
+}
+
+}  // namespace
 
 std::string Erklaerungstext(const Fund& f) {
   switch (f.Art) {
@@ -88,32 +116,6 @@ std::string Erklaerungstext(const Fund& f) {
                "1-Fisch (d.i. ein Einsiedler) entdeckt.\rEs betrifft Ziffer " + Zahl(ErsteZiffer(f.Ziffern));
       return "Es wurde ein " + FischArt(f) + Zahl(f.Umfang) + kFischName[f.Umfang] + "\r" + FischBetrifft(f) +
              "\r Diese Konfiguration liefert " + Zahl(f.AnzVerbess) + " Verbesserungen.";
-    default:
-      return {};
-  }
-}
-
-std::string Widerspruchstext(const Fund& f) {
-  switch (f.Art) {
-    case FundArt::EinsiedlerWiderspruch:
-      return "Analyse von Einsiedlern\rDas SUDOKU ist nicht lösbar.\rDas Feld z=" + Zahl(f.Zellen[0].Z) +
-             " s=" + Zahl(f.Zellen[0].S) +
-             " kann nicht besetzt werden,\rda alle Ziffern bereits blockiert sind.";
-    case FundArt::TeilmengeWiderspruch:
-      if (f.Widerspruch == 1)
-        return "Das SUDOKU ist nicht lösbar.\r" + Zahl(f.Umfang) + " Felder besitzen nur " +
-               Zahl(f.AnzInnen) + " mögliche Setzungen.";
-      if (f.Widerspruch == 2)
-        return "Das SUDOKU ist nicht lösbar.\r" + Zahl(f.AnzFrei - f.Umfang) + " Felder besitzen nur " +
-               Zahl(f.AnzAussen) + " mögliche Setzungen.";
-      return "Das SUDOKU ist nicht lösbar.\r" + Zahl(f.Umfang) + " Felder besitzen " + Zahl(f.AnzNurInnen) +
-             " Setzungen, die auf diesen Feldern aber \rnicht realisiert werden können.";
-    case FundArt::Fisch:
-      if (f.Umfang < 2 || f.AnzKreuzlinien >= f.Umfang) return {};
-      return "Das SUDOKU ist nicht lösbar.\rEs wurde ein " + FischArt(f) + Zahl(f.Umfang) +
-             kFischName[f.Umfang] + "\rAllerdings sind nur " + Zahl(f.AnzKreuzlinien) +
-             (f.Pruefung == 14 ? " Zeilen wirklich besetzt." : " Spalten wirklich besetzt.") + "\r" +
-             FischBetrifft(f);
     default:
       return {};
   }

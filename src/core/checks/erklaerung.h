@@ -11,13 +11,8 @@
 class Gitterlupe;
 struct Element;
 
-// The notice of a finding of checks 7 to 14 ("Prüfergebnis" and the like), and the notice of a
-// contradiction that a record shows; empty where there is none.
+// The text of the notice that explains a finding of checks 7 to 14; empty for the others.
 std::string Erklaerungstext(const Fund& f);
-std::string Widerspruchstext(const Fund& f);
-// The title of either notice.
-std::string Erklaerungstitel(const Fund& f);
-std::string Widerspruchstitel(const Fund& f);
 
 class Erklaerung : public Fundweg {
  public:

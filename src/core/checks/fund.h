@@ -67,6 +67,12 @@ struct Fund {
   int Stufe() const { return kStufeDer[std::size_t(Pruefung)]; }
   void NeueEinheit(int art, int nr) { Einheiten[std::size_t(AnzEinheiten++)] = {uint8_t(art), uint8_t(nr)}; }
   void NeueZelle(int z, int s) { Zellen[std::size_t(AnzZellen++)] = {uint8_t(z), uint8_t(s)}; }
+  // Whether it is one of the contradictions: a dead cell, a subset's, or k lines of a fish that
+  // hold the digit in fewer than k crossing lines.
+  bool IstWiderspruch() const {
+    return Art == FundArt::EinsiedlerWiderspruch || Art == FundArt::TeilmengeWiderspruch ||
+           (Art == FundArt::Fisch && Umfang > 1 && AnzKreuzlinien < Umfang);
+  }
   // Strikes and gives back on b what it struck and gave back where it was found.
   void WendeAn(Brett& b) const;
   // Whether it struck a candidate of an empty cell of b or determines a digit for one; the checks

@@ -51,20 +51,21 @@ class Pruefungen {
   // when its turn comes.
   void Pruefdurchlauf();
 
-  void Zeilenpruefung() { V.Zeilenpruefung(); }
-  void Spaltenpruefung() { V.Spaltenpruefung(); }
-  void Quadrantenpruefung() { V.Quadrantenpruefung(); }
-  void ZeilenAnzAuswertung() { V.ZeilenAnzAuswertung(); }
-  void SpaltenAnzAuswertung() { V.SpaltenAnzAuswertung(); }
-  void QuadrantenAnzAuswertung() { V.QuadrantenAnzAuswertung(); }
-  void EinsiedlerAusw() { V.EinsiedlerAusw(); }
-  void SichereZeilenIdentifikation() { V.SichereZeilenIdentifikation(); }
-  void SichereSpaltenIdentifikation() { V.SichereSpaltenIdentifikation(); }
-  void SichereTeilmengenZeilen() { V.SichereTeilmengenZeilen(); }
-  void SichereTeilmengenSpalten() { V.SichereTeilmengenSpalten(); }
-  void SichereTeilmengenQuadranten() { V.SichereTeilmengenQuadranten(); }
-  void ZeilenFischeAusw() { V.ZeilenFischeAusw(); }
-  void SpaltenFischeAusw() { V.SpaltenFischeAusw(); }
+  // The checks by their names, in list order.
+  void Zeilenpruefung() { Pruefung(1); }
+  void Spaltenpruefung() { Pruefung(2); }
+  void Quadrantenpruefung() { Pruefung(3); }
+  void ZeilenAnzAuswertung() { Pruefung(4); }
+  void SpaltenAnzAuswertung() { Pruefung(5); }
+  void QuadrantenAnzAuswertung() { Pruefung(6); }
+  void EinsiedlerAusw() { Pruefung(7); }
+  void SichereZeilenIdentifikation() { Pruefung(8); }
+  void SichereSpaltenIdentifikation() { Pruefung(9); }
+  void SichereTeilmengenZeilen() { Pruefung(10); }
+  void SichereTeilmengenSpalten() { Pruefung(11); }
+  void SichereTeilmengenQuadranten() { Pruefung(12); }
+  void ZeilenFischeAusw() { Pruefung(13); }
+  void SpaltenFischeAusw() { Pruefung(14); }
 
   // "Eimfache Prüfung": one pass from freshly reset candidates.
   void pruefeClick();

@@ -19,23 +19,8 @@ class Pruefverfahren {
   void Hoerer(Fundweg* weg);
   Fundweg* Hoerer() const { return weg_; }
 
-  // Runs check nr (1..14) once; other numbers do nothing.
+  // Runs check nr (1..14, the numbers of the check list) once; other numbers do nothing.
   void Pruefung(int nr);
-
-  void Zeilenpruefung();
-  void Spaltenpruefung();
-  void Quadrantenpruefung();
-  void ZeilenAnzAuswertung();
-  void SpaltenAnzAuswertung();
-  void QuadrantenAnzAuswertung();
-  void EinsiedlerAusw();
-  void SichereZeilenIdentifikation();
-  void SichereSpaltenIdentifikation();
-  void SichereTeilmengenZeilen();
-  void SichereTeilmengenSpalten();
-  void SichereTeilmengenQuadranten();
-  void ZeilenFischeAusw();
-  void SpaltenFischeAusw();
 
  private:
   // The melder of the check that runs, when its listener wants its findings.

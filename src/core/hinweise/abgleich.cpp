@@ -25,6 +25,21 @@ std::string Feldname(int z, int s) {
   return "Zeile " + std::to_string(z) + ", Spalte " + std::to_string(s);
 }
 
+std::string Einheitname(const Einheit& e) {
+  static const char* const kArt[] = {"", "Zeile ", "Spalte ", "Quadrant "};
+  return (e.Art <= 3 ? kArt[e.Art] : "") + std::to_string(e.Nr);
+}
+
+std::string FalscheZiffern(const Abgleich& a, const Brett& b) {
+  if (a.Falsch.empty()) return {};
+  std::string text = a.Falsch.size() == 1
+                         ? "Diese eingetragene Ziffer passt nicht zur Lösung des Rätsels:"
+                         : "Diese eingetragenen Ziffern passen nicht zur Lösung des Rätsels:";
+  for (const Ort& o : a.Falsch)
+    text += "\r" + Feldname(o.Z, o.S) + ": " + std::to_string(b.Setzungen[o.Z][o.S]);
+  return text;
+}
+
 std::string NichtBeurteilbar(const Abgleich& a) {
   if (a.AnzLoesungen == 0)
     return "Die Startwerte haben keine Lösung.\rOb eine eingetragene Ziffer falsch ist, lässt sich daher "

@@ -23,6 +23,11 @@ Abgleich Vergleiche(const Brett& b);
 
 // "Zeile 3, Spalte 4", as the program names a cell elsewhere.
 std::string Feldname(int z, int s);
+// "Zeile 4", "Spalte 4", "Quadrant 4".
+std::string Einheitname(const Einheit& e);
+
+// The wrong digits of b named, a line each after the heading; empty when there is none.
+std::string FalscheZiffern(const Abgleich& a, const Brett& b);
 
 // Why the digits cannot be judged: the start values have no solution or several; empty with one.
 std::string NichtBeurteilbar(const Abgleich& a);

@@ -19,13 +19,7 @@ void Fehleranzeige::FehlerZeigenClick() {
     g_.O.HinweisDialog(kTitel, "Keine eingetragene Ziffer widerspricht der Lösung des Rätsels.", "weiter");
     return;
   }
-  std::string text = a.Falsch.size() == 1
-                         ? "Diese eingetragene Ziffer passt nicht zur Lösung des Rätsels:"
-                         : "Diese eingetragenen Ziffern passen nicht zur Lösung des Rätsels:";
-  for (const Ort& o : a.Falsch) {
-    g_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
-    text += "\r" + Feldname(o.Z, o.S) + ": " + std::to_string(g_.B.Setzungen[o.Z][o.S]);
-  }
-  g_.O.HinweisDialog(kTitel, text, "weiter");
+  for (const Ort& o : a.Falsch) g_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
+  g_.O.HinweisDialog(kTitel, FalscheZiffern(a, g_.B), "weiter");
   g_.ZeichneGanzNeu();
 }

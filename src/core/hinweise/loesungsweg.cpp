@@ -127,11 +127,9 @@ Loesungsweg BerechneLoesungsweg(Gitterlupe& g, const Feld9x9<int>& start, int st
 }
 
 std::string Wegzeile(int nummer, const Fund& f, const std::string& pruefung) {
-  static const char* const kArt[] = {"", "Zeile ", "Spalte ", "Quadrant "};
   std::string t = Zahl(nummer) + ". Stufe " + Zahl(f.Stufe()) + " · " + pruefung + " · ";
   for (int i = 0; i < f.AnzEinheiten; ++i)
-    t += (i == 0 ? "" : ", ") + std::string(kArt[f.Einheiten[std::size_t(i)].Art]) +
-         Zahl(f.Einheiten[std::size_t(i)].Nr);
+    t += (i == 0 ? "" : ", ") + Einheitname(f.Einheiten[std::size_t(i)]);
   if (f.Pruefung == kEinzigeOption || f.Art == FundArt::Einzelner || f.Art == FundArt::Einsiedler)
     return t + ": in " + Feldname(f.Platz.Z, f.Platz.S) + " steht die " + Zahl(f.Ziffer);
   t += ": gestrichen";

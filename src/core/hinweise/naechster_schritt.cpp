@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <string>
+#include <vector>
 
 #include "checks/pruefverfahren.h"
 #include "gitterlupe.h"
@@ -14,11 +15,6 @@ std::string Zahl(int n) {
   return std::to_string(n);
 }
 
-bool IstWiderspruch(const Fund& f) {
-  return f.Art == FundArt::EinsiedlerWiderspruch || f.Art == FundArt::TeilmengeWiderspruch ||
-         (f.Art == FundArt::Fisch && f.Umfang > 1 && f.AnzKreuzlinien < f.Umfang);
-}
-
 // Keeps the first finding of a check that makes progress.
 class ErsterFortschritt : public Fundweg {
  public:
@@ -26,17 +22,12 @@ class ErsterFortschritt : public Fundweg {
   std::optional<Fund> Fund_;
   void Gefunden(const Fund&) override {}
   void Angewendet(const Fund& f) override {
-    if (!Fund_ && !IstWiderspruch(f) && f.Fortschritt(b_)) Fund_ = f;
+    if (!Fund_ && !f.IstWiderspruch() && f.Fortschritt(b_)) Fund_ = f;
   }
 
  private:
   const Brett& b_;
 };
-
-std::string Einheitname(const Einheit& e) {
-  static const char* const kArt[] = {"", "Zeile ", "Spalte ", "Quadrant "};
-  return kArt[e.Art] + Zahl(e.Nr);
-}
 
 // "die 3", "die Ziffern 3 und 8".
 std::string Ziffernliste(Maske m) {
@@ -183,14 +174,8 @@ bool NaechsterSchritt::Erster() {
   }
   if (!a.Falsch.empty()) {
     // A wrong digit first: every step from here would build on it.
-    std::string text = a.Falsch.size() == 1
-                           ? "Diese eingetragene Ziffer passt nicht zur Lösung des Rätsels:"
-                           : "Diese eingetragenen Ziffern passen nicht zur Lösung des Rätsels:";
-    for (const Ort& o : a.Falsch) {
-      g_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
-      text += "\r" + Feldname(o.Z, o.S) + ": " + Zahl(b.Setzungen[o.Z][o.S]);
-    }
-    Hinweis(text + "\rLöschen Sie sie, bevor es weitergeht.");
+    for (const Ort& o : a.Falsch) g_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
+    Hinweis(FalscheZiffern(a, b) + "\rLöschen Sie sie, bevor es weitergeht.");
     return false;
   }
   std::string fehlt;

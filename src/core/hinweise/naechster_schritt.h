@@ -5,6 +5,7 @@
 // records say what they found.
 
 #include <optional>
+#include <string>
 
 #include "board/brett.h"
 #include "checks/fund.h"
