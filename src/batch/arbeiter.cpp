@@ -85,7 +85,7 @@ std::string SchrittJson(const Fund& f) {
 std::string WegJson(const Loesungsweg& w) {
   std::string t;
   for (const Fund& f : w.Schritte) t += (t.empty() ? "" : ",") + SchrittJson(f);
-  if (w.Stufe == 6)
+  if (w.Raten.Z != 0)
     t += (t.empty() ? "" : ",") + std::string("{\"stufe\":6,\"raten\":") + Feld(w.Raten.Z, w.Raten.S) + "}";
   return "[" + t + "]";
 }
@@ -143,6 +143,9 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   g.E["AlteLoesLoeschBtn"].Checked = true;
   g.E["MaxAnzLoesEd"].Text = e_.Grenze;
 
+  // The path is recorded as the ladder of the solve runs; the solve computes the same with it.
+  Wegaufnahme aufnahme(g.B);
+  g.L.LeiterHoerer = e_.Weg ? &aufnahme : nullptr;
   const auto start = std::chrono::steady_clock::now();
   g.L.LoesungBerClick();
   const auto dauer =
@@ -163,8 +166,8 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
                    " Varianten erreicht; die Lösungssuche wurde dort abgebrochen\n";
     r.Fehlerhaft = true;
   }
-  // The path from the givens that were taken; the solve above is not touched by it.
-  const Loesungsweg weg = e_.Weg ? BerechneLoesungsweg(g, g.B.SetzungenStart, g.L.Stufe) : Loesungsweg{};
+  g.L.LeiterHoerer = nullptr;
+  const Loesungsweg weg = aufnahme.Weg(g.L.Stufe, g.L.ErsteRatestelle());
   if (!e_.Json) {
     r.Ausgabe = raetsel + '\t' + leiter + '\t' + anz + '\t' + zweige + '\t' + erste + '\t' + mikro + '\t' +
                 stufe + '\t' + abgelehntText + (e_.Weg ? WegSpalten(weg) : std::string()) + '\n';

@@ -40,6 +40,16 @@ TEST(Loesungsweg, NachgespieltErreichtErDasBrettDerLeiter) {
         nach.Setzungen[f.Platz.Z][f.Platz.S] = f.Ziffer;
         continue;
       }
+      // A step changes candidates of empty cells only, and some.
+      bool aendert = false;
+      for (int z = 0; z <= 9; ++z)
+        for (int s = 0; s <= 9; ++s) {
+          const bool leer = z >= 1 && s >= 1 && nach.Setzungen[z][s] == 0;
+          const bool geaendert = (f.Gestrichen[z][s] | f.Zurueck[z][s]) != 0;
+          ASSERT_TRUE(leer || !geaendert) << "check " << f.Pruefung << " changes " << z << "," << s;
+          aendert |= geaendert;
+        }
+      ASSERT_TRUE(aendert) << "check " << f.Pruefung;
       f.WendeAn(nach);
     }
     EXPECT_EQ(anzahl, w.Anzahl);

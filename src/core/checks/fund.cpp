@@ -1,5 +1,7 @@
 #include "checks/fund.h"
 
+#include <cstring>
+
 bool Fund::Fortschritt(const Brett& b) const {
   if (Ziffer != 0 && b.Setzungen[Platz.Z][Platz.S] == 0) return true;
   for (int z = 1; z <= 9; ++z)
@@ -27,6 +29,8 @@ void Fundmelder::Melden() {
 }
 
 void Fundmelder::Angewendet() {
+  // Many findings strike nothing; who wants only those that do need not hear them again.
+  if (nurWirksame_ && std::memcmp(&vorher_, &b_.Opt, sizeof vorher_) == 0) return;
   // Over the whole arrays, margins included, so that the loops run without a branch.
   for (std::size_t z = 0; z < 10; ++z)
     for (std::size_t s = 0; s < 10; ++s) {

@@ -83,25 +83,29 @@ struct Fund {
 // The one path of the findings. A check that has a listener tells it of each finding before it
 // strikes, with the record as far as it is known then, and again afterwards with what it struck;
 // at the end of each check it says that the check is done. A solve attempt says "done" with
-// kEinzigeOption after it has placed the digits of cells with one candidate left.
+// kEinzigeOption after it has placed the digits of cells with one candidate left, and the ladder
+// says when it starts the next Stufe's attempt from the start values.
 class Fundweg {
  public:
   virtual ~Fundweg() = default;
   // Whether it wants the findings of that check at all; the others run as if nobody listened.
   virtual bool Hoert(int /*pruefung*/) const { return true; }
   // Whether it wants only the findings that strike something: the safe subsets then evaluate
-  // only the subsets that can, as during a solve.
+  // only the subsets that can, as during a solve, and a finding that changed no candidate is not
+  // told again after the strike. Asked once, when it becomes the listener.
   virtual bool NurWirksame() const { return false; }
   virtual void Gefunden(const Fund& f) = 0;
   virtual void Angewendet(const Fund&) {}
   virtual void Beendet(int /*pruefung*/) {}
+  // The ladder set the board back to the start values for its next attempt.
+  virtual void Neuanfang() {}
 };
 
 // A check's side of the path: it starts a record, tells it before striking and again after,
 // and learns what was struck by comparing the candidates before and after.
 class Fundmelder {
  public:
-  Fundmelder(Brett& b, Fundweg& weg) : b_(b), weg_(weg) {}
+  Fundmelder(Brett& b, Fundweg& weg) : b_(b), weg_(weg), nurWirksame_(weg.NurWirksame()) {}
   Fundmelder(const Fundmelder&) = delete;
   Fundmelder& operator=(const Fundmelder&) = delete;
 
@@ -113,6 +117,7 @@ class Fundmelder {
  private:
   Brett& b_;
   Fundweg& weg_;
+  const bool nurWirksame_;
   Fund f_;
   Feld9x9<Maske> vorher_{};
 };

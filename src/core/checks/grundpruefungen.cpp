@@ -13,39 +13,41 @@ bool Gesetzt(int v) {
   return v >= 1 && v <= 9;
 }
 
-// The digits placed in a set of cells, as a mask.
-template <typename Zelle>
-Maske GesetzteZiffern(Zelle zelle) {
-  Maske m = 0;
-  for (int k = 1; k <= 9; ++k) {
-    const int v = zelle(k);
-    if (Gesetzt(v)) m |= Bit(v);
+// One elimination: in each unit of a kind (einheit(z, s) gives its number 1..9, zelle(e, k) its
+// k-th cell as (row, column)) the placed digits are struck from every cell, the placed cells
+// included. The units of a kind do not overlap, so the placed digits and flags of all of them are
+// gathered in one sweep first; a unit whose flags hold none of its digits has nothing to strike
+// and is neither told nor touched. A listener hears each other unit as a finding of its own.
+template <typename EinheitVon, typename Zelle>
+void Elimination(Brett& b, Fundmelder* m, int nr, EinheitVon einheit, Zelle zelle) {
+  std::array<Maske, 10> gesetzt{}, flaggen{};
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      const auto e = std::size_t(einheit(z, s));
+      const int v = b.Setzungen[z][s];
+      if (Gesetzt(v)) gesetzt[e] |= Bit(v);
+      flaggen[e] |= b.Opt[z][s];
+    }
+  for (int e = 1; e <= 9; ++e) {
+    const Maske treffer = gesetzt[std::size_t(e)] & flaggen[std::size_t(e)];
+    if (treffer == 0) continue;
+    if (m) {
+      Fund& f = m->Neu(nr, FundArt::Elimination);
+      f.NeueEinheit(nr, e);
+      f.Ziffern = treffer;
+      for (int k = 1; k <= 9; ++k) {
+        const auto [z, s] = zelle(e, k);
+        if (Gesetzt(b.Setzungen[z][s]) && (treffer & Bit(b.Setzungen[z][s]))) f.NeueZelle(z, s);
+      }
+      m->Melden();
+    }
+    const Maske weg = Maske(~gesetzt[std::size_t(e)]);
+    for (int k = 1; k <= 9; ++k) {
+      const auto [z, s] = zelle(e, k);
+      b.Opt[z][s] &= weg;
+    }
+    if (m) m->Angewendet();
   }
-  return m;
-}
-
-// Reports the digits placed in one unit (cells zelle(1..9) as (row, column)) that still have a
-// flag in it to strike; true when there are such digits and the finding was told.
-template <typename Zelle>
-bool MeldeElimination(Fundmelder* m, const Brett& b, int nr, int art, int einheit, Zelle zelle) {
-  if (!m) return false;
-  Maske gesetzt = 0, flaggen = 0;
-  for (int k = 1; k <= 9; ++k) {
-    const auto [z, s] = zelle(k);
-    if (Gesetzt(b.Setzungen[z][s])) gesetzt |= Bit(b.Setzungen[z][s]);
-    flaggen |= b.Opt[z][s];
-  }
-  const Maske treffer = gesetzt & flaggen;
-  if (treffer == 0) return false;
-  Fund& f = m->Neu(nr, FundArt::Elimination);
-  f.NeueEinheit(art, einheit);
-  f.Ziffern = treffer;
-  for (int k = 1; k <= 9; ++k) {
-    const auto [z, s] = zelle(k);
-    if (Gesetzt(b.Setzungen[z][s]) && (treffer & Bit(b.Setzungen[z][s]))) f.NeueZelle(z, s);
-  }
-  m->Melden();
-  return true;
 }
 
 // Reports the only place (z, s) of digit n in a unit; true when it was told.
@@ -69,39 +71,18 @@ void Zaehle(Maske m, int* anz) {
 
 namespace Grundpruefungen {
 
-// A placed digit is struck from every cell of its row, the placed cell included. The order of
-// visiting cannot matter, as flags are only ever cleared, so one mask per row does the work.
 void Zeilenpruefung(Brett& b, Fundmelder* m) {
-  for (int z = 1; z <= 9; ++z) {
-    const bool gemeldet = MeldeElimination(m, b, 1, 1, z, [z](int k) { return std::pair{z, k}; });
-    const Maske weg = Maske(~GesetzteZiffern([&](int k) { return b.Setzungen[z][k]; }));
-    for (int s = 1; s <= 9; ++s) b.Opt[z][s] &= weg;
-    if (gemeldet) m->Angewendet();
-  }
+  Elimination(b, m, 1, [](int z, int) { return z; }, [](int e, int k) { return std::pair{e, k}; });
 }
 
 void Spaltenpruefung(Brett& b, Fundmelder* m) {
-  for (int s = 1; s <= 9; ++s) {
-    const bool gemeldet = MeldeElimination(m, b, 2, 2, s, [s](int k) { return std::pair{k, s}; });
-    const Maske weg = Maske(~GesetzteZiffern([&](int k) { return b.Setzungen[k][s]; }));
-    for (int z = 1; z <= 9; ++z) b.Opt[z][s] &= weg;
-    if (gemeldet) m->Angewendet();
-  }
+  Elimination(b, m, 2, [](int, int s) { return s; }, [](int e, int k) { return std::pair{k, e}; });
 }
 
 void Quadrantenpruefung(Brett& b, Fundmelder* m) {
-  for (int z0 = 1; z0 <= 7; z0 += 3)
-    for (int s0 = 1; s0 <= 7; s0 += 3) {
-      auto zelle = [z0, s0](int k) { return std::pair{z0 + (k - 1) / 3, s0 + (k - 1) % 3}; };
-      const bool gemeldet = MeldeElimination(m, b, 3, 3, z0 + (s0 - 1) / 3, zelle);
-      const Maske weg = Maske(~GesetzteZiffern([&](int k) {
-        const auto [z, s] = zelle(k);
-        return b.Setzungen[z][s];
-      }));
-      for (int z = z0; z < z0 + 3; ++z)
-        for (int s = s0; s < s0 + 3; ++s) b.Opt[z][s] &= weg;
-      if (gemeldet) m->Angewendet();
-    }
+  Elimination(
+      b, m, 3, [](int z, int s) { return (z - 1) / 3 * 3 + (s - 1) / 3 + 1; },
+      [](int e, int k) { return std::pair{(e - 1) / 3 * 3 + (k - 1) / 3 + 1, (e - 1) % 3 * 3 + (k - 1) % 3 + 1}; });
 }
 
 void Eliminationen(Brett& b) {

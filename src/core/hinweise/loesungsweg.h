@@ -3,7 +3,7 @@
 // changes the candidates of an empty cell recorded from the checks' findings, and every digit
 // the attempt places because its cell has one candidate left. It is the path of the Stufe that
 // settles the puzzle; when none does, the path of Stufe 5 ends with the cell the search guesses
-// first.
+// first. It is recorded while the ladder runs, so that it costs the ladder no second run.
 
 #include <array>
 #include <string>
@@ -19,17 +19,42 @@ struct Loesungsweg {
   std::vector<Fund> Schritte;
   // The Stufe as "Lösen" grades: 1..5, 6 when guessing begins, 0 when the digits contradict.
   int Stufe = 0;
-  Ort Raten{};  // with Stufe 6: the cell guessed first
+  // The cell guessed first when the ladder settles nothing (Stufe 6, or 0 when the search then
+  // finds no solution); row 0 otherwise.
+  Ort Raten{};
   // Steps per check 1..14 (index 0: the placed singles).
   std::array<int, 15> Anzahl{};
   // The highest check number among the steps; 0 when only singles were placed.
   int Schwerste = 0;
 };
 
-// The path from the given digits as start values (values outside 1..9 count as empty), graded
-// first unless the caller knows the Stufe that "Lösen" found for them. The core's board, flags
-// and controls are as before afterwards.
-Loesungsweg BerechneLoesungsweg(Gitterlupe& g, const Feld9x9<int>& start, int stufe = -1);
+// Records the path while a ladder runs on the board b: it is the listener of Loeser::Einstufen or
+// Loeser::LeiterHoerer; each Stufe's attempt starts it anew, so it holds the last one's steps.
+class Wegaufnahme : public Fundweg {
+ public:
+  explicit Wegaufnahme(const Brett& b) : b_(b) {}
+  bool NurWirksame() const override { return true; }
+  void Gefunden(const Fund&) override {}
+  void Angewendet(const Fund& f) override;
+  void Beendet(int pruefung) override;
+  void Neuanfang() override;
+
+  // The path of the last attempt, with the Stufe the ladder's solve found and the cell guessed
+  // first (row 0 when none).
+  Loesungsweg Weg(int stufe, Ort raten);
+
+ private:
+  // The digits the attempt placed since the last look, row by row as it places them.
+  void Platzierte();
+
+  const Brett& b_;
+  std::vector<Fund> schritte_;
+  Feld9x9<int> bekannt_{};
+};
+
+// The path from the given digits as start values (values outside 1..9 count as empty). The
+// core's board, flags and controls are as before afterwards.
+Loesungsweg BerechneLoesungsweg(Gitterlupe& g, const Feld9x9<int>& start);
 
 // One step as a line of text: "12. Stufe 2 · Zeilenanzahl-Auswertung · Zeile 4: ..."; pruefung is
 // the caption of its check.

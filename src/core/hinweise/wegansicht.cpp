@@ -10,7 +10,7 @@ Wegansicht::Wegansicht(Gitterlupe& g) : g_(g), vorher_(g.B), weg_(BerechneLoesun
                                      : g_.E[Pruefungen::KastenName[f.Pruefung]].Caption;
     zeilen_.push_back(Wegzeile(++nr, f, pruefung));
   }
-  if (weg_.Stufe == 6) zeilen_.push_back(Ratezeile(++nr, weg_.Raten));
+  if (weg_.Raten.Z != 0) zeilen_.push_back(Ratezeile(++nr, weg_.Raten));
   if (weg_.Stufe == 0) zeilen_.push_back("Die Ziffern widersprechen sich: es gibt keinen Lösungsweg.");
   if (zeilen_.empty()) zeilen_.push_back("Das SUDOKU ist gelöst: es gibt keinen Schritt mehr.");
 }
@@ -24,7 +24,7 @@ void Wegansicht::ZeigeSchritt(int i) {
   Brett& b = g_.B;
   b = vorher_;
   const int anzahl = int(weg_.Schritte.size());
-  if (i < 0 || i > anzahl || (i == anzahl && weg_.Stufe != 6)) {
+  if (i < 0 || i > anzahl || (i == anzahl && weg_.Raten.Z == 0)) {
     g_.ZeichneGanzNeu();
     return;
   }

@@ -73,11 +73,14 @@ bool Loeser::VersuchAufzeichnen(const KonvOptErgebnis& e, const char* label) {
 bool Loeser::Leiter() {
   static const char* const kLabel[] = {"", "(1.Stufe)", "(2.Stufe)", "(3.Stufe)", "(4.Stufe)", "(5.Stufe)"};
   Brett& b = g_.B;
+  const AndererHoerer hoerer(g_.P.V, LeiterHoerer);
+  ersteRatestelle_ = {};
   for (int stufe = 1; stufe <= 5; ++stufe) {
     SetzeStufe(stufe);
     b.Setzungen = b.SetzungenStart;
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) b.Opt[z][s] = kAlleOptionen;
+    if (LeiterHoerer) LeiterHoerer->Neuanfang();
     const KonvOptErgebnis e = Versuch(false);
     if (VersuchAufzeichnen(e, kLabel[stufe])) {
       Stufe = e.Widerspruch ? 0 : stufe;
@@ -86,6 +89,7 @@ bool Loeser::Leiter() {
   }
   Stufe = 6;
   bool fehler = false;
+  ersteRatestelle_ = {uint8_t(letzterStatus_.ZMin), uint8_t(letzterStatus_.SpMin)};
   RatenErster(letzterStatus_.ZMin, letzterStatus_.SpMin, fehler);
   return false;
 }

@@ -105,6 +105,8 @@ class Loeser {
   // von = 1 and bis = 5 give the Stufe that "Lösen" finds. The check boxes are left as they were.
   // A listener hears the checks' findings of every attempt (nobody does otherwise).
   int Einstufen(int von, int bis, Fundweg* weg = nullptr);
+  // The cell the search of the last "Lösen" guessed first; row 0 when its ladder settled the board.
+  Ort ErsteRatestelle() const { return ersteRatestelle_; }
 
   // Guessing. Each returns the level it set (RNeu); Fehler and Ende as named.
   void RatenNeu();
@@ -155,6 +157,9 @@ class Loeser {
   // The grade of the last solve: the Stufe of the ladder that settled it (1..5), 6 when guessing
   // was needed, 0 when the puzzle proved contradictory.
   int Stufe = 0;
+  // When set, it hears the checks' findings of the attempts of the ladder of "Lösen" (and nothing
+  // else of the solve), as Einstufen's listener does.
+  Fundweg* LeiterHoerer = nullptr;
   // When set, every attempt of "Lösen" runs this in place of KonvOpt and KonvOptZweig, so that
   // a test can hold the whole solve against a plain rendering of the attempt.
   std::function<KonvOptErgebnis()> Versuchsersatz;
@@ -211,4 +216,5 @@ class Loeser {
   Maske OptionenVon(int z, int s) const;
   // The guess cell proposed on the board recorded last.
   StatusErgebnis letzterStatus_;
+  Ort ersteRatestelle_{};
 };
