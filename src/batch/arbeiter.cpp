@@ -144,8 +144,7 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   g.E["MaxAnzLoesEd"].Text = e_.Grenze;
 
   // The path is recorded as the ladder of the solve runs; the solve computes the same with it.
-  Wegaufnahme aufnahme(g.B);
-  g.L.LeiterHoerer = e_.Weg ? &aufnahme : nullptr;
+  g.L.LeiterHoerer = e_.Weg ? &aufnahme_ : nullptr;
   const auto start = std::chrono::steady_clock::now();
   g.L.LoesungBerClick();
   const auto dauer =
@@ -167,7 +166,7 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
     r.Fehlerhaft = true;
   }
   g.L.LeiterHoerer = nullptr;
-  const Loesungsweg weg = aufnahme.Weg(g.L.Stufe, g.L.ErsteRatestelle());
+  const Loesungsweg& weg = aufnahme_.Weg(g.L.Stufe, g.L.ErsteRatestelle());
   if (!e_.Json) {
     r.Ausgabe = raetsel + '\t' + leiter + '\t' + anz + '\t' + zweige + '\t' + erste + '\t' + mikro + '\t' +
                 stufe + '\t' + abgelehntText + (e_.Weg ? WegSpalten(weg) : std::string()) + '\n';

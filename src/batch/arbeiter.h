@@ -6,6 +6,7 @@
 
 #include "files/einzeilig.h"
 #include "gitterlupe.h"
+#include "hinweise/loesungsweg.h"
 #include "optionen.h"
 #include "stille_oberflaeche.h"
 
@@ -40,4 +41,6 @@ class Arbeiter {
   const Einstellungen& e_;
   StapelOberflaeche o_;
   Gitterlupe g_{o_};
+  // Records the path of --weg during each solve; kept, with its memory, from puzzle to puzzle.
+  Wegaufnahme aufnahme_{g_.B};
 };

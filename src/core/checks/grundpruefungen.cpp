@@ -13,23 +13,23 @@ bool Gesetzt(int v) {
   return v >= 1 && v <= 9;
 }
 
-// One elimination: in each unit of a kind (einheit(z, s) gives its number 1..9, zelle(e, k) its
-// k-th cell as (row, column)) the placed digits are struck from every cell, the placed cells
-// included. The units of a kind do not overlap, so the placed digits and flags of all of them are
-// gathered in one sweep first; a unit whose flags hold none of its digits has nothing to strike
-// and is neither told nor touched. A listener hears each other unit as a finding of its own.
-template <typename EinheitVon, typename Zelle>
-void Elimination(Brett& b, Fundmelder* m, int nr, EinheitVon einheit, Zelle zelle) {
-  std::array<Maske, 10> gesetzt{}, flaggen{};
-  for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) {
-      const auto e = std::size_t(einheit(z, s));
-      const int v = b.Setzungen[z][s];
-      if (Gesetzt(v)) gesetzt[e] |= Bit(v);
-      flaggen[e] |= b.Opt[z][s];
-    }
+// One elimination: in each unit of a kind (zelle(e, k) gives the k-th cell of unit e as (row,
+// column)) the placed digits are struck from every cell, the placed cells included. A unit whose
+// flags hold none of its digits has nothing to strike and is neither told nor touched; a listener
+// hears each other unit as a finding of its own. The units of a kind do not overlap, so the
+// order of visiting cannot matter.
+template <typename Zelle>
+void Elimination(Brett& b, Fundmelder* m, int nr, Zelle zelle) {
   for (int e = 1; e <= 9; ++e) {
-    const Maske treffer = gesetzt[std::size_t(e)] & flaggen[std::size_t(e)];
+    Maske gesetzt = 0, flaggen = 0;
+    for (int k = 1; k <= 9; ++k) {
+      const auto [z, s] = zelle(e, k);
+      const int v = b.Setzungen[z][s];
+      // Without a branch: whether a cell is filled is anybody's guess.
+      gesetzt |= Gesetzt(v) ? Bit(v) : Maske(0);
+      flaggen |= b.Opt[z][s];
+    }
+    const Maske treffer = gesetzt & flaggen;
     if (treffer == 0) continue;
     if (m) {
       Fund& f = m->Neu(nr, FundArt::Elimination);
@@ -41,10 +41,9 @@ void Elimination(Brett& b, Fundmelder* m, int nr, EinheitVon einheit, Zelle zell
       }
       m->Melden();
     }
-    const Maske weg = Maske(~gesetzt[std::size_t(e)]);
     for (int k = 1; k <= 9; ++k) {
       const auto [z, s] = zelle(e, k);
-      b.Opt[z][s] &= weg;
+      b.Opt[z][s] &= Maske(~gesetzt);
     }
     if (m) m->Angewendet();
   }
@@ -72,17 +71,17 @@ void Zaehle(Maske m, int* anz) {
 namespace Grundpruefungen {
 
 void Zeilenpruefung(Brett& b, Fundmelder* m) {
-  Elimination(b, m, 1, [](int z, int) { return z; }, [](int e, int k) { return std::pair{e, k}; });
+  Elimination(b, m, 1, [](int e, int k) { return std::pair{e, k}; });
 }
 
 void Spaltenpruefung(Brett& b, Fundmelder* m) {
-  Elimination(b, m, 2, [](int, int s) { return s; }, [](int e, int k) { return std::pair{k, e}; });
+  Elimination(b, m, 2, [](int e, int k) { return std::pair{k, e}; });
 }
 
 void Quadrantenpruefung(Brett& b, Fundmelder* m) {
-  Elimination(
-      b, m, 3, [](int z, int s) { return (z - 1) / 3 * 3 + (s - 1) / 3 + 1; },
-      [](int e, int k) { return std::pair{(e - 1) / 3 * 3 + (k - 1) / 3 + 1, (e - 1) % 3 * 3 + (k - 1) % 3 + 1}; });
+  Elimination(b, m, 3, [](int e, int k) {
+    return std::pair{(e - 1) / 3 * 3 + (k - 1) / 3 + 1, (e - 1) % 3 * 3 + (k - 1) % 3 + 1};
+  });
 }
 
 void Eliminationen(Brett& b) {

@@ -6,7 +6,7 @@
 #include "hinweise/abgleich.h"
 
 void Wegaufnahme::Neuanfang() {
-  schritte_.clear();
+  weg_.Schritte.clear();
   bekannt_ = b_.Setzungen;
 }
 
@@ -18,7 +18,7 @@ void Wegaufnahme::Beendet(int pruefung) {
 // some candidate are heard here (NurWirksame), and during an attempt a filled cell has none (the
 // attempt clears them as it fills the cell), so each finding heard is a step as it stands.
 void Wegaufnahme::Angewendet(const Fund& f) {
-  schritte_.push_back(f);
+  weg_.Schritte.push_back(f);
 }
 
 void Wegaufnahme::Platzierte() {
@@ -38,22 +38,21 @@ void Wegaufnahme::Platzierte() {
       f.Ziffern = Bit(v);
       f.Platz = {uint8_t(z), uint8_t(s)};
       f.Ziffer = v;
-      schritte_.push_back(f);
+      weg_.Schritte.push_back(f);
     }
   }
 }
 
-Loesungsweg Wegaufnahme::Weg(int stufe, Ort raten) {
-  Loesungsweg w;
-  w.Stufe = stufe;
-  w.Raten = raten;
-  w.Schritte = std::move(schritte_);
-  schritte_.clear();
-  for (const Fund& f : w.Schritte) {
-    ++w.Anzahl[std::size_t(f.Pruefung)];
-    w.Schwerste = std::max(w.Schwerste, f.Pruefung);
+const Loesungsweg& Wegaufnahme::Weg(int stufe, Ort raten) {
+  weg_.Stufe = stufe;
+  weg_.Raten = raten;
+  weg_.Anzahl = {};
+  weg_.Schwerste = 0;
+  for (const Fund& f : weg_.Schritte) {
+    ++weg_.Anzahl[std::size_t(f.Pruefung)];
+    weg_.Schwerste = std::max(weg_.Schwerste, f.Pruefung);
   }
-  return w;
+  return weg_;
 }
 
 namespace {

@@ -40,15 +40,17 @@ class Wegaufnahme : public Fundweg {
   void Neuanfang() override;
 
   // The path of the last attempt, with the Stufe the ladder's solve found and the cell guessed
-  // first (row 0 when none).
-  Loesungsweg Weg(int stufe, Ort raten);
+  // first (row 0 when none); valid until the next attempt starts.
+  const Loesungsweg& Weg(int stufe, Ort raten);
 
  private:
   // The digits the attempt placed since the last look, row by row as it places them.
   void Platzierte();
 
   const Brett& b_;
-  std::vector<Fund> schritte_;
+  // Kept with its memory from one ladder to the next: a path of a few hundred steps would
+  // otherwise be a fresh block of memory, and fresh pages, for each puzzle.
+  Loesungsweg weg_;
   Feld9x9<int> bekannt_{};
 };
 
