@@ -29,7 +29,7 @@ const char* const kFischName[5] = {nullptr, nullptr, "-Fisch (d.i. ein Kreuzflü
                                    "-Fisch (d.i. eine Qualle) entdeckt."};
 
 // The fish's digit, lines and crossing lines; the column fish exchanges rows and columns.
-std::string FischBetrifft(const Fund& f) {
+std::string FischBetrifft(const Fundangaben& f) {
   const bool spalten = f.Pruefung == 14;
   return "Es betrifft Ziffer " + Zahl(ErsteZiffer(f.Ziffern)) + "\r" +
          (spalten ? "in den Spalten " : "in den Zeilen ") +
@@ -38,20 +38,20 @@ std::string FischBetrifft(const Fund& f) {
          Aufzaehlung(f.Umfang, [&](int i) { return f.Kreuzlinien[std::size_t(i)]; });
 }
 
-std::string FischArt(const Fund& f) {
+std::string FischArt(const Fundangaben& f) {
   return f.Pruefung == 14 ? "Spalten-" : "Zeilen-";
 }
 
-std::string Erklaerungstitel(const Fund& f) {
+std::string Erklaerungstitel(const Fundangaben& f) {
   return f.Art == FundArt::Teilmenge ? "Prüfergebnis:" : "Prüfergebnis";
 }
 
-std::string Widerspruchstitel(const Fund& f) {
+std::string Widerspruchstitel(const Fundangaben& f) {
   return f.Art == FundArt::TeilmengeWiderspruch ? "Analyse von Teilmengen" : "Prüfergebnis";
 }
 
 // The notice of a contradiction that a record shows; empty where there is none.
-std::string Widerspruchstext(const Fund& f) {
+std::string Widerspruchstext(const Fundangaben& f) {
   switch (f.Art) {
     case FundArt::EinsiedlerWiderspruch:
       return "Analyse von Einsiedlern\rDas SUDOKU ist nicht lösbar.\rDas Feld z=" + Zahl(f.Zellen[0].Z) +
@@ -79,7 +79,7 @@ std::string Widerspruchstext(const Fund& f) {
 
 }  // namespace
 
-std::string Erklaerungstext(const Fund& f) {
+std::string Erklaerungstext(const Fundangaben& f) {
   switch (f.Art) {
     case FundArt::Einsiedler:
       return "Es wurde ein Einsiedler entdeckt.";
@@ -129,7 +129,7 @@ bool Erklaerung::Erklaeren() const {
 
 // Checks 1 to 6 never explain themselves; a safe subset only when it has at least two cells and
 // fewer than half of its unit's empty cells.
-bool Erklaerung::LohntNotiz(const Fund& f) const {
+bool Erklaerung::LohntNotiz(const Fundangaben& f) const {
   switch (f.Art) {
     case FundArt::Einsiedler:
     case FundArt::Linie:
@@ -142,7 +142,7 @@ bool Erklaerung::LohntNotiz(const Fund& f) const {
   }
 }
 
-void Erklaerung::Rahmen(const Fund& f) {
+void Erklaerung::Rahmen(const Fundangaben& f) {
   switch (f.Art) {
     case FundArt::Einsiedler:
     case FundArt::Fisch:
@@ -170,7 +170,7 @@ void Erklaerung::Rahmen(const Fund& f) {
   }
 }
 
-void Erklaerung::Gefunden(const Fund& f) {
+void Erklaerung::Gefunden(const Fundangaben& f) {
   Schalter& s = g_.F;
   if (f.Art == FundArt::EinsiedlerWiderspruch) {
     // The dead cell is framed black even when nothing is explained, and reported once per run of

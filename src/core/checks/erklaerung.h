@@ -12,7 +12,7 @@ class Gitterlupe;
 struct Element;
 
 // The text of the notice that explains a finding of checks 7 to 14; empty for the others.
-std::string Erklaerungstext(const Fund& f);
+std::string Erklaerungstext(const Fundangaben& f);
 
 class Erklaerung : public Fundweg {
  public:
@@ -20,7 +20,7 @@ class Erklaerung : public Fundweg {
 
   // Checks 1 to 6 never explain themselves and find no contradiction.
   bool Hoert(int pruefung) const override { return pruefung >= 7; }
-  void Gefunden(const Fund& f) override;
+  void Gefunden(const Fundangaben& f) override;
   void Angewendet(const Fund& f) override;
   void Beendet(int pruefung) override;
 
@@ -44,8 +44,8 @@ class Erklaerung : public Fundweg {
   // Whether a finding is explained: the box ticked, no solve running, and explanations not
   // ended in this run.
   bool Erklaeren() const;
-  bool LohntNotiz(const Fund& f) const;
-  void Rahmen(const Fund& f);
+  bool LohntNotiz(const Fundangaben& f) const;
+  void Rahmen(const Fundangaben& f);
 
   Gitterlupe& g_;
   Element& verbAnz_;

@@ -36,7 +36,8 @@ struct Ort {
   uint8_t Z = 0, S = 0;
 };
 
-struct Fund {
+// What a check knows of a finding before it strikes.
+struct Fundangaben {
   int Pruefung = 0;
   FundArt Art = FundArt::Elimination;
   // Where to look: the unit of the finding; for a safe row or column the box and then the line;
@@ -60,10 +61,6 @@ struct Fund {
   std::array<int, 4> Kreuzlinien{};
   int AnzKreuzlinien = 0, AnzVerbess = 0, Widerspruch = 0;
 
-  // Filled in once the check has struck: the candidates it took from each cell, and the ones it
-  // gave back (a hermit's digit, a line's only place), as the board holds candidates.
-  Feld9x9<Maske> Gestrichen{}, Zurueck{};
-
   int Stufe() const { return kStufeDer[std::size_t(Pruefung)]; }
   void NeueEinheit(int art, int nr) { Einheiten[std::size_t(AnzEinheiten++)] = {uint8_t(art), uint8_t(nr)}; }
   void NeueZelle(int z, int s) { Zellen[std::size_t(AnzZellen++)] = {uint8_t(z), uint8_t(s)}; }
@@ -73,6 +70,13 @@ struct Fund {
     return Art == FundArt::EinsiedlerWiderspruch || Art == FundArt::TeilmengeWiderspruch ||
            (Art == FundArt::Fisch && Umfang > 1 && AnzKreuzlinien < Umfang);
   }
+};
+
+struct Fund : Fundangaben {
+  // Filled in once the check has struck: the candidates it took from each cell, and the ones it
+  // gave back (a hermit's digit, a line's only place), as the board holds candidates.
+  Feld9x9<Maske> Gestrichen{}, Zurueck{};
+
   // Strikes and gives back on b what it struck and gave back where it was found.
   void WendeAn(Brett& b) const;
   // Whether it struck a candidate of an empty cell of b or determines a digit for one; the checks
@@ -81,7 +85,8 @@ struct Fund {
 };
 
 // The one path of the findings. A check that has a listener tells it of each finding before it
-// strikes, with the record as far as it is known then, and again afterwards with what it struck;
+// strikes, with what it knows then (Fundangaben: what it struck is not yet filled in), and again
+// afterwards with what it struck;
 // at the end of each check it says that the check is done. A solve attempt says "done" with
 // kEinzigeOption after it has placed the digits of cells with one candidate left, and the ladder
 // says when it starts the next Stufe's attempt from the start values.
@@ -94,7 +99,7 @@ class Fundweg {
   // only the subsets that can, as during a solve, and a finding that changed no candidate is not
   // told again after the strike. Asked once, when it becomes the listener.
   virtual bool NurWirksame() const { return false; }
-  virtual void Gefunden(const Fund& f) = 0;
+  virtual void Gefunden(const Fundangaben& f) = 0;
   virtual void Angewendet(const Fund&) {}
   virtual void Beendet(int /*pruefung*/) {}
   // The ladder set the board back to the start values for its next attempt.
@@ -115,6 +120,9 @@ class Fundmelder {
   void Beendet(int pruefung) { weg_.Beendet(pruefung); }
 
  private:
+  // Whether the candidates differ from those of the last Melden.
+  bool Veraendert() const;
+
   Brett& b_;
   Fundweg& weg_;
   const bool nurWirksame_;

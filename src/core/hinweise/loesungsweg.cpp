@@ -1,5 +1,6 @@
 #include "hinweise/loesungsweg.h"
 
+#include <bit>
 #include <string>
 
 #include "gitterlupe.h"
@@ -23,11 +24,13 @@ void Wegaufnahme::Angewendet(const Fund& f) {
 
 void Wegaufnahme::Platzierte() {
   for (int z = 1; z <= 9; ++z) {
-    // Most rows are as they were at the last look.
-    if (b_.Setzungen[z] == bekannt_[z]) continue;
-    for (int s = 1; s <= 9; ++s) {
+    // The changed cells of the row as a set first: which cells the attempt filled is anybody's
+    // guess, and a branch on each would be mispredicted.
+    unsigned anders = 0;
+    for (int s = 1; s <= 9; ++s) anders |= unsigned(b_.Setzungen[z][s] != bekannt_[z][s]) << s;
+    for (; anders != 0; anders &= anders - 1) {
+      const int s = std::countr_zero(anders);
       const int v = b_.Setzungen[z][s];
-      if (v == bekannt_[z][s]) continue;
       bekannt_[z][s] = v;
       if (v < 1 || v > 9) continue;
       Fund f;

@@ -34,7 +34,7 @@ class Wegaufnahme : public Fundweg {
  public:
   explicit Wegaufnahme(const Brett& b) : b_(b) {}
   bool NurWirksame() const override { return true; }
-  void Gefunden(const Fund&) override {}
+  void Gefunden(const Fundangaben&) override {}
   void Angewendet(const Fund& f) override;
   void Beendet(int pruefung) override;
   void Neuanfang() override;

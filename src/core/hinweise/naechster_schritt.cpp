@@ -20,7 +20,7 @@ class ErsterFortschritt : public Fundweg {
  public:
   explicit ErsterFortschritt(const Brett& b) : b_(b) {}
   std::optional<Fund> Fund_;
-  void Gefunden(const Fund&) override {}
+  void Gefunden(const Fundangaben&) override {}
   void Angewendet(const Fund& f) override {
     if (!Fund_ && !f.IstWiderspruch() && f.Fortschritt(b_)) Fund_ = f;
   }
