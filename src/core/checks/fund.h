@@ -85,11 +85,11 @@ struct Fund : Fundangaben {
 };
 
 // The one path of the findings. A check that has a listener tells it of each finding before it
-// strikes, with what it knows then (Fundangaben: what it struck is not yet filled in), and again
-// afterwards with what it struck;
-// at the end of each check it says that the check is done. A solve attempt says "done" with
-// kEinzigeOption after it has placed the digits of cells with one candidate left, and the ladder
-// says when it starts the next Stufe's attempt from the start values.
+// strikes, with what it knows then (Fundangaben: what it struck is not filled in yet), and again
+// afterwards with what it struck; at the end of each check it says that the check is done. A
+// solve attempt says "done" with kEinzigeOption after it has placed the digits of cells with one
+// candidate left, and the ladder says when it starts the next Stufe's attempt from the start
+// values.
 class Fundweg {
  public:
   virtual ~Fundweg() = default;
