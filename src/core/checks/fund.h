@@ -87,9 +87,8 @@ struct Fund : Fundangaben {
 // The one path of the findings. A check that has a listener tells it of each finding before it
 // strikes, with what it knows then (Fundangaben: what it struck is not filled in yet), and again
 // afterwards with what it struck; at the end of each check it says that the check is done. A
-// solve attempt says "done" with kEinzigeOption after it has placed the digits of cells with one
-// candidate left, and the ladder says when it starts the next Stufe's attempt from the start
-// values.
+// solve attempt says when it begins, and "done" with kEinzigeOption after each time it has placed
+// the digits of cells with one candidate left.
 class Fundweg {
  public:
   virtual ~Fundweg() = default;
@@ -102,7 +101,7 @@ class Fundweg {
   virtual void Gefunden(const Fundangaben& f) = 0;
   virtual void Angewendet(const Fund&) {}
   virtual void Beendet(int /*pruefung*/) {}
-  // The ladder set the board back to the start values for its next attempt.
+  // A solve attempt begins on the board as it is now: its digits, every candidate of the others.
   virtual void Neuanfang() {}
 };
 

@@ -1,39 +1,43 @@
 #include "hinweise/loesungsweg.h"
 
-#include <bit>
 #include <string>
 
 #include "gitterlupe.h"
+#include "checks/pruefungen.h"
 #include "hinweise/abgleich.h"
 
 void Wegaufnahme::Neuanfang() {
-  weg_.Schritte.clear();
-  bekannt_ = b_.Setzungen;
+  gehoert_.clear();
+  anzDurchgaenge_ = 0;
+  NeuerDurchgang();
 }
 
+// The singles the attempt placed end the pass; the next one begins on the board they leave.
 void Wegaufnahme::Beendet(int pruefung) {
-  if (pruefung == kEinzigeOption) Platzierte();
+  if (pruefung == kEinzigeOption) NeuerDurchgang();
+}
+
+void Wegaufnahme::NeuerDurchgang() {
+  if (anzDurchgaenge_ == durchgaenge_.size()) durchgaenge_.emplace_back();
+  Durchgang& d = durchgaenge_[anzDurchgaenge_++];
+  d.Setzungen = b_.Setzungen;
+  d.Opt = b_.Opt;
+  d.Ab = gehoert_.size();
 }
 
 // A step is a finding that changes the candidates of an empty cell. Only findings that changed
 // some candidate are heard here (NurWirksame), and during an attempt a filled cell has none (the
 // attempt clears them as it fills the cell), so each finding heard is a step as it stands.
 void Wegaufnahme::Angewendet(const Fund& f) {
-  weg_.Schritte.push_back(f);
+  gehoert_.push_back(f);
 }
 
-void Wegaufnahme::Platzierte() {
-  for (int z = 1; z <= 9; ++z) {
-    // The changed cells of the row as a set first: which cells the attempt filled is anybody's
-    // guess, and a branch on each would be mispredicted.
-    unsigned anders = 0;
-    for (int s = 1; s <= 9; ++s) anders |= unsigned(b_.Setzungen[z][s] != bekannt_[z][s]) << s;
-    for (; anders != 0; anders &= anders - 1) {
-      const int s = std::countr_zero(anders);
-      const int v = b_.Setzungen[z][s];
-      bekannt_[z][s] = v;
-      if (v < 1 || v > 9) continue;
-      Fund f;
+void Wegaufnahme::Platzierte(const Feld9x9<int>& vorher, const Feld9x9<int>& nachher) {
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      const int v = nachher[z][s];
+      if (v == vorher[z][s] || v < 1 || v > 9) continue;
+      Fund& f = weg_.Schritte.emplace_back();
       f.Pruefung = kEinzigeOption;
       f.Art = FundArt::Einzelner;
       f.NeueEinheit(1, z);
@@ -41,14 +45,42 @@ void Wegaufnahme::Platzierte() {
       f.Ziffern = Bit(v);
       f.Platz = {uint8_t(z), uint8_t(s)};
       f.Ziffer = v;
-      weg_.Schritte.push_back(f);
     }
-  }
 }
+
+namespace {
+// Collects the findings that change something, as the recorder itself takes them.
+class Sammler : public Fundweg {
+ public:
+  explicit Sammler(std::vector<Fund>& ziel) : ziel_(ziel) {}
+  bool NurWirksame() const override { return true; }
+  void Gefunden(const Fundangaben&) override {}
+  void Angewendet(const Fund& f) override { ziel_.push_back(f); }
+
+ private:
+  std::vector<Fund>& ziel_;
+};
+}  // namespace
 
 const Loesungsweg& Wegaufnahme::Weg(int stufe, Ort raten) {
   weg_.Stufe = stufe;
   weg_.Raten = raten;
+  weg_.Schritte.clear();
+  // Each pass, between the boards where it began and where the next one began: the eliminations
+  // made again on its board, the steps heard in it, and the singles it placed.
+  Sammler sammler(weg_.Schritte);
+  for (std::size_t i = 0; i + 1 < anzDurchgaenge_; ++i) {
+    const Durchgang &d = durchgaenge_[i], &danach = durchgaenge_[i + 1];
+    kopie_.Setzungen = d.Setzungen;
+    kopie_.Opt = d.Opt;
+    Fundmelder melder(kopie_, sammler);
+    Grundpruefungen::Zeilenpruefung(kopie_, &melder);
+    Grundpruefungen::Spaltenpruefung(kopie_, &melder);
+    Grundpruefungen::Quadrantenpruefung(kopie_, &melder);
+    weg_.Schritte.insert(weg_.Schritte.end(), gehoert_.begin() + std::ptrdiff_t(d.Ab),
+                         gehoert_.begin() + std::ptrdiff_t(danach.Ab));
+    Platzierte(d.Setzungen, danach.Setzungen);
+  }
   weg_.Anzahl = {};
   weg_.Schwerste = 0;
   for (const Fund& f : weg_.Schritte) {

@@ -33,6 +33,10 @@ struct Loesungsweg {
 class Wegaufnahme : public Fundweg {
  public:
   explicit Wegaufnahme(const Brett& b) : b_(b) {}
+  // The eliminations of each pass are not heard but made again, for the last attempt only, from
+  // the board as the pass began: they are most of the findings, and the ladder runs them in one
+  // sweep when nobody hears them. The singles each pass placed are read off the same boards.
+  bool Hoert(int pruefung) const override { return pruefung > 3; }
   bool NurWirksame() const override { return true; }
   void Gefunden(const Fundangaben&) override {}
   void Angewendet(const Fund& f) override;
@@ -44,14 +48,27 @@ class Wegaufnahme : public Fundweg {
   const Loesungsweg& Weg(int stufe, Ort raten);
 
  private:
-  // The digits the attempt placed since the last look, row by row as it places them.
-  void Platzierte();
+  // A pass of the attempt begins on the board as it is now.
+  void NeuerDurchgang();
+  // Appends the digits the attempt placed between two boards, row by row as it places them.
+  void Platzierte(const Feld9x9<int>& vorher, const Feld9x9<int>& nachher);
+
+  // Where a pass began: its digits and candidates, and its first heard step. The singles a pass
+  // placed are the digits the next one began with beyond its own.
+  struct Durchgang {
+    Feld9x9<int> Setzungen{};
+    Feld9x9<Maske> Opt{};
+    std::size_t Ab = 0;
+  };
 
   const Brett& b_;
-  // Kept with its memory from one ladder to the next: a path of a few hundred steps would
+  // All kept with their memory from one ladder to the next: a path of a few hundred steps would
   // otherwise be a fresh block of memory, and fresh pages, for each puzzle.
+  std::vector<Fund> gehoert_;
+  std::vector<Durchgang> durchgaenge_;
+  std::size_t anzDurchgaenge_ = 0;
   Loesungsweg weg_;
-  Feld9x9<int> bekannt_{};
+  Brett kopie_;
 };
 
 // The path from the given digits as start values (values outside 1..9 count as empty). The

@@ -17,7 +17,6 @@ int Loeser::Einstufen(int von, int bis, Fundweg* weg) {
     b.Setzungen = b.SetzungenStart;
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) b.Opt[z][s] = kAlleOptionen;
-    if (weg) weg->Neuanfang();
     const KonvOptErgebnis e = KonvOpt();
     if (e.Widerspruch) {
       stufe = 0;

@@ -131,8 +131,10 @@ StatusErgebnis Loeser::Status(bool& kleiner, int& kons) {
 
 void Loeser::KonvOptSchritt() {
   // The eliminations always run; the other checks as their boxes say when their turn comes. A
-  // listener hears each elimination on its own; they give the same candidates as the one sweep.
-  if (g_.P.V.Hoerer())
+  // listener that hears eliminations hears each on its own; they give the same candidates as the
+  // one sweep.
+  const Fundweg* hoerer = g_.P.V.Hoerer();
+  if (hoerer && (hoerer->Hoert(1) || hoerer->Hoert(2) || hoerer->Hoert(3)))
     for (int nr = 1; nr <= 3; ++nr) g_.P.V.Pruefung(nr);
   else
     Grundpruefungen::Eliminationen(g_.B);
@@ -165,6 +167,7 @@ KonvOptErgebnis Loeser::KonvOpt() {
   bool verbess = true, erf = false;
   int kons = -1;
   Fundweg* hoerer = g_.P.V.Hoerer();
+  if (hoerer) hoerer->Neuanfang();
   while (!st.Wid && verbess && !erf) {
     KonvOptSchritt();
     st = Status(verbess, kons);

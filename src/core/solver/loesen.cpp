@@ -80,7 +80,6 @@ bool Loeser::Leiter() {
     b.Setzungen = b.SetzungenStart;
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) b.Opt[z][s] = kAlleOptionen;
-    if (LeiterHoerer) LeiterHoerer->Neuanfang();
     const KonvOptErgebnis e = Versuch(false);
     if (VersuchAufzeichnen(e, kLabel[stufe])) {
       Stufe = e.Widerspruch ? 0 : stufe;
