@@ -6,6 +6,37 @@
 
 #include "checks/pruefverfahren.h"
 
+namespace {
+// The fish of sizes 2 to 4 of one digit when nobody listens: strike(lines, crossing lines) for
+// each, in no particular order. Their strikes only clear flags of the digit and their positions
+// were taken before the first, so the order does not change what is left. The unions of the
+// positions of every set of the lines that may take part are built by doubling; a set is a fish
+// when it has 2 to 4 lines, each with at most that many positions, and their union has no more.
+template <typename Streiche>
+void OhneMeldungAb2(const int* AnzPos, const Maske* PosZif, Streiche streiche) {
+  int linie[9];
+  Maske erlaubt[5] = {};  // for size k: the lines (as bits of sel) with 1..k positions
+  Maske oder[512];
+  oder[0] = 0;
+  int anz = 0;
+  for (int i = 1; i <= 9; ++i) {
+    if (AnzPos[i] < 1 || AnzPos[i] > 4) continue;
+    for (int k = AnzPos[i]; k <= 4; ++k) erlaubt[k] |= Maske(1u << anz);
+    const unsigned bis = 1u << anz;
+    for (unsigned sel = 0; sel < bis; ++sel) oder[bis + sel] = Maske(oder[sel] | PosZif[i]);
+    linie[anz++] = i;
+  }
+  if (anz < 2) return;
+  for (unsigned sel = 3; sel < (1u << anz); ++sel) {
+    const int k = AnzahlBits(Maske(sel));
+    if (k < 2 || k > 4 || (sel & ~unsigned(erlaubt[k])) != 0 || AnzahlBits(oder[sel]) > k) continue;
+    Maske fischLinien = 0;
+    for (unsigned rest = sel; rest != 0; rest &= rest - 1) fischLinien |= Bit(linie[std::countr_zero(rest)]);
+    streiche(fischLinien, oder[sel]);
+  }
+}
+}  // namespace
+
 template <bool Spalten>
 void Pruefverfahren::FischeAusw() {
   Brett& b = b_;
@@ -70,6 +101,15 @@ void Pruefverfahren::FischeAusw() {
       if (m) m->Angewendet();
     }
 
+    if (!m) {
+      OhneMeldungAb2(AnzPos, PosZif, [&](Maske fischLinien, Maske vereinigt) {
+        for (int u = 1; u <= 9; ++u) {
+          if (fischLinien & Bit(u)) continue;
+          for (unsigned rest = vereinigt; rest != 0; rest &= rest - 1) opt(u, std::countr_zero(rest)) &= ohne;
+        }
+      });
+      continue;
+    }
     for (int k = 2; k <= 4; ++k) {
       int MoeglZ[10], NMZ = 0;
       for (int i = 1; i <= 9; ++i)
