@@ -102,12 +102,15 @@ void Pruefverfahren::FischeAusw() {
     }
 
     if (!m) {
+      // The lines to strike in, per crossing line, gathered over all fish and struck once.
+      Maske ausserhalb[10] = {};
       OhneMeldungAb2(AnzPos, PosZif, [&](Maske fischLinien, Maske vereinigt) {
-        for (int u = 1; u <= 9; ++u) {
-          if (fischLinien & Bit(u)) continue;
-          for (unsigned rest = vereinigt; rest != 0; rest &= rest - 1) opt(u, std::countr_zero(rest)) &= ohne;
-        }
+        for (unsigned rest = vereinigt; rest != 0; rest &= rest - 1)
+          ausserhalb[std::countr_zero(rest)] |= Maske(~fischLinien);
       });
+      for (int j = 1; j <= 9; ++j)
+        for (unsigned rest = ausserhalb[j] & kAlleOptionen; rest != 0; rest &= rest - 1)
+          opt(std::countr_zero(rest), j) &= ohne;
       continue;
     }
     for (int k = 2; k <= 4; ++k) {
