@@ -199,6 +199,8 @@ class Loeser {
   ZweigErgebnis zweig_;
   // In a search, the levels 1..gueltigeStaende_ of basis_ still hold the current guesses.
   int gueltigeStaende_ = 0;
+  // The depth as the guessing last left it (see Tiefe).
+  int tiefe_ = 0;
   // NeuEinstellungSetzungen(R) after the guesses of levels ab..R changed.
   void NeuEinstellungAb(int R, int ab);
   // In a search, the cells of levels 1..rotGueltig_ are coloured as guesses on the board.

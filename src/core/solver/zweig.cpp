@@ -179,15 +179,16 @@ void StandWeiter(ZweigStand& st, const ZweigStand& unten, int i, int n) {
 void Vorschlag(KonvOptErgebnis& e, const Feld9x9<bool>& vergeben, const ZweigStand& st) {
   const Zaehlung z = Zaehle<true, false>(st);
   const auto frei = [&](int i) { return !vergeben[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s]; };
-  bool gefunden = false;
-  JedeZelle(Ohne(z.zweiOderMehr, z.dreiOderMehr), [&](int i) {
-    if (gefunden || !frei(i)) return;
-    gefunden = true;
-    e.ZMin = kZellen[std::size_t(i)].z;
-    e.SpMin = kZellen[std::size_t(i)].s;
-    e.AnzMin = 2;
-  });
-  if (gefunden) return;
+  const Zellmenge zwei = Ohne(z.zweiOderMehr, z.dreiOderMehr);
+  for (int w = 0; w < 2; ++w)
+    for (uint64_t bits = zwei.W[w]; bits != 0; bits &= bits - 1) {
+      const int i = w * 64 + std::countr_zero(bits);
+      if (!frei(i)) continue;
+      e.ZMin = kZellen[std::size_t(i)].z;
+      e.SpMin = kZellen[std::size_t(i)].s;
+      e.AnzMin = 2;
+      return;
+    }
   JedeZelle(z.dreiOderMehr, [&](int i) {
     const int anz = AnzahlOptionen(KandidatenVon(st, i));
     if (anz < e.AnzMin && frei(i)) {
