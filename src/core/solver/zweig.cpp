@@ -20,6 +20,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <type_traits>
 
 #include "gitterlupe.h"
 
@@ -120,6 +121,20 @@ void SchreibeGesamt(Element& feld, int gesamt) {
   feld.Text.assign(text, ende);
 }
 
+// Copies a state in 16-byte moves: for a block of this size the compiler picks a string
+// instruction, whose start-up costs as much as the copy itself, and a branch copies two.
+void Kopiere(ZweigStand& ziel, const ZweigStand& quelle) {
+  static_assert(sizeof(ZweigStand) % 16 == 0 && std::is_trivially_copyable_v<ZweigStand>);
+  auto* z = reinterpret_cast<unsigned char*>(&ziel);
+  const auto* q = reinterpret_cast<const unsigned char*>(&quelle);
+#pragma GCC unroll 32
+  for (std::size_t i = 0; i < sizeof(ZweigStand); i += 16) {
+    Zellmenge::Worte w;
+    __builtin_memcpy(&w, q + i, 16);
+    __builtin_memcpy(z + i, &w, 16);
+  }
+}
+
 // The state of a board of digits 0..9: every empty cell struck by the digits of its units, unless
 // a digit repeats.
 void StandAnlegen(ZweigStand& st, const Feld9x9<int>& setzungen) {
@@ -158,7 +173,7 @@ void BasisAnlegen(ZweigBasis& basis, const Feld9x9<int>& setzungen) {
 // The state of a level from the one below and the level's guess of digit n at cell i, an empty
 // cell there: the digit is struck from the cell's twenty neighbours.
 void StandWeiter(ZweigStand& st, const ZweigStand& unten, int i, int n) {
-  st = unten;
+  Kopiere(st, unten);
   const Zelle& c = kZellen[std::size_t(i)];
   const unsigned bit = 1u << n;
   st.Doppelt |= (Von(st.Ziffern, c) & bit) != 0;
@@ -247,7 +262,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     // as many levels as they hold.
     if (ausstehendeEbene_ >= 0 && ausstehendeEbene_ != tiefe) BrettNachtragen();
     ebeneAusStand_ = ausstehendeEbene_ >= 0;
-    st = basis_.Stand[std::size_t(tiefe)];
+    Kopiere(st, basis_.Stand[std::size_t(tiefe)]);
   } else {
     gueltigeStaende_ = 0;
     BrettNachtragen();
