@@ -68,9 +68,7 @@ struct ZweigBasis {
 // What the fast branch attempt found, kept in its own form until the board is read.
 struct ZweigErgebnis {
   ZweigStand Stand;                     // the candidates and empty cells of the last sweep
-  std::array<uint8_t, 81> Platziert{};  // the cells the sweeps filled, in order, and their digits
-  std::array<uint8_t, 81> PlatziertZiffer{};
-  int AnzPlatziert = 0;
+  std::array<Zellmenge, 9> Gesetzt{};  // for digit n at n - 1: the cells the sweeps filled with it
   // The digits that the next cycle's eliminations still strike from the candidates written.
   bool Weg = false;
 };
@@ -209,6 +207,10 @@ class Loeser {
   void EbeneNachtragen();
   // Writes to the board whatever a search has kept back.
   void BrettNachtragen();
+  // The cells that sweeps of fast attempts filled since the board was last written: their last
+  // colour is aqua, unless a guess level has coloured them red since (FaerbeRot).
+  Zellmenge aquaAusstehend_;
+  void FaerbeRot(int z, int s);
   // The candidates of a cell as the board would show them.
   Maske OptionenVon(int z, int s) const;
   // The guess cell proposed on the board recorded last.

@@ -34,14 +34,14 @@ void Loeser::NeuEinstellungSetzungen(int R) {
 }
 
 void Loeser::NeuEinstellungAb(int R, int ab) {
-  // The colours go to the board at once: the digits later branches place recolour cells, so
-  // their order counts. The digits and candidates follow when the board is read. In a search the
-  // cells of the levels that kept their guess were coloured by an earlier call, and no branch
-  // places a digit there while they stand.
-  Brett& b = g_.B;
+  // The red of the guesses goes to the board at once, and takes the place of the aqua that
+  // earlier sweeps left pending there: the last colour a cell gets is the one it shows. The
+  // digits and candidates follow when the board is read. In a search the cells of the levels that
+  // kept their guess were coloured by an earlier call, and no branch places a digit there while
+  // they stand.
   for (int i = aufschieben_ ? std::min(ab, rotGueltig_ + 1) : 1; i <= R; ++i) {
     const RateEbene& e = Raten[i];
-    if (ImGitter(e.ZRaten, e.SpRaten)) b.ClZiffer[e.ZRaten][e.SpRaten] = Farben::Rot;
+    if (ImGitter(e.ZRaten, e.SpRaten)) FaerbeRot(e.ZRaten, e.SpRaten);
   }
   rotGueltig_ = R;
   ausstehendeEbene_ = R;

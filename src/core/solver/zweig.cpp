@@ -269,7 +269,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     b.FremdeWerteLeeren();
     StandAnlegen(st, b.Setzungen);
   }
-  r.AnzPlatziert = 0;
+  r.Gesetzt.fill({});
   // The counts and sums are those of the last sweep; with a further elimination (weg) the
   // candidates lose its digits and no cell is proposed.
   const auto ende = [&](bool weg) {
@@ -295,57 +295,72 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   for (;;) {
     const Zaehlung z = Zaehle<false, true>(st);
     const Zellmenge eine = Ohne(z.einsOderMehr, z.zweiOderMehr);
-    const bool wid = !Leer(Ohne(st.Leer, z.einsOderMehr));
-    bool kons = true;
-    const int anfang = r.AnzPlatziert;
-    if (!Leer(eine)) {
-      for (int w = 0; w < 2; ++w) {
-        const uint64_t z0 = z.Ziffer[0].W[w], z1 = z.Ziffer[1].W[w], z2 = z.Ziffer[2].W[w],
-                       z3 = z.Ziffer[3].W[w];
-        for (uint64_t bits = eine.W[w]; bits != 0; bits &= bits - 1) {
-          const int j = std::countr_zero(bits), i = w * 64 + j;
-          const int n =
-              int(((z0 >> j) & 1) | ((z1 >> j) & 1) << 1 | ((z2 >> j) & 1) << 2 | ((z3 >> j) & 1) << 3);
-          const Zelle& c = kZellen[std::size_t(i)];
-          const unsigned bit = 1u << n;
-          // The digits of this sweep are in the digit sets already: a repeat among them is a
-          // contradiction that the next cycle's consistency check finds.
-          kons &= (Von(st.Ziffern, c) & bit) == 0;
-          Setze(st.Ziffern, c, bit);
-          b.ClZiffer[c.z][c.s] = Farben::Aqua;
-          r.PlatziertZiffer[std::size_t(r.AnzPlatziert)] = uint8_t(n);
-          r.Platziert[std::size_t(r.AnzPlatziert++)] = uint8_t(i);
-        }
-      }
+    // The cells with one candidate are filled with it, as sets: their digits per digit, their
+    // colour when the board is written.
+    for (std::size_t n = 0; n < 9; ++n) r.Gesetzt[n] = r.Gesetzt[n] | (eine & st.Kandidaten[n]);
+    aquaAusstehend_ = aquaAusstehend_ | eine;
+    if (!Leer(Ohne(st.Leer, z.einsOderMehr))) {
       for (Zellmenge& k : st.Kandidaten) k = Ohne(k, eine);
       st.Leer = Ohne(st.Leer, eine);
-    }
-    if (wid) {
       AnzSetzungen = gesetzt;
       e.Widerspruch = true;
       return ende(false);
     }
-    gesetzt += r.AnzPlatziert - anfang;
+    // The digits placed are struck from their neighbours, which the next cycle does first. A
+    // digit placed twice in a unit shows in that: each of its two cells loses its only candidate
+    // to the other. The digits placed before were struck from their neighbours already, so no
+    // cell of this sweep can repeat one of them; the digit sets of the units take in the digits
+    // placed only when the board a repeat leaves is written.
+    const std::array<Zellmenge, 9> vorher = st.Kandidaten;
+    int platziert = 0;
+    for (int w = 0; w < 2; ++w) {
+      const uint64_t z0 = z.Ziffer[0].W[w], z1 = z.Ziffer[1].W[w], z2 = z.Ziffer[2].W[w], z3 = z.Ziffer[3].W[w];
+      for (uint64_t bits = eine.W[w]; bits != 0; bits &= bits - 1, ++platziert) {
+        const int j = std::countr_zero(bits);
+        const int n = int(((z0 >> j) & 1) | ((z1 >> j) & 1) << 1 | ((z2 >> j) & 1) << 2 | ((z3 >> j) & 1) << 3);
+        Zellmenge& kand = st.Kandidaten[std::size_t(n - 1)];
+        kand = Ohne(kand, kNachbarn[std::size_t(w * 64 + j)]);
+      }
+    }
+    Zellmenge bleibt{};
+    for (const Zellmenge& k : st.Kandidaten) bleibt = bleibt | k;
+    const bool kons = Leer(Ohne(eine, bleibt));
+    for (Zellmenge& k : st.Kandidaten) k = Ohne(k, eine);
+    st.Leer = Ohne(st.Leer, eine);
+    gesetzt += platziert;
     AnzSetzungen = gesetzt;
     const bool erf = gesetzt > 80;
     if (!kons && !erf) {
       // The next cycle strikes the placed digits and then stops at the consistency check before
-      // it counts: the candidates shrink, the counts stay, no guess cell is proposed.
+      // it counts: the candidates shrink, the counts stay, no guess cell is proposed. So the
+      // candidates are the ones before the strikes, struck by the digit sets of the units when
+      // the board is written (MitGesetzten).
+      for (std::size_t n = 0; n < 9; ++n) st.Kandidaten[n] = Ohne(vorher[n], eine);
       e.Widerspruch = true;
       return ende(true);
     }
-    if (r.AnzPlatziert == anfang || erf) {
+    if (platziert == 0 || erf) {
       e.Widerspruch = !kons;
       e.Erfolg = erf && kons;
       return ende(false);
     }
-    // The next cycle: the placed digits struck from their neighbours.
-    for (int k = anfang; k < r.AnzPlatziert; ++k) {
-      Zellmenge& kand = st.Kandidaten[std::size_t(r.PlatziertZiffer[std::size_t(k)] - 1)];
-      kand = Ohne(kand, kNachbarn[r.Platziert[std::size_t(k)]]);
-    }
   }
 }
+
+void Loeser::FaerbeRot(int z, int s) {
+  g_.B.ClZiffer[z][s] = Farben::Rot;
+  aquaAusstehend_ = Ohne(aquaAusstehend_, Einzeln((z - 1) * 9 + s - 1));
+}
+
+namespace {
+// The digit sets of the units with the digits the sweeps placed.
+ZweigZiffern MitGesetzten(const ZweigErgebnis& r) {
+  ZweigZiffern d = r.Stand.Ziffern;
+  for (std::size_t n = 0; n < 9; ++n)
+    JedeZelle(r.Gesetzt[n], [&](int i) { Setze(d, kZellen[std::size_t(i)], 1u << (n + 1)); });
+  return d;
+}
+}  // namespace
 
 Maske Loeser::OptionenVon(int z, int s) const {
   const int i = (z - 1) * 9 + s - 1;
@@ -353,12 +368,14 @@ Maske Loeser::OptionenVon(int z, int s) const {
   const ZweigStand& st = zweig_.Stand;
   if (!Enthaelt(st.Leer, i)) return 0;
   const Maske m = KandidatenVon(st, i);
-  return zweig_.Weg ? Maske(m & ~Von(st.Ziffern, kZellen[std::size_t(i)])) : m;
+  return zweig_.Weg ? Maske(m & ~Von(MitGesetzten(zweig_), kZellen[std::size_t(i)])) : m;
 }
 
 void Loeser::BrettNachtragen() {
   Brett& b = g_.B;
   if (ausstehendeEbene_ >= 0) EbeneNachtragen();
+  JedeZelle(aquaAusstehend_, [&](int i) { b.ClZiffer[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s] = Farben::Aqua; });
+  aquaAusstehend_ = {};
   const ZweigErgebnis& r = zweig_;
   if (!optAusstehend_ && !zaehlenAusstehend_) return;
   // The candidates of every cell, none for a filled one.
@@ -366,14 +383,13 @@ void Loeser::BrettNachtragen() {
   for (int n = 1; n <= 9; ++n)
     JedeZelle(r.Stand.Kandidaten[std::size_t(n - 1)], [&](int i) { m[std::size_t(i)] |= Maske(1u << n); });
   if (optAusstehend_) {
-    for (int k = 0; k < r.AnzPlatziert; ++k) {
-      const Zelle& c = kZellen[r.Platziert[std::size_t(k)]];
-      b.Setzungen[c.z][c.s] = r.PlatziertZiffer[std::size_t(k)];
-    }
+    for (int n = 1; n <= 9; ++n)
+      JedeZelle(r.Gesetzt[std::size_t(n - 1)], [&](int i) { b.Setzungen[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s] = n; });
+    const ZweigZiffern ziffern = r.Weg ? MitGesetzten(r) : ZweigZiffern{};
     for (int i = 0; i < 81; ++i) {
       const Zelle& c = kZellen[std::size_t(i)];
       const Maske o = m[std::size_t(i)];
-      b.Opt[c.z][c.s] = r.Weg ? Maske(o & ~Von(r.Stand.Ziffern, c)) : o;
+      b.Opt[c.z][c.s] = r.Weg ? Maske(o & ~Von(ziffern, c)) : o;
     }
     optAusstehend_ = false;
   }
