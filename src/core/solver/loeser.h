@@ -8,6 +8,7 @@
 
 #include "board/brett.h"
 #include "solver/varianten.h"
+#include "solver/zellmenge.h"
 
 class Fundweg;
 class Gitterlupe;
@@ -33,14 +34,6 @@ struct StatusErgebnis {
 struct ZweigZiffern {
   std::array<unsigned, 10> Zeile{}, Spalte{};
   std::array<unsigned, 9> Box{};
-};
-
-// A set of cells, bit i for cell i = 9 (row - 1) + (column - 1): cells 0..63 in the first word,
-// 64..80 in the second.
-struct Zellmenge {
-  // Both words in one vector register, so that a set operation is one instruction.
-  using Worte = uint64_t __attribute__((vector_size(16)));
-  Worte W{};
 };
 
 // The base board of the guessing search with the digits guessed up to one level, every empty

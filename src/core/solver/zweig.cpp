@@ -24,58 +24,9 @@
 
 #include "gitterlupe.h"
 
+using namespace Zellmengen;
+
 namespace {
-// Row and column (1..9) and box (0..8) of cell i = 9 (row - 1) + (column - 1).
-struct Zelle {
-  uint8_t z, s, q;
-};
-constexpr std::array<Zelle, 81> kZellen = [] {
-  std::array<Zelle, 81> t{};
-  for (int i = 0; i < 81; ++i)
-    t[std::size_t(i)] = {uint8_t(i / 9 + 1), uint8_t(i % 9 + 1), uint8_t(i / 27 * 3 + i % 9 / 3)};
-  return t;
-}();
-
-inline Zellmenge Einzeln(int i) {
-  const uint64_t bit = uint64_t(1) << (i % 64);
-  return {i < 64 ? Zellmenge::Worte{bit, 0} : Zellmenge::Worte{0, bit}};
-}
-inline Zellmenge operator&(Zellmenge a, Zellmenge b) {
-  return {a.W & b.W};
-}
-inline Zellmenge operator|(Zellmenge a, Zellmenge b) {
-  return {a.W | b.W};
-}
-inline Zellmenge Ohne(Zellmenge a, Zellmenge b) {
-  return {a.W & ~b.W};
-}
-inline bool Leer(Zellmenge a) {
-  return (a.W[0] | a.W[1]) == 0;
-}
-inline bool Enthaelt(Zellmenge a, int i) {
-  return (a.W[i / 64] >> (i % 64)) & 1;
-}
-// Calls f for every cell of the set, in row order.
-template <typename F>
-void JedeZelle(Zellmenge a, F f) {
-  for (int w = 0; w < 2; ++w)
-    for (uint64_t bits = a.W[w]; bits != 0; bits &= bits - 1) f(w * 64 + std::countr_zero(bits));
-}
-
-constexpr Zellmenge kAlle = {{~uint64_t(0), (uint64_t(1) << 17) - 1}};
-
-// The twenty cells that share a row, column or box with cell i.
-const std::array<Zellmenge, 81> kNachbarn = [] {
-  std::array<Zellmenge, 81> t{};
-  for (int i = 0; i < 81; ++i)
-    for (int j = 0; j < 81; ++j) {
-      const Zelle &a = kZellen[std::size_t(i)], &c = kZellen[std::size_t(j)];
-      if (j != i && (a.z == c.z || a.s == c.s || a.q == c.q))
-        t[std::size_t(i)] = t[std::size_t(i)] | Einzeln(j);
-    }
-  return t;
-}();
-
 unsigned Von(const ZweigZiffern& d, const Zelle& c) {
   return d.Zeile[c.z] | d.Spalte[c.s] | d.Box[c.q];
 }
@@ -91,28 +42,6 @@ Maske KandidatenVon(const ZweigStand& st, int i) {
   for (int n = 1; n <= 9; ++n)
     if (Enthaelt(st.Kandidaten[std::size_t(n - 1)], i)) m = Maske(m | (1u << n));
   return m;
-}
-
-// The empty cells by their number of candidates: none or one, two or more, three or more; and
-// for the cells with exactly one, the digit in four bit planes.
-struct Zaehlung {
-  Zellmenge einsOderMehr, zweiOderMehr, dreiOderMehr;
-  std::array<Zellmenge, 4> Ziffer;
-};
-template <bool drei, bool ziffer>
-Zaehlung Zaehle(const ZweigStand& st) {
-  Zaehlung z;
-#pragma GCC unroll 9
-  for (int n = 1; n <= 9; ++n) {
-    const Zellmenge k = st.Kandidaten[std::size_t(n - 1)];
-    if constexpr (drei) z.dreiOderMehr = z.dreiOderMehr | (z.zweiOderMehr & k);
-    z.zweiOderMehr = z.zweiOderMehr | (z.einsOderMehr & k);
-    z.einsOderMehr = z.einsOderMehr | k;
-    if constexpr (ziffer)
-      for (int p = 0; p < 4; ++p)
-        if (n & (1 << p)) z.Ziffer[std::size_t(p)] = z.Ziffer[std::size_t(p)] | k;
-  }
-  return z;
 }
 
 void SchreibeGesamt(Element& feld, int gesamt) {
@@ -192,7 +121,7 @@ void StandWeiter(ZweigStand& st, const ZweigStand& unten, int i, int n) {
 // least, that no level has guessed yet. Two is the fewest there can be, so the first such cell
 // settles it; only without one are the cells counted one by one.
 void Vorschlag(KonvOptErgebnis& e, const Feld9x9<bool>& vergeben, const ZweigStand& st) {
-  const Zaehlung z = Zaehle<true, false>(st);
+  const Zaehlung z = Zaehle<true, false>(st.Kandidaten);
   const auto frei = [&](int i) { return !vergeben[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s]; };
   const Zellmenge zwei = Ohne(z.zweiOderMehr, z.dreiOderMehr);
   for (int w = 0; w < 2; ++w)
@@ -293,7 +222,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   }
   int gesetzt = st.AnzVoll;
   for (;;) {
-    const Zaehlung z = Zaehle<false, true>(st);
+    const Zaehlung z = Zaehle<false, true>(st.Kandidaten);
     const Zellmenge eine = Ohne(z.einsOderMehr, z.zweiOderMehr);
     // The cells with one candidate are filled with it, as sets: their digits per digit, their
     // colour when the board is written.
@@ -313,15 +242,11 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     // placed only when the board a repeat leaves is written.
     const std::array<Zellmenge, 9> vorher = st.Kandidaten;
     int platziert = 0;
-    for (int w = 0; w < 2; ++w) {
-      const uint64_t z0 = z.Ziffer[0].W[w], z1 = z.Ziffer[1].W[w], z2 = z.Ziffer[2].W[w], z3 = z.Ziffer[3].W[w];
-      for (uint64_t bits = eine.W[w]; bits != 0; bits &= bits - 1, ++platziert) {
-        const int j = std::countr_zero(bits);
-        const int n = int(((z0 >> j) & 1) | ((z1 >> j) & 1) << 1 | ((z2 >> j) & 1) << 2 | ((z3 >> j) & 1) << 3);
-        Zellmenge& kand = st.Kandidaten[std::size_t(n - 1)];
-        kand = Ohne(kand, kNachbarn[std::size_t(w * 64 + j)]);
-      }
-    }
+    JedeZelle(eine, [&](int i) {
+      Zellmenge& kand = st.Kandidaten[std::size_t(ZifferAus(z, i) - 1)];
+      kand = Ohne(kand, kNachbarn[std::size_t(i)]);
+      ++platziert;
+    });
     Zellmenge bleibt{};
     for (const Zellmenge& k : st.Kandidaten) bleibt = bleibt | k;
     const bool kons = Leer(Ohne(eine, bleibt));
