@@ -154,13 +154,17 @@ TLoes::TLoes(const VarianteWeit& w, const TLoes* vorg)
   tiefe_ = uint8_t(tiefe);
   if (!passt) ausnahme_ = std::make_shared<const VarianteWeit>(w);
 
-  static const auto kLeer = std::make_shared<const Gemeinsam>();
   if (vorg && vorg->gemeinsam_->Schritt == w.LoesSchritt && vorg->gemeinsam_->Text == w.LoesText)
     gemeinsam_ = vorg->gemeinsam_;
-  else if (kLeer->Schritt == w.LoesSchritt && w.LoesText.empty())
-    gemeinsam_ = kLeer;
+  else if (LeerGemeinsam()->Schritt == w.LoesSchritt && w.LoesText.empty())
+    gemeinsam_ = LeerGemeinsam();
   else
     gemeinsam_ = std::make_shared<const Gemeinsam>(Gemeinsam{w.LoesSchritt, w.LoesText});
+}
+
+const std::shared_ptr<const TLoes::Gemeinsam>& TLoes::LeerGemeinsam() {
+  static const auto leer = std::make_shared<const Gemeinsam>();
+  return leer;
 }
 
 Farbe TLoes::LoesClZiffer(int z, int s) const {
