@@ -84,18 +84,25 @@ void Pruefverfahren::FischeAusw() {
   // Positions per digit and line, taken before anything is struck. Striking one digit never
   // changes another digit's positions, so taking them all at once equals taking each digit's
   // positions just before its turn.
+  // Each cell adds its position to the digits 1..8 in one vector register and to digit 9 on its
+  // own, the same few operations whatever it holds.
+  using Acht = uint16_t __attribute__((vector_size(16)));
+  constexpr Acht kZiffern = {Bit(1), Bit(2), Bit(3), Bit(4), Bit(5), Bit(6), Bit(7), Bit(8)};
   Maske gesetzt[10] = {};  // per line: the digits placed in it
   Maske pos[10][10] = {};  // [n][i]: positions of the empty cells of line i with candidate n
-  for (int i = 1; i <= 9; ++i)
+  for (int i = 1; i <= 9; ++i) {
+    Acht acht = {};
+    Maske neun = 0;
     for (int j = 1; j <= 9; ++j) {
       const int v = setzung(i, j);
-      if (v == 0) {
-        for (unsigned rest = opt(i, j) & kAlleOptionen; rest != 0; rest &= rest - 1)
-          pos[std::countr_zero(rest)][i] |= Bit(j);
-      } else if (v >= 1 && v <= 9) {
-        gesetzt[i] |= Bit(v);
-      }
+      const Maske frei = v == 0 ? Maske(opt(i, j) & kAlleOptionen) : Maske(0);
+      acht |= Acht(((Acht{} + frei) & kZiffern) != 0) & Bit(j);
+      neun |= Maske(((frei >> 9) & 1) << j);
+      gesetzt[i] |= v >= 1 && v <= 9 ? Bit(v) : Maske(0);
     }
+    for (int n = 1; n <= 8; ++n) pos[n][i] = acht[n - 1];
+    pos[9][i] = neun;
+  }
 
   for (int n = 1; n <= 9; ++n) {
     const Maske ohne = Maske(~Bit(n));
