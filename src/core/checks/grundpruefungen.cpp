@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "checks/fund.h"
@@ -74,14 +75,22 @@ struct Zaehlwerk {
     }
   }
   // Writes the counts of digits 1..9 to anz[1..9] (anz[0] is 0); returns the digits counted
-  // exactly once.
+  // exactly once. The planes, spread out to four bits per digit, make the nine counts of one word.
   Maske Schreibe(int* anz) const {
+    uint64_t zahlen = 0;
+    for (unsigned p = 0; p < 4; ++p) zahlen |= kVierBitJeZiffer[(ebene[p] >> 1) & 0x1FF] << p;
     anz[0] = 0;
-    for (int n = 1; n <= 9; ++n)
-      anz[n] = int(((ebene[0] >> n) & 1) | ((ebene[1] >> n) & 1) << 1 | ((ebene[2] >> n) & 1) << 2 |
-                   ((ebene[3] >> n) & 1) << 3);
+    for (int n = 1; n <= 9; ++n) anz[n] = int((zahlen >> (4 * n)) & 0xF);
     return Maske(ebene[0] & ~(ebene[1] | ebene[2] | ebene[3]));
   }
+  // Bit n - 1 of the index moved to bit 4n.
+  static constexpr std::array<uint64_t, 512> kVierBitJeZiffer = [] {
+    std::array<uint64_t, 512> t{};
+    for (std::size_t m = 0; m < 512; ++m)
+      for (int n = 1; n <= 9; ++n)
+        if (m & (std::size_t(1) << (n - 1))) t[m] |= uint64_t(1) << (4 * n);
+    return t;
+  }();
 };
 }  // namespace
 
