@@ -68,6 +68,13 @@ constexpr std::array<std::array<uint16_t, 512>, 10> kRang = [] {
   return r;
 }();
 
+// The size of each subset, by its bits.
+constexpr std::array<uint16_t, 512> kGroesse = [] {
+  std::array<uint16_t, 512> g{};
+  for (std::size_t sel = 0; sel < 512; ++sel) g[sel] = uint16_t(std::popcount(sel));
+  return g;
+}();
+
 constexpr int kKeine = 0x7FFF;
 
 // The place in the order of the first subset after place nach that can act, or kKeine: a subset
@@ -78,6 +85,7 @@ constexpr int kKeine = 0x7FFF;
 int ErsteWirksame(const Maske* oder, int n, int nach) {
   using Acht = uint16_t __attribute__((vector_size(16)));
   using AchtZ = int16_t __attribute__((vector_size(16)));
+  using Vier = uint32_t __attribute__((vector_size(16)));
   const auto anzahl = [](Acht x) {
     x = x - ((x >> 1) & 0x5555);
     x = (x & 0x3333) + ((x >> 2) & 0x3333);
@@ -85,19 +93,24 @@ int ErsteWirksame(const Maske* oder, int n, int nach) {
     return (x + (x >> 8)) & 0x1F;
   };
   const unsigned bis = 1u << n;
-  const Acht spur = {0, 1, 2, 3, 4, 5, 6, 7};
   const AchtZ keine = AchtZ{} + int16_t(kKeine), ab = AchtZ{} + int16_t(nach);
   AchtZ erste = keine;
   for (unsigned sel = 0; sel < bis; sel += 8) {
     Acht innen, aussen;
     AchtZ rang;
+    Acht zellen;
     __builtin_memcpy(&innen, oder + sel, sizeof innen);
     // The complements voll ^ (sel + j) = bis - 8 - sel + (7 - j): the block at the other end,
     // reversed.
-    __builtin_memcpy(&aussen, oder + (bis - 8 - sel), sizeof aussen);
-    aussen = __builtin_shufflevector(aussen, aussen, 7, 6, 5, 4, 3, 2, 1, 0);
+    // The four pairs swapped, then the two halves of each pair: two shuffles the baseline
+    // instruction set has.
+    Vier paare;
+    __builtin_memcpy(&paare, oder + (bis - 8 - sel), sizeof paare);
+    paare = __builtin_shufflevector(paare, paare, 3, 2, 1, 0);
+    paare = (paare << 16) | (paare >> 16);
+    __builtin_memcpy(&aussen, &paare, sizeof aussen);
     __builtin_memcpy(&rang, kRang[std::size_t(n)].data() + sel, sizeof rang);
-    const Acht zellen = anzahl(spur + uint16_t(sel));
+    __builtin_memcpy(&zellen, kGroesse.data() + sel, sizeof zellen);
     const AchtZ wirkt = AchtZ((innen & aussen) != 0) & AchtZ(anzahl(Acht(innen & ~aussen)) == zellen) & (rang > ab);
     const AchtZ kandidat = wirkt ? rang : keine;
     erste = kandidat < erste ? kandidat : erste;
