@@ -136,11 +136,12 @@ void Eliminationen(Brett& b) {
   std::array<Maske, 9> box{};
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
+      // Every cell costs the same, placed or not.
       const int v = b.Setzungen[z][s];
-      if (!Gesetzt(v)) continue;
-      zeile[std::size_t(z)] |= Bit(v);
-      spalte[std::size_t(s)] |= Bit(v);
-      box[std::size_t((z - 1) / 3 * 3 + (s - 1) / 3)] |= Bit(v);
+      const Maske bit = Gesetzt(v) ? Bit(v) : Maske(0);
+      zeile[std::size_t(z)] |= bit;
+      spalte[std::size_t(s)] |= bit;
+      box[std::size_t((z - 1) / 3 * 3 + (s - 1) / 3)] |= bit;
     }
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s)
