@@ -280,6 +280,8 @@ TEST(LoesReferenz, ZweigbrettRandfaelle) {
       {std::string(81, '0'), 30, 7, "empty but for the guess"},
       {ohne({0, 1, 9, 10, 20, 30, 31, 40, 50, 60, 61, 70, 80}), 0, 0, "several sweeps"},
       {ohne({0, 1, 9, 10, 20, 30, 31, 40, 50, 60, 61, 70, 80}), 1, 3, "a wrong guess among them"},
+      {"001234567" + std::string(18, '0') + "8" + std::string(26, '0') + "08" + std::string(25, '0'), 0, 0,
+       "one sweep places the same digit twice in a row"},
   };
   for (const auto& f : faelle) {
     std::string abdruck[2];

@@ -223,4 +223,6 @@ TEST(Varianten, KompakterDatensatzGibtJedesFeldUnveraendertZurueck) {
     // Sharing the step numbers and the text of the predecessor changes nothing either.
     EXPECT_TRUE(TLoes(w, &vorg).Weit() == w) << name;
   }
+  // A new record of the list is made without packing; it must be the empty one all the same.
+  EXPECT_TRUE(TLoes{}.Weit() == VarianteWeit{});
 }

@@ -2,9 +2,58 @@
 // lines altogether. The row fish strikes the digit from those columns in every other row; the
 // column fish is the same with rows and columns exchanged.
 
+#include <array>
 #include <bit>
+#include <cstdint>
 
 #include "checks/pruefverfahren.h"
+
+namespace {
+// The sets of two to four of nine lines (bit t for the t-th line that may take part), ascending,
+// with their sizes: the sets of the first n lines are the ones below 1 << n.
+struct Linienwahl {
+  uint16_t sel;
+  uint8_t k;
+};
+constexpr std::array<Linienwahl, 246> kLinienwahlen = [] {
+  std::array<Linienwahl, 246> t{};
+  std::size_t j = 0;
+  for (unsigned sel = 0; sel < 512; ++sel) {
+    const int k = std::popcount(sel);
+    if (k >= 2 && k <= 4) t[j++] = {uint16_t(sel), uint8_t(k)};
+  }
+  return t;
+}();
+
+// The fish of sizes 2 to 4 of one digit when nobody listens: strike(lines, crossing lines) for
+// each, in no particular order. Their strikes only clear flags of the digit and their positions
+// were taken before the first, so the order does not change what is left. The unions of the
+// positions of every set of the lines that may take part are built by doubling, and so are the
+// sets of their line numbers; a set is a fish when it has 2 to 4 lines, each with at most that
+// many positions, and their union has no more.
+template <typename Streiche>
+void OhneMeldungAb2(const int* AnzPos, const Maske* PosZif, Streiche streiche) {
+  Maske erlaubt[5] = {};  // for size k: the lines (as bits of sel) with 1..k positions
+  Maske oder[512], linien[512];
+  oder[0] = linien[0] = 0;
+  int anz = 0;
+  for (int i = 1; i <= 9; ++i) {
+    if (AnzPos[i] < 1 || AnzPos[i] > 4) continue;
+    for (int k = AnzPos[i]; k <= 4; ++k) erlaubt[k] |= Maske(1u << anz);
+    const unsigned bis = 1u << anz;
+    for (unsigned sel = 0; sel < bis; ++sel) {
+      oder[bis + sel] = Maske(oder[sel] | PosZif[i]);
+      linien[bis + sel] = Maske(linien[sel] | Bit(i));
+    }
+    ++anz;
+  }
+  for (const Linienwahl& w : kLinienwahlen) {
+    if (w.sel >= (1u << anz)) break;
+    if ((w.sel & ~unsigned(erlaubt[w.k])) == 0 && AnzahlBits(oder[w.sel]) <= w.k)
+      streiche(linien[w.sel], oder[w.sel]);
+  }
+}
+}  // namespace
 
 template <bool Spalten>
 void Pruefverfahren::FischeAusw() {
@@ -35,18 +84,25 @@ void Pruefverfahren::FischeAusw() {
   // Positions per digit and line, taken before anything is struck. Striking one digit never
   // changes another digit's positions, so taking them all at once equals taking each digit's
   // positions just before its turn.
+  // Each cell adds its position to the digits 1..8 in one vector register and to digit 9 on its
+  // own, the same few operations whatever it holds.
+  using Acht = uint16_t __attribute__((vector_size(16)));
+  constexpr Acht kZiffern = {Bit(1), Bit(2), Bit(3), Bit(4), Bit(5), Bit(6), Bit(7), Bit(8)};
   Maske gesetzt[10] = {};  // per line: the digits placed in it
   Maske pos[10][10] = {};  // [n][i]: positions of the empty cells of line i with candidate n
-  for (int i = 1; i <= 9; ++i)
+  for (int i = 1; i <= 9; ++i) {
+    Acht acht = {};
+    Maske neun = 0;
     for (int j = 1; j <= 9; ++j) {
       const int v = setzung(i, j);
-      if (v == 0) {
-        for (unsigned rest = opt(i, j) & kAlleOptionen; rest != 0; rest &= rest - 1)
-          pos[std::countr_zero(rest)][i] |= Bit(j);
-      } else if (v >= 1 && v <= 9) {
-        gesetzt[i] |= Bit(v);
-      }
+      const Maske frei = v == 0 ? Maske(opt(i, j) & kAlleOptionen) : Maske(0);
+      acht |= Acht(((Acht{} + frei) & kZiffern) != 0) & Bit(j);
+      neun |= Maske(((frei >> 9) & 1) << j);
+      gesetzt[i] |= v >= 1 && v <= 9 ? Bit(v) : Maske(0);
     }
+    for (int n = 1; n <= 8; ++n) pos[n][i] = acht[n - 1];
+    pos[9][i] = neun;
+  }
 
   for (int n = 1; n <= 9; ++n) {
     const Maske ohne = Maske(~Bit(n));
@@ -70,6 +126,18 @@ void Pruefverfahren::FischeAusw() {
       if (m) m->Angewendet();
     }
 
+    if (!m) {
+      // The lines to strike in, per crossing line, gathered over all fish and struck once.
+      Maske ausserhalb[10] = {};
+      OhneMeldungAb2(AnzPos, PosZif, [&](Maske fischLinien, Maske vereinigt) {
+        for (unsigned rest = vereinigt; rest != 0; rest &= rest - 1)
+          ausserhalb[std::countr_zero(rest)] |= Maske(~fischLinien);
+      });
+      for (int j = 1; j <= 9; ++j)
+        for (unsigned rest = ausserhalb[j] & kAlleOptionen; rest != 0; rest &= rest - 1)
+          opt(std::countr_zero(rest), j) &= ohne;
+      continue;
+    }
     for (int k = 2; k <= 4; ++k) {
       int MoeglZ[10], NMZ = 0;
       for (int i = 1; i <= 9; ++i)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "checks/fund.h"
@@ -62,10 +63,36 @@ bool MeldeEinzelner(Fundmelder* m, int nr, int art, int einheit, int z, int s, i
   return true;
 }
 
-// Adds the candidates of one empty cell to the per-digit counts of its unit.
-void Zaehle(Maske m, int* anz) {
-  for (unsigned rest = m & kAlleOptionen; rest != 0; rest &= rest - 1) ++anz[std::countr_zero(rest)];
-}
+// The per-digit counts of the candidates of a unit's empty cells, in four bit planes: bit n of
+// ebene[p] is bit p of digit n's count. Each cell costs the same few operations whatever it holds.
+struct Zaehlwerk {
+  std::array<unsigned, 4> ebene{};
+  void Dazu(int v, Maske m) {
+    unsigned uebertrag = v == 0 ? m & kAlleOptionen : 0;
+    for (unsigned& e : ebene) {
+      const unsigned neu = e ^ uebertrag;
+      uebertrag &= e;
+      e = neu;
+    }
+  }
+  // Writes the counts of digits 1..9 to anz[1..9] (anz[0] is 0); returns the digits counted
+  // exactly once. The planes, spread out to four bits per digit, make the nine counts of one word.
+  Maske Schreibe(int* anz) const {
+    uint64_t zahlen = 0;
+    for (unsigned p = 0; p < 4; ++p) zahlen |= kVierBitJeZiffer[(ebene[p] >> 1) & 0x1FF] << p;
+    anz[0] = 0;
+    for (int n = 1; n <= 9; ++n) anz[n] = int((zahlen >> (4 * n)) & 0xF);
+    return Maske(ebene[0] & ~(ebene[1] | ebene[2] | ebene[3]));
+  }
+  // Bit n - 1 of the index moved to bit 4n.
+  static constexpr std::array<uint64_t, 512> kVierBitJeZiffer = [] {
+    std::array<uint64_t, 512> t{};
+    for (std::size_t m = 0; m < 512; ++m)
+      for (int n = 1; n <= 9; ++n)
+        if (m & (std::size_t(1) << (n - 1))) t[m] |= uint64_t(1) << (4 * n);
+    return t;
+  }();
+};
 }  // namespace
 
 namespace Grundpruefungen {
@@ -89,11 +116,12 @@ void Eliminationen(Brett& b) {
   std::array<Maske, 9> box{};
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
+      // Every cell costs the same, placed or not.
       const int v = b.Setzungen[z][s];
-      if (!Gesetzt(v)) continue;
-      zeile[std::size_t(z)] |= Bit(v);
-      spalte[std::size_t(s)] |= Bit(v);
-      box[std::size_t((z - 1) / 3 * 3 + (s - 1) / 3)] |= Bit(v);
+      const Maske bit = Gesetzt(v) ? Bit(v) : Maske(0);
+      zeile[std::size_t(z)] |= bit;
+      spalte[std::size_t(s)] |= bit;
+      box[std::size_t((z - 1) / 3 * 3 + (s - 1) / 3)] |= bit;
     }
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s)
@@ -105,14 +133,15 @@ void Eliminationen(Brett& b) {
 // applied, so a count of one may have lost its cell meanwhile; such an entry changes nothing.
 // The line and its crossing line are cleared in placed cells as well.
 void ZeilenAnzAuswertung(Brett& b, Fundmelder* m) {
+  std::array<Maske, 10> einmal{};
   for (int z = 1; z <= 9; ++z) {
-    b.ZeilenAnz[z].fill(0);
-    for (int s = 1; s <= 9; ++s)
-      if (b.Setzungen[z][s] == 0) Zaehle(b.Opt[z][s], b.ZeilenAnz[z].data());
+    Zaehlwerk w;
+    for (int s = 1; s <= 9; ++s) w.Dazu(b.Setzungen[z][s], b.Opt[z][s]);
+    einmal[std::size_t(z)] = w.Schreibe(b.ZeilenAnz[z].data());
   }
   for (int z = 1; z <= 9; ++z)
-    for (int n = 1; n <= 9; ++n) {
-      if (b.ZeilenAnz[z][n] != 1) continue;
+    for (unsigned rest = einmal[std::size_t(z)]; rest != 0; rest &= rest - 1) {
+      const int n = std::countr_zero(rest);
       int s = 1;
       while (s <= 9 && !(b.Setzungen[z][s] == 0 && b.Optionen(z, s, n))) ++s;
       if (s > 9) continue;
@@ -127,14 +156,15 @@ void ZeilenAnzAuswertung(Brett& b, Fundmelder* m) {
 }
 
 void SpaltenAnzAuswertung(Brett& b, Fundmelder* m) {
+  std::array<Maske, 10> einmal{};
   for (int s = 1; s <= 9; ++s) {
-    b.SpaltenAnz[s].fill(0);
-    for (int z = 1; z <= 9; ++z)
-      if (b.Setzungen[z][s] == 0) Zaehle(b.Opt[z][s], b.SpaltenAnz[s].data());
+    Zaehlwerk w;
+    for (int z = 1; z <= 9; ++z) w.Dazu(b.Setzungen[z][s], b.Opt[z][s]);
+    einmal[std::size_t(s)] = w.Schreibe(b.SpaltenAnz[s].data());
   }
   for (int s = 1; s <= 9; ++s)
-    for (int n = 1; n <= 9; ++n) {
-      if (b.SpaltenAnz[s][n] != 1) continue;
+    for (unsigned rest = einmal[std::size_t(s)]; rest != 0; rest &= rest - 1) {
+      const int n = std::countr_zero(rest);
       int z = 1;
       while (z <= 9 && !(b.Setzungen[z][s] == 0 && b.Optionen(z, s, n))) ++z;
       if (z > 9) continue;
@@ -154,13 +184,11 @@ void QuadrantenAnzAuswertung(Brett& b, Fundmelder* m) {
   for (int qz = 1; qz <= 3; ++qz)
     for (int qs = 1; qs <= 3; ++qs) {
       const int z0 = 3 * (qz - 1) + 1, s0 = 3 * (qs - 1) + 1;
-      auto& anz = b.QuadrantenAnz[qz][qs];
-      anz.fill(0);
+      Zaehlwerk w;
       for (int z = z0; z < z0 + 3; ++z)
-        for (int s = s0; s < s0 + 3; ++s)
-          if (b.Setzungen[z][s] == 0) Zaehle(b.Opt[z][s], anz.data());
-      for (int n = 1; n <= 9; ++n) {
-        if (anz[n] != 1) continue;
+        for (int s = s0; s < s0 + 3; ++s) w.Dazu(b.Setzungen[z][s], b.Opt[z][s]);
+      for (unsigned rest = w.Schreibe(b.QuadrantenAnz[qz][qs].data()); rest != 0; rest &= rest - 1) {
+        const int n = std::countr_zero(rest);
         const Maske ohne = Maske(~Bit(n));
         for (int z = z0; z < z0 + 3; ++z)
           for (int s = s0; s < s0 + 3; ++s) {

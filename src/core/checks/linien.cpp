@@ -25,6 +25,17 @@ void Pruefverfahren::SichereLinienIdentifikation() {
           if (v >= 1 && v <= 9) gesetzt |= Bit(v);
           if (v == 0) abschnitt[r] |= b.Opt[z][s];
         }
+      if (!m) {
+        // Nobody listens: the digits confined to one line of the box go from the rest of that
+        // line all at once, each line's with one mask.
+        for (int r = 1; r <= 3; ++r) {
+          const Maske nur =
+              Maske(abschnitt[r] & ~(abschnitt[r % 3 + 1] | abschnitt[(r + 1) % 3 + 1] | gesetzt) & kAlleOptionen);
+          for (int p = 1; p <= 9; ++p)
+            if (p < p0 || p >= p0 + 3) opt(l0 + r - 1, p) &= Maske(~nur);
+        }
+        continue;
+      }
       for (int n = 1; n <= 9; ++n) {
         if (gesetzt & Bit(n)) continue;
         int anz = 0, r = 0;

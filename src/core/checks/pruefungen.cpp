@@ -26,6 +26,11 @@ void Pruefungen::Registriere() {
 
 void Pruefungen::Pruefdurchlauf() {
   const Erklaerung::Lauf lauf(Erklaerungen);
-  for (int nr = 1; nr <= 14; ++nr)
+  int nr = 1;
+  if (kasten_[1]->Checked && kasten_[2]->Checked && kasten_[3]->Checked) {
+    V.Eliminationen();
+    nr = 4;
+  }
+  for (; nr <= 14; ++nr)
     if (kasten_[nr]->Checked) Pruefung(nr);
 }

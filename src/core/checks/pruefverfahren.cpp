@@ -59,3 +59,10 @@ void Pruefverfahren::Pruefung(int nr) {
   }
   if (m) m->Beendet(nr);
 }
+
+void Pruefverfahren::Eliminationen() {
+  if (weg_ && (weg_->Hoert(1) || weg_->Hoert(2) || weg_->Hoert(3)))
+    for (int nr = 1; nr <= 3; ++nr) Pruefung(nr);
+  else
+    Grundpruefungen::Eliminationen(b_);
+}

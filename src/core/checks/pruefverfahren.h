@@ -21,6 +21,8 @@ class Pruefverfahren {
 
   // Runs check nr (1..14, the numbers of the check list) once; other numbers do nothing.
   void Pruefung(int nr);
+  // Checks 1, 2 and 3 in turn; in one sweep when nobody hears them, which strikes the same.
+  void Eliminationen();
 
  private:
   // The melder of the check that runs, when its listener wants its findings.

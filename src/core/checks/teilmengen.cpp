@@ -2,6 +2,7 @@
 // digits. Every non-empty subset of a unit's empty cells is tried; the same evaluation finds
 // three kinds of contradiction.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -59,6 +60,66 @@ constexpr std::array<std::array<Teilmenge, 511>, 10> kFolge = [] {
   return t;
 }();
 
+// The place of each subset in the order above, by its bits, for n empty cells.
+constexpr std::array<std::array<uint16_t, 512>, 10> kRang = [] {
+  std::array<std::array<uint16_t, 512>, 10> r{};
+  for (std::size_t n = 1; n <= 9; ++n)
+    for (std::size_t j = 0; j + 1 < (std::size_t(1) << n); ++j) r[n][kFolge[n][j].sel] = uint16_t(j);
+  return r;
+}();
+
+// The size of each subset, by its bits.
+constexpr std::array<uint16_t, 512> kGroesse = [] {
+  std::array<uint16_t, 512> g{};
+  for (std::size_t sel = 0; sel < 512; ++sel) g[sel] = uint16_t(std::popcount(sel));
+  return g;
+}();
+
+constexpr int kKeine = 0x7FFF;
+
+// The place in the order of the first subset after place nach that can act, or kKeine: a subset
+// of the n empty cells (4 <= n <= 9; unions of their candidates in oder[sel]) acts when it holds
+// as many digits of its own as it has cells and some other digit is still a candidate inside it.
+// Eight subsets at a time, in one vector register, so that a unit where none acts costs a short
+// pass over its subsets in the order of their bits.
+int ErsteWirksame(const Maske* oder, int n, int nach) {
+  using Acht = uint16_t __attribute__((vector_size(16)));
+  using AchtZ = int16_t __attribute__((vector_size(16)));
+  using Vier = uint32_t __attribute__((vector_size(16)));
+  const auto anzahl = [](Acht x) {
+    x = x - ((x >> 1) & 0x5555);
+    x = (x & 0x3333) + ((x >> 2) & 0x3333);
+    x = (x + (x >> 4)) & 0x0F0F;
+    return (x + (x >> 8)) & 0x1F;
+  };
+  const unsigned bis = 1u << n;
+  const AchtZ keine = AchtZ{} + int16_t(kKeine), ab = AchtZ{} + int16_t(nach);
+  AchtZ erste = keine;
+  for (unsigned sel = 0; sel < bis; sel += 8) {
+    Acht innen, aussen;
+    AchtZ rang;
+    Acht zellen;
+    __builtin_memcpy(&innen, oder + sel, sizeof innen);
+    // The complements voll ^ (sel + j) = bis - 8 - sel + (7 - j): the block at the other end,
+    // reversed.
+    // The four pairs swapped, then the two halves of each pair: two shuffles the baseline
+    // instruction set has.
+    Vier paare;
+    __builtin_memcpy(&paare, oder + (bis - 8 - sel), sizeof paare);
+    paare = __builtin_shufflevector(paare, paare, 3, 2, 1, 0);
+    paare = (paare << 16) | (paare >> 16);
+    __builtin_memcpy(&aussen, &paare, sizeof aussen);
+    __builtin_memcpy(&rang, kRang[std::size_t(n)].data() + sel, sizeof rang);
+    __builtin_memcpy(&zellen, kGroesse.data() + sel, sizeof zellen);
+    const AchtZ wirkt = AchtZ((innen & aussen) != 0) & AchtZ(anzahl(Acht(innen & ~aussen)) == zellen) & (rang > ab);
+    const AchtZ kandidat = wirkt ? rang : keine;
+    erste = kandidat < erste ? kandidat : erste;
+  }
+  int r = kKeine;
+  for (int j = 0; j < 8; ++j) r = std::min(r, int(erste[j]));
+  return r;
+}
+
 }  // namespace
 
 void Pruefverfahren::SichereTeilmengenBerechnung(const int* ZFrei, const int* SFrei, int NFrei, int Art,
@@ -80,6 +141,10 @@ void Pruefverfahren::SichereTeilmengenBerechnung(const int* ZFrei, const int* SF
     }
   };
   baue();
+  // Without a listener for every finding (as during a solve) a subset acts only when it holds as
+  // many digits of its own as cells and some other digit is still a candidate inside it, and only
+  // such subsets are evaluated.
+  const bool alle = m && !weg_->NurWirksame();
 
   // A record of the subset sel with its counts; told at once when it is a contradiction (1..3),
   // which strikes nothing.
@@ -128,11 +193,15 @@ void Pruefverfahren::SichereTeilmengenBerechnung(const int* ZFrei, const int* SF
     if (m) m->Angewendet();
   };
 
-  // Without a listener for every finding (as during a solve) a subset acts only when it holds as
-  // many digits of its own as cells and some other digit is still a candidate inside it; the
-  // check for that is two look-ups, so the full evaluation runs only where it may act.
-  const bool alle = m && !weg_->NurWirksame();
-  for (const Teilmenge& t : std::span(kFolge[std::size_t(NFrei)].data(), voll)) {
+  const std::array<Teilmenge, 511>& folge = kFolge[std::size_t(NFrei)];
+  if (!alle && NFrei >= 4) {
+    // Straight from one subset that acts to the next; each strikes and rebuilds the unions, so
+    // the next is looked for in what it left.
+    for (int r = ErsteWirksame(oder, NFrei, -1); r != kKeine; r = ErsteWirksame(oder, NFrei, r))
+      bewerte(folge[std::size_t(r)].sel, folge[std::size_t(r)].k);
+    return;
+  }
+  for (const Teilmenge& t : std::span(folge.data(), voll)) {
     const Maske innen = oder[t.sel], aussen = oder[voll ^ t.sel];
     if (alle || ((innen & aussen) != 0 && AnzahlBits(Maske(innen & ~aussen)) == t.k)) bewerte(t.sel, t.k);
   }

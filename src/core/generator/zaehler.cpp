@@ -1,6 +1,8 @@
-// Depth-first search that always branches on the empty cell with the fewest free digits. The
-// digit sets of rows, columns and boxes are kept as masks (bit n for digit n, as on the board),
-// so a cell's free digits are one OR and one AND away.
+// Two depth-first searches. The count keeps, for each digit, the set of empty cells it may go
+// to, fills every cell left with one candidate in one sweep and branches on a cell with the
+// fewest candidates only when no such cell is left. The random grid always branches on the empty
+// cell with the fewest free digits, whose digit sets of rows, columns and boxes are kept as masks
+// (bit n for digit n, as on the board), so a cell's free digits are one OR and one AND away.
 
 #include "generator/zaehler.h"
 
@@ -8,8 +10,101 @@
 #include <bit>
 #include <span>
 
+#include "solver/zellmenge.h"
+
 namespace Zaehler {
 namespace {
+using namespace Zellmengen;
+
+// The count's state: for digit n at n - 1 the empty cells it may go to; the empty cells; the
+// cells filled with each digit on the way, for the first solution.
+struct Zaehlstand {
+  std::array<Zellmenge, 9> Kandidaten{};
+  Zellmenge Leer;
+  std::array<Zellmenge, 9> Gesetzt{};
+};
+
+// Fills digit n into the empty cell i and strikes it from the cell's neighbours.
+void Fuelle(Zaehlstand& st, int i, int n) {
+  const Zellmenge zelle = Einzeln(i);
+  for (Zellmenge& k : st.Kandidaten) k = Ohne(k, zelle);
+  st.Leer = Ohne(st.Leer, zelle);
+  st.Kandidaten[std::size_t(n - 1)] = Ohne(st.Kandidaten[std::size_t(n - 1)], kNachbarn[std::size_t(i)]);
+  st.Gesetzt[std::size_t(n - 1)] = st.Gesetzt[std::size_t(n - 1)] | zelle;
+}
+
+class Zaehlung9 {
+ public:
+  Zaehlung9(const Einzeilig::Ziffern& raetsel, Einzeilig::Ziffern* erste) : raetsel_(raetsel), erste_(erste) {}
+
+  // False when a given repeats a digit of its row, column or box.
+  bool Lade(Zaehlstand& st) const {
+    std::array<Zellmenge, 9> gegeben{};
+    st.Leer = kAlle;
+    for (std::size_t i = 0; i < 81; ++i) {
+      const int n = raetsel_[i];
+      if (n < 1 || n > 9) continue;
+      Zellmenge& g = gegeben[std::size_t(n - 1)];
+      if (!Leer(g & kNachbarn[i])) return false;
+      g = g | Einzeln(int(i));
+      st.Leer = Ohne(st.Leer, Einzeln(int(i)));
+    }
+    for (std::size_t n = 0; n < 9; ++n) {
+      st.Kandidaten[n] = st.Leer;
+      JedeZelle(gegeben[n], [&](int i) { st.Kandidaten[n] = Ohne(st.Kandidaten[n], kNachbarn[std::size_t(i)]); });
+    }
+    return true;
+  }
+
+  int Zaehle(Zaehlstand st, int grenze) {
+    for (;;) {
+      const Zaehlung z = Zellmengen::Zaehle<true, true>(st.Kandidaten);
+      if (!Leer(Ohne(st.Leer, z.einsOderMehr))) return 0;
+      const Zellmenge eine = Ohne(z.einsOderMehr, z.zweiOderMehr);
+      if (Leer(eine)) {
+        if (Leer(st.Leer)) return Geloest(st);
+        // A cell with two candidates if there is one, else the first with three or more.
+        const Zellmenge zwei = Ohne(z.zweiOderMehr, z.dreiOderMehr);
+        int i = -1;
+        JedeZelle(Leer(zwei) ? z.dreiOderMehr : zwei, [&](int j) { i = i < 0 ? j : i; });
+        int gefunden = 0;
+        for (int n = 1; n <= 9 && gefunden < grenze; ++n) {
+          if (!Enthaelt(st.Kandidaten[std::size_t(n - 1)], i)) continue;
+          Zaehlstand zweig = st;
+          Fuelle(zweig, i, n);
+          gefunden += Zaehle(zweig, grenze - gefunden);
+        }
+        return gefunden;
+      }
+      // Every cell with one candidate is filled with it; two of them with the same digit in one
+      // unit strike each other's only candidate.
+      for (std::size_t n = 0; n < 9; ++n) st.Gesetzt[n] = st.Gesetzt[n] | (eine & st.Kandidaten[n]);
+      JedeZelle(eine, [&](int i) {
+        Zellmenge& k = st.Kandidaten[std::size_t(ZifferAus(z, i) - 1)];
+        k = Ohne(k, kNachbarn[std::size_t(i)]);
+      });
+      Zellmenge bleibt{};
+      for (const Zellmenge& k : st.Kandidaten) bleibt = bleibt | k;
+      if (!Leer(Ohne(eine, bleibt))) return 0;
+      for (Zellmenge& k : st.Kandidaten) k = Ohne(k, eine);
+      st.Leer = Ohne(st.Leer, eine);
+    }
+  }
+
+ private:
+  int Geloest(const Zaehlstand& st) {
+    if (erste_) {
+      *erste_ = raetsel_;
+      for (int n = 1; n <= 9; ++n)
+        JedeZelle(st.Gesetzt[std::size_t(n - 1)], [&](int i) { (*erste_)[std::size_t(i)] = uint8_t(n); });
+      erste_ = nullptr;
+    }
+    return 1;
+  }
+
+  const Einzeilig::Ziffern& raetsel_;
+  Einzeilig::Ziffern* erste_;
+};
 
 constexpr std::size_t BoxVon(std::size_t i) {
   return i / 27 * 3 + i % 9 / 3;
@@ -31,27 +126,6 @@ class Suche {
     return true;
   }
 
-  int Zaehle(int grenze) {
-    Maske frei = 0;
-    const int i = Waehle(frei);
-    if (i < 0) {
-      if (erste_) {
-        *erste_ = zelle_;
-        erste_ = nullptr;
-      }
-      return 1;
-    }
-    int gefunden = 0;
-    for (Maske m = frei; m != 0 && gefunden < grenze; m = Maske(m & (m - 1))) {
-      const int n = std::countr_zero(unsigned(m));
-      Setze(std::size_t(i), n);
-      gefunden += Zaehle(grenze - gefunden);
-      Loese(std::size_t(i), n);
-    }
-    ++anzLeer_;
-    return gefunden;
-  }
-
   // Tries the free digits of each cell in a random order and stops at the first complete grid.
   bool Fuelle(Zufall& zufall) {
     Maske frei = 0;
@@ -71,8 +145,6 @@ class Suche {
   }
 
   const Einzeilig::Ziffern& Zellen() const { return zelle_; }
-  // Where Zaehle puts the first solution it finds.
-  void ErsteNach(Einzeilig::Ziffern* ziel) { erste_ = ziel; }
 
  private:
   Maske Frei(std::size_t i) const {
@@ -114,16 +186,15 @@ class Suche {
   std::array<Maske, 9> zeile_{}, spalte_{}, box_{};
   std::array<uint8_t, 81> leer_{};
   std::size_t anzLeer_ = 0;
-  Einzeilig::Ziffern* erste_ = nullptr;
 };
 
 }  // namespace
 
 int Loesungen(const Einzeilig::Ziffern& raetsel, int grenze, Einzeilig::Ziffern* erste) {
-  Suche s;
-  if (!s.Lade(raetsel)) return 0;
-  s.ErsteNach(erste);
-  return s.Zaehle(grenze);
+  Zaehlung9 z(raetsel, erste);
+  Zaehlstand st;
+  if (!z.Lade(st)) return 0;
+  return z.Zaehle(st, grenze);
 }
 
 Einzeilig::Ziffern ZufallsGitter(Zufall& zufall) {

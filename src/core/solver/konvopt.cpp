@@ -130,14 +130,8 @@ StatusErgebnis Loeser::Status(bool& kleiner, int& kons) {
 }
 
 void Loeser::KonvOptSchritt() {
-  // The eliminations always run; the other checks as their boxes say when their turn comes. A
-  // listener that hears eliminations hears each on its own; they give the same candidates as the
-  // one sweep.
-  const Fundweg* hoerer = g_.P.V.Hoerer();
-  if (hoerer && (hoerer->Hoert(1) || hoerer->Hoert(2) || hoerer->Hoert(3)))
-    for (int nr = 1; nr <= 3; ++nr) g_.P.V.Pruefung(nr);
-  else
-    Grundpruefungen::Eliminationen(g_.B);
+  // The eliminations always run; the other checks as their boxes say when their turn comes.
+  g_.P.V.Eliminationen();
   for (int nr = 4; nr <= 14; ++nr)
     if (kasten_[std::size_t(nr)]->Checked) g_.P.Pruefung(nr);
 }

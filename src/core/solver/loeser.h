@@ -8,6 +8,7 @@
 
 #include "board/brett.h"
 #include "solver/varianten.h"
+#include "solver/zellmenge.h"
 
 class Fundweg;
 class Gitterlupe;
@@ -35,14 +36,6 @@ struct ZweigZiffern {
   std::array<unsigned, 9> Box{};
 };
 
-// A set of cells, bit i for cell i = 9 (row - 1) + (column - 1): cells 0..63 in the first word,
-// 64..80 in the second.
-struct Zellmenge {
-  // Both words in one vector register, so that a set operation is one instruction.
-  using Worte = uint64_t __attribute__((vector_size(16)));
-  Worte W{};
-};
-
 // The base board of the guessing search with the digits guessed up to one level, every empty
 // cell struck by the digits of its units: the state a branch's attempt starts its first sweep
 // from. A branch differs from the one before mostly in its last guess, so the levels above stay.
@@ -68,9 +61,7 @@ struct ZweigBasis {
 // What the fast branch attempt found, kept in its own form until the board is read.
 struct ZweigErgebnis {
   ZweigStand Stand;                     // the candidates and empty cells of the last sweep
-  std::array<uint8_t, 81> Platziert{};  // the cells the sweeps filled, in order, and their digits
-  std::array<uint8_t, 81> PlatziertZiffer{};
-  int AnzPlatziert = 0;
+  std::array<Zellmenge, 9> Gesetzt{};  // for digit n at n - 1: the cells the sweeps filled with it
   // The digits that the next cycle's eliminations still strike from the candidates written.
   bool Weg = false;
 };
@@ -204,6 +195,8 @@ class Loeser {
   ZweigErgebnis zweig_;
   // In a search, the levels 1..gueltigeStaende_ of basis_ still hold the current guesses.
   int gueltigeStaende_ = 0;
+  // The depth as the guessing last left it (see Tiefe).
+  int tiefe_ = 0;
   // NeuEinstellungSetzungen(R) after the guesses of levels ab..R changed.
   void NeuEinstellungAb(int R, int ab);
   // In a search, the cells of levels 1..rotGueltig_ are coloured as guesses on the board.
@@ -212,6 +205,10 @@ class Loeser {
   void EbeneNachtragen();
   // Writes to the board whatever a search has kept back.
   void BrettNachtragen();
+  // The cells that sweeps of fast attempts filled since the board was last written: their last
+  // colour is aqua, unless a guess level has coloured them red since (FaerbeRot).
+  Zellmenge aquaAusstehend_;
+  void FaerbeRot(int z, int s);
   // The candidates of a cell as the board would show them.
   Maske OptionenVon(int z, int s) const;
   // The guess cell proposed on the board recorded last.

@@ -16,10 +16,14 @@ void Loeser::RatenNeu() {
   Raten = RateStand{};
   RatenVergeben = {};
   gueltigeStaende_ = 0;
+  tiefe_ = 0;
 }
 
 int Loeser::Tiefe() const {
-  // The active levels are 1..R without gaps, and R is rarely more than a few dozen.
+  // The active levels are 1..R without gaps. The guessing notes R as it opens and closes levels;
+  // the note holds when level R is active and the next one is not, else the levels were set from
+  // outside and are counted.
+  if ((tiefe_ == 0 || Raten[tiefe_].Raten) && (tiefe_ == 81 || !Raten[tiefe_ + 1].Raten)) return tiefe_;
   int r = 0;
   while (r < 81 && Raten[r + 1].Raten) ++r;
   return r;
@@ -30,14 +34,14 @@ void Loeser::NeuEinstellungSetzungen(int R) {
 }
 
 void Loeser::NeuEinstellungAb(int R, int ab) {
-  // The colours go to the board at once: the digits later branches place recolour cells, so
-  // their order counts. The digits and candidates follow when the board is read. In a search the
-  // cells of the levels that kept their guess were coloured by an earlier call, and no branch
-  // places a digit there while they stand.
-  Brett& b = g_.B;
+  // The red of the guesses goes to the board at once, and takes the place of the aqua that
+  // earlier sweeps left pending there: the last colour a cell gets is the one it shows. The
+  // digits and candidates follow when the board is read. In a search the cells of the levels that
+  // kept their guess were coloured by an earlier call, and no branch places a digit there while
+  // they stand.
   for (int i = aufschieben_ ? std::min(ab, rotGueltig_ + 1) : 1; i <= R; ++i) {
     const RateEbene& e = Raten[i];
-    if (ImGitter(e.ZRaten, e.SpRaten)) b.ClZiffer[e.ZRaten][e.SpRaten] = Farben::Rot;
+    if (ImGitter(e.ZRaten, e.SpRaten)) FaerbeRot(e.ZRaten, e.SpRaten);
   }
   rotGueltig_ = R;
   ausstehendeEbene_ = R;
@@ -89,6 +93,7 @@ int Loeser::RatenErster(int ZMin, int SpMin, bool& Fehler) {
     return 0;
   }
   OeffneEbene(Raten[1], RatenVergeben, g_.B.Opt[ZMin][SpMin], ZMin, SpMin);
+  tiefe_ = 1;
   NeuEinstellungSetzungen(1);
   return 1;
 }
@@ -105,6 +110,7 @@ int Loeser::RatenNaechsterNachErfolg(int ZMin, int SpMin, bool& Fehler) {
     return 82;
   }
   OeffneEbene(Raten[R + 1], RatenVergeben, OptionenVon(ZMin, SpMin), ZMin, SpMin);
+  tiefe_ = R + 1;
   gueltigeStaende_ = std::min(gueltigeStaende_, R);
   NeuEinstellungAb(R + 1, R + 1);
   return R + 1;
@@ -119,6 +125,7 @@ int Loeser::RatenNaechsterNachErledigung(bool& Ende) {
       e.OptRaten = uint8_t(e.BlOptRaten(1));
       e.BlOpt >>= 4;
       gueltigeStaende_ = std::min(gueltigeStaende_, R - 1);
+      tiefe_ = R;
       NeuEinstellungAb(R, R);
       return R;
     }
@@ -127,6 +134,7 @@ int Loeser::RatenNaechsterNachErledigung(bool& Ende) {
     --R;
   }
   gueltigeStaende_ = 0;
+  tiefe_ = 0;
   Ende = true;
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "solver/varianten.h"
 
+#include <array>
 #include <bit>
 #include <optional>
 
@@ -81,10 +82,32 @@ constexpr Farbe kPalette[] = {Farben::Weiss, Farben::Schwarz, Farben::Kastanie, 
                               Farben::Gelb,  Farben::Grau,    Farben::Fenstertext};
 constexpr std::size_t kFarben = sizeof kPalette / sizeof kPalette[0];
 
+// The palette index found without a search, since a record is made of 81 colours: the top four
+// bits of the colour value times kFaktor (the smallest odd one that does it) tell the palette's
+// colours apart, and a table gives each its index.
+constexpr uint32_t Streuung(uint32_t wert, uint32_t faktor) {
+  return (wert * faktor) >> 28;
+}
+constexpr uint32_t kFaktor = 1065201;
+static_assert(
+    [] {
+      uint32_t belegt = 0;
+      for (const Farbe f : kPalette) {
+        if (belegt & (1u << Streuung(f.Wert, kFaktor))) return false;
+        belegt |= 1u << Streuung(f.Wert, kFaktor);
+      }
+      return true;
+    }(),
+    "kFaktor tells every colour of the palette apart");
+constexpr std::array<uint8_t, 16> kIndexJeStreuung = [] {
+  std::array<uint8_t, 16> t{};
+  for (uint8_t i = 0; i < kFarben; ++i) t[Streuung(kPalette[i].Wert, kFaktor)] = i;
+  return t;
+}();
+
 std::size_t PalettenIndex(Farbe f) {
-  std::size_t i = 0;
-  while (i < kFarben && !(kPalette[i] == f)) ++i;
-  return i;
+  const std::size_t i = kIndexJeStreuung[Streuung(f.Wert, kFaktor)];
+  return kPalette[i] == f ? i : kFarben;
 }
 
 // A guess level as cell index, digit and the set of waiting digits; nothing when the level is not
@@ -131,13 +154,17 @@ TLoes::TLoes(const VarianteWeit& w, const TLoes* vorg)
   tiefe_ = uint8_t(tiefe);
   if (!passt) ausnahme_ = std::make_shared<const VarianteWeit>(w);
 
-  static const auto kLeer = std::make_shared<const Gemeinsam>();
   if (vorg && vorg->gemeinsam_->Schritt == w.LoesSchritt && vorg->gemeinsam_->Text == w.LoesText)
     gemeinsam_ = vorg->gemeinsam_;
-  else if (kLeer->Schritt == w.LoesSchritt && w.LoesText.empty())
-    gemeinsam_ = kLeer;
+  else if (LeerGemeinsam()->Schritt == w.LoesSchritt && w.LoesText.empty())
+    gemeinsam_ = LeerGemeinsam();
   else
     gemeinsam_ = std::make_shared<const Gemeinsam>(Gemeinsam{w.LoesSchritt, w.LoesText});
+}
+
+const std::shared_ptr<const TLoes::Gemeinsam>& TLoes::LeerGemeinsam() {
+  static const auto leer = std::make_shared<const Gemeinsam>();
+  return leer;
 }
 
 Farbe TLoes::LoesClZiffer(int z, int s) const {

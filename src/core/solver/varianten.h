@@ -82,7 +82,9 @@ class Gepackt {
 // file made up) is kept whole beside the record, so nothing read is ever altered.
 class TLoes {
  public:
-  TLoes() : TLoes(VarianteWeit{}) {}
+  // The record of VarianteWeit{}: every field empty, white cells, no guess level. A new record
+  // of the list starts so and is filled right after, so it is made without packing anything.
+  TLoes() : gemeinsam_(LeerGemeinsam()) {}
   // vorg, the record before it in the list, lends its step numbers and text when they are equal.
   explicit TLoes(const VarianteWeit& w, const TLoes* vorg = nullptr);
 
@@ -104,6 +106,8 @@ class TLoes {
     std::string Text;
   };
   static std::size_t Zelle(int z, int s) { return std::size_t((z - 1) * 9 + (s - 1)); }
+  // No step numbers and no text, shared by every record that has none.
+  static const std::shared_ptr<const Gemeinsam>& LeerGemeinsam();
 
   Gepackt<81, 4> farben_;
   Gepackt<81, 9> optionen_;

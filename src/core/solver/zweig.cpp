@@ -20,61 +20,13 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <type_traits>
 
 #include "gitterlupe.h"
 
+using namespace Zellmengen;
+
 namespace {
-// Row and column (1..9) and box (0..8) of cell i = 9 (row - 1) + (column - 1).
-struct Zelle {
-  uint8_t z, s, q;
-};
-constexpr std::array<Zelle, 81> kZellen = [] {
-  std::array<Zelle, 81> t{};
-  for (int i = 0; i < 81; ++i)
-    t[std::size_t(i)] = {uint8_t(i / 9 + 1), uint8_t(i % 9 + 1), uint8_t(i / 27 * 3 + i % 9 / 3)};
-  return t;
-}();
-
-inline Zellmenge Einzeln(int i) {
-  const uint64_t bit = uint64_t(1) << (i % 64);
-  return {i < 64 ? Zellmenge::Worte{bit, 0} : Zellmenge::Worte{0, bit}};
-}
-inline Zellmenge operator&(Zellmenge a, Zellmenge b) {
-  return {a.W & b.W};
-}
-inline Zellmenge operator|(Zellmenge a, Zellmenge b) {
-  return {a.W | b.W};
-}
-inline Zellmenge Ohne(Zellmenge a, Zellmenge b) {
-  return {a.W & ~b.W};
-}
-inline bool Leer(Zellmenge a) {
-  return (a.W[0] | a.W[1]) == 0;
-}
-inline bool Enthaelt(Zellmenge a, int i) {
-  return (a.W[i / 64] >> (i % 64)) & 1;
-}
-// Calls f for every cell of the set, in row order.
-template <typename F>
-void JedeZelle(Zellmenge a, F f) {
-  for (int w = 0; w < 2; ++w)
-    for (uint64_t bits = a.W[w]; bits != 0; bits &= bits - 1) f(w * 64 + std::countr_zero(bits));
-}
-
-constexpr Zellmenge kAlle = {{~uint64_t(0), (uint64_t(1) << 17) - 1}};
-
-// The twenty cells that share a row, column or box with cell i.
-const std::array<Zellmenge, 81> kNachbarn = [] {
-  std::array<Zellmenge, 81> t{};
-  for (int i = 0; i < 81; ++i)
-    for (int j = 0; j < 81; ++j) {
-      const Zelle &a = kZellen[std::size_t(i)], &c = kZellen[std::size_t(j)];
-      if (j != i && (a.z == c.z || a.s == c.s || a.q == c.q))
-        t[std::size_t(i)] = t[std::size_t(i)] | Einzeln(j);
-    }
-  return t;
-}();
-
 unsigned Von(const ZweigZiffern& d, const Zelle& c) {
   return d.Zeile[c.z] | d.Spalte[c.s] | d.Box[c.q];
 }
@@ -92,32 +44,24 @@ Maske KandidatenVon(const ZweigStand& st, int i) {
   return m;
 }
 
-// The empty cells by their number of candidates: none or one, two or more, three or more; and
-// for the cells with exactly one, the digit in four bit planes.
-struct Zaehlung {
-  Zellmenge einsOderMehr, zweiOderMehr, dreiOderMehr;
-  std::array<Zellmenge, 4> Ziffer;
-};
-template <bool drei, bool ziffer>
-Zaehlung Zaehle(const ZweigStand& st) {
-  Zaehlung z;
-#pragma GCC unroll 9
-  for (int n = 1; n <= 9; ++n) {
-    const Zellmenge k = st.Kandidaten[std::size_t(n - 1)];
-    if constexpr (drei) z.dreiOderMehr = z.dreiOderMehr | (z.zweiOderMehr & k);
-    z.zweiOderMehr = z.zweiOderMehr | (z.einsOderMehr & k);
-    z.einsOderMehr = z.einsOderMehr | k;
-    if constexpr (ziffer)
-      for (int p = 0; p < 4; ++p)
-        if (n & (1 << p)) z.Ziffer[std::size_t(p)] = z.Ziffer[std::size_t(p)] | k;
-  }
-  return z;
-}
-
 void SchreibeGesamt(Element& feld, int gesamt) {
   char text[16];
   const auto ende = std::to_chars(text, text + sizeof text, gesamt).ptr;
   feld.Text.assign(text, ende);
+}
+
+// Copies a state in 16-byte moves: for a block of this size the compiler picks a string
+// instruction, whose start-up costs as much as the copy itself, and a branch copies two.
+void Kopiere(ZweigStand& ziel, const ZweigStand& quelle) {
+  static_assert(sizeof(ZweigStand) % 16 == 0 && std::is_trivially_copyable_v<ZweigStand>);
+  auto* z = reinterpret_cast<unsigned char*>(&ziel);
+  const auto* q = reinterpret_cast<const unsigned char*>(&quelle);
+#pragma GCC unroll 32
+  for (std::size_t i = 0; i < sizeof(ZweigStand); i += 16) {
+    Zellmenge::Worte w;
+    __builtin_memcpy(&w, q + i, 16);
+    __builtin_memcpy(z + i, &w, 16);
+  }
 }
 
 // The state of a board of digits 0..9: every empty cell struck by the digits of its units, unless
@@ -158,7 +102,7 @@ void BasisAnlegen(ZweigBasis& basis, const Feld9x9<int>& setzungen) {
 // The state of a level from the one below and the level's guess of digit n at cell i, an empty
 // cell there: the digit is struck from the cell's twenty neighbours.
 void StandWeiter(ZweigStand& st, const ZweigStand& unten, int i, int n) {
-  st = unten;
+  Kopiere(st, unten);
   const Zelle& c = kZellen[std::size_t(i)];
   const unsigned bit = 1u << n;
   st.Doppelt |= (Von(st.Ziffern, c) & bit) != 0;
@@ -177,17 +121,18 @@ void StandWeiter(ZweigStand& st, const ZweigStand& unten, int i, int n) {
 // least, that no level has guessed yet. Two is the fewest there can be, so the first such cell
 // settles it; only without one are the cells counted one by one.
 void Vorschlag(KonvOptErgebnis& e, const Feld9x9<bool>& vergeben, const ZweigStand& st) {
-  const Zaehlung z = Zaehle<true, false>(st);
+  const Zaehlung z = Zaehle<true, false>(st.Kandidaten);
   const auto frei = [&](int i) { return !vergeben[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s]; };
-  bool gefunden = false;
-  JedeZelle(Ohne(z.zweiOderMehr, z.dreiOderMehr), [&](int i) {
-    if (gefunden || !frei(i)) return;
-    gefunden = true;
-    e.ZMin = kZellen[std::size_t(i)].z;
-    e.SpMin = kZellen[std::size_t(i)].s;
-    e.AnzMin = 2;
-  });
-  if (gefunden) return;
+  const Zellmenge zwei = Ohne(z.zweiOderMehr, z.dreiOderMehr);
+  for (int w = 0; w < 2; ++w)
+    for (uint64_t bits = zwei.W[w]; bits != 0; bits &= bits - 1) {
+      const int i = w * 64 + std::countr_zero(bits);
+      if (!frei(i)) continue;
+      e.ZMin = kZellen[std::size_t(i)].z;
+      e.SpMin = kZellen[std::size_t(i)].s;
+      e.AnzMin = 2;
+      return;
+    }
   JedeZelle(z.dreiOderMehr, [&](int i) {
     const int anz = AnzahlOptionen(KandidatenVon(st, i));
     if (anz < e.AnzMin && frei(i)) {
@@ -246,14 +191,14 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     // as many levels as they hold.
     if (ausstehendeEbene_ >= 0 && ausstehendeEbene_ != tiefe) BrettNachtragen();
     ebeneAusStand_ = ausstehendeEbene_ >= 0;
-    st = basis_.Stand[std::size_t(tiefe)];
+    Kopiere(st, basis_.Stand[std::size_t(tiefe)]);
   } else {
     gueltigeStaende_ = 0;
     BrettNachtragen();
     b.FremdeWerteLeeren();
     StandAnlegen(st, b.Setzungen);
   }
-  r.AnzPlatziert = 0;
+  r.Gesetzt.fill({});
   // The counts and sums are those of the last sweep; with a further elimination (weg) the
   // candidates lose its digits and no cell is proposed.
   const auto ende = [&](bool weg) {
@@ -277,59 +222,70 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   }
   int gesetzt = st.AnzVoll;
   for (;;) {
-    const Zaehlung z = Zaehle<false, true>(st);
+    const Zaehlung z = Zaehle<false, true>(st.Kandidaten);
     const Zellmenge eine = Ohne(z.einsOderMehr, z.zweiOderMehr);
-    const bool wid = !Leer(Ohne(st.Leer, z.einsOderMehr));
-    bool kons = true;
-    const int anfang = r.AnzPlatziert;
-    if (!Leer(eine)) {
-      for (int w = 0; w < 2; ++w) {
-        const uint64_t z0 = z.Ziffer[0].W[w], z1 = z.Ziffer[1].W[w], z2 = z.Ziffer[2].W[w],
-                       z3 = z.Ziffer[3].W[w];
-        for (uint64_t bits = eine.W[w]; bits != 0; bits &= bits - 1) {
-          const int j = std::countr_zero(bits), i = w * 64 + j;
-          const int n =
-              int(((z0 >> j) & 1) | ((z1 >> j) & 1) << 1 | ((z2 >> j) & 1) << 2 | ((z3 >> j) & 1) << 3);
-          const Zelle& c = kZellen[std::size_t(i)];
-          const unsigned bit = 1u << n;
-          // The digits of this sweep are in the digit sets already: a repeat among them is a
-          // contradiction that the next cycle's consistency check finds.
-          kons &= (Von(st.Ziffern, c) & bit) == 0;
-          Setze(st.Ziffern, c, bit);
-          b.ClZiffer[c.z][c.s] = Farben::Aqua;
-          r.PlatziertZiffer[std::size_t(r.AnzPlatziert)] = uint8_t(n);
-          r.Platziert[std::size_t(r.AnzPlatziert++)] = uint8_t(i);
-        }
-      }
+    // The cells with one candidate are filled with it, as sets: their digits per digit, their
+    // colour when the board is written.
+    for (std::size_t n = 0; n < 9; ++n) r.Gesetzt[n] = r.Gesetzt[n] | (eine & st.Kandidaten[n]);
+    aquaAusstehend_ = aquaAusstehend_ | eine;
+    if (!Leer(Ohne(st.Leer, z.einsOderMehr))) {
       for (Zellmenge& k : st.Kandidaten) k = Ohne(k, eine);
       st.Leer = Ohne(st.Leer, eine);
-    }
-    if (wid) {
       AnzSetzungen = gesetzt;
       e.Widerspruch = true;
       return ende(false);
     }
-    gesetzt += r.AnzPlatziert - anfang;
+    // The digits placed are struck from their neighbours, which the next cycle does first. A
+    // digit placed twice in a unit shows in that: each of its two cells loses its only candidate
+    // to the other. The digits placed before were struck from their neighbours already, so no
+    // cell of this sweep can repeat one of them; the digit sets of the units take in the digits
+    // placed only when the board a repeat leaves is written.
+    const std::array<Zellmenge, 9> vorher = st.Kandidaten;
+    int platziert = 0;
+    JedeZelle(eine, [&](int i) {
+      Zellmenge& kand = st.Kandidaten[std::size_t(ZifferAus(z, i) - 1)];
+      kand = Ohne(kand, kNachbarn[std::size_t(i)]);
+      ++platziert;
+    });
+    Zellmenge bleibt{};
+    for (const Zellmenge& k : st.Kandidaten) bleibt = bleibt | k;
+    const bool kons = Leer(Ohne(eine, bleibt));
+    for (Zellmenge& k : st.Kandidaten) k = Ohne(k, eine);
+    st.Leer = Ohne(st.Leer, eine);
+    gesetzt += platziert;
     AnzSetzungen = gesetzt;
     const bool erf = gesetzt > 80;
     if (!kons && !erf) {
       // The next cycle strikes the placed digits and then stops at the consistency check before
-      // it counts: the candidates shrink, the counts stay, no guess cell is proposed.
+      // it counts: the candidates shrink, the counts stay, no guess cell is proposed. So the
+      // candidates are the ones before the strikes, struck by the digit sets of the units when
+      // the board is written (MitGesetzten).
+      for (std::size_t n = 0; n < 9; ++n) st.Kandidaten[n] = Ohne(vorher[n], eine);
       e.Widerspruch = true;
       return ende(true);
     }
-    if (r.AnzPlatziert == anfang || erf) {
+    if (platziert == 0 || erf) {
       e.Widerspruch = !kons;
       e.Erfolg = erf && kons;
       return ende(false);
     }
-    // The next cycle: the placed digits struck from their neighbours.
-    for (int k = anfang; k < r.AnzPlatziert; ++k) {
-      Zellmenge& kand = st.Kandidaten[std::size_t(r.PlatziertZiffer[std::size_t(k)] - 1)];
-      kand = Ohne(kand, kNachbarn[r.Platziert[std::size_t(k)]]);
-    }
   }
 }
+
+void Loeser::FaerbeRot(int z, int s) {
+  g_.B.ClZiffer[z][s] = Farben::Rot;
+  aquaAusstehend_ = Ohne(aquaAusstehend_, Einzeln((z - 1) * 9 + s - 1));
+}
+
+namespace {
+// The digit sets of the units with the digits the sweeps placed.
+ZweigZiffern MitGesetzten(const ZweigErgebnis& r) {
+  ZweigZiffern d = r.Stand.Ziffern;
+  for (std::size_t n = 0; n < 9; ++n)
+    JedeZelle(r.Gesetzt[n], [&](int i) { Setze(d, kZellen[std::size_t(i)], 1u << (n + 1)); });
+  return d;
+}
+}  // namespace
 
 Maske Loeser::OptionenVon(int z, int s) const {
   const int i = (z - 1) * 9 + s - 1;
@@ -337,12 +293,14 @@ Maske Loeser::OptionenVon(int z, int s) const {
   const ZweigStand& st = zweig_.Stand;
   if (!Enthaelt(st.Leer, i)) return 0;
   const Maske m = KandidatenVon(st, i);
-  return zweig_.Weg ? Maske(m & ~Von(st.Ziffern, kZellen[std::size_t(i)])) : m;
+  return zweig_.Weg ? Maske(m & ~Von(MitGesetzten(zweig_), kZellen[std::size_t(i)])) : m;
 }
 
 void Loeser::BrettNachtragen() {
   Brett& b = g_.B;
   if (ausstehendeEbene_ >= 0) EbeneNachtragen();
+  JedeZelle(aquaAusstehend_, [&](int i) { b.ClZiffer[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s] = Farben::Aqua; });
+  aquaAusstehend_ = {};
   const ZweigErgebnis& r = zweig_;
   if (!optAusstehend_ && !zaehlenAusstehend_) return;
   // The candidates of every cell, none for a filled one.
@@ -350,14 +308,13 @@ void Loeser::BrettNachtragen() {
   for (int n = 1; n <= 9; ++n)
     JedeZelle(r.Stand.Kandidaten[std::size_t(n - 1)], [&](int i) { m[std::size_t(i)] |= Maske(1u << n); });
   if (optAusstehend_) {
-    for (int k = 0; k < r.AnzPlatziert; ++k) {
-      const Zelle& c = kZellen[r.Platziert[std::size_t(k)]];
-      b.Setzungen[c.z][c.s] = r.PlatziertZiffer[std::size_t(k)];
-    }
+    for (int n = 1; n <= 9; ++n)
+      JedeZelle(r.Gesetzt[std::size_t(n - 1)], [&](int i) { b.Setzungen[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s] = n; });
+    const ZweigZiffern ziffern = r.Weg ? MitGesetzten(r) : ZweigZiffern{};
     for (int i = 0; i < 81; ++i) {
       const Zelle& c = kZellen[std::size_t(i)];
       const Maske o = m[std::size_t(i)];
-      b.Opt[c.z][c.s] = r.Weg ? Maske(o & ~Von(r.Stand.Ziffern, c)) : o;
+      b.Opt[c.z][c.s] = r.Weg ? Maske(o & ~Von(ziffern, c)) : o;
     }
     optAusstehend_ = false;
   }

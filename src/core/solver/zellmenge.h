@@ -1,0 +1,99 @@
+#pragma once
+// Sets of cells as two machine words, the operations on them, and the cells' neighbours: what the
+// fast branch attempt and the generator's counter work with.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+// A set of cells, bit i for cell i = 9 (row - 1) + (column - 1): cells 0..63 in the first word,
+// 64..80 in the second.
+struct Zellmenge {
+  // Both words in one vector register, so that a set operation is one instruction.
+  using Worte = uint64_t __attribute__((vector_size(16)));
+  Worte W{};
+};
+
+namespace Zellmengen {
+
+// Row and column (1..9) and box (0..8) of cell i = 9 (row - 1) + (column - 1).
+struct Zelle {
+  uint8_t z, s, q;
+};
+inline constexpr std::array<Zelle, 81> kZellen = [] {
+  std::array<Zelle, 81> t{};
+  for (int i = 0; i < 81; ++i)
+    t[std::size_t(i)] = {uint8_t(i / 9 + 1), uint8_t(i % 9 + 1), uint8_t(i / 27 * 3 + i % 9 / 3)};
+  return t;
+}();
+
+inline Zellmenge Einzeln(int i) {
+  const uint64_t bit = uint64_t(1) << (i % 64);
+  return {i < 64 ? Zellmenge::Worte{bit, 0} : Zellmenge::Worte{0, bit}};
+}
+inline Zellmenge operator&(Zellmenge a, Zellmenge b) {
+  return {a.W & b.W};
+}
+inline Zellmenge operator|(Zellmenge a, Zellmenge b) {
+  return {a.W | b.W};
+}
+inline Zellmenge Ohne(Zellmenge a, Zellmenge b) {
+  return {a.W & ~b.W};
+}
+inline bool Leer(Zellmenge a) {
+  return (a.W[0] | a.W[1]) == 0;
+}
+inline bool Enthaelt(Zellmenge a, int i) {
+  return (a.W[i / 64] >> (i % 64)) & 1;
+}
+// Calls f for every cell of the set, in row order.
+template <typename F>
+void JedeZelle(Zellmenge a, F f) {
+  for (int w = 0; w < 2; ++w)
+    for (uint64_t bits = a.W[w]; bits != 0; bits &= bits - 1) f(w * 64 + std::countr_zero(bits));
+}
+
+inline constexpr Zellmenge kAlle = {{~uint64_t(0), (uint64_t(1) << 17) - 1}};
+
+// The twenty cells that share a row, column or box with cell i.
+inline const std::array<Zellmenge, 81> kNachbarn = [] {
+  std::array<Zellmenge, 81> t{};
+  for (int i = 0; i < 81; ++i)
+    for (int j = 0; j < 81; ++j) {
+      const Zelle &a = kZellen[std::size_t(i)], &c = kZellen[std::size_t(j)];
+      if (j != i && (a.z == c.z || a.s == c.s || a.q == c.q))
+        t[std::size_t(i)] = t[std::size_t(i)] | Einzeln(j);
+    }
+  return t;
+}();
+
+// The empty cells by their number of candidates (kandidaten: for digit n at n - 1 the cells it
+// may go to): none or one, two or more, three or more; and for the cells with exactly one, the
+// digit in four bit planes.
+struct Zaehlung {
+  Zellmenge einsOderMehr, zweiOderMehr, dreiOderMehr;
+  std::array<Zellmenge, 4> Ziffer;
+};
+template <bool drei, bool ziffer>
+Zaehlung Zaehle(const std::array<Zellmenge, 9>& kandidaten) {
+  Zaehlung z;
+#pragma GCC unroll 9
+  for (int n = 1; n <= 9; ++n) {
+    const Zellmenge k = kandidaten[std::size_t(n - 1)];
+    if constexpr (drei) z.dreiOderMehr = z.dreiOderMehr | (z.zweiOderMehr & k);
+    z.zweiOderMehr = z.zweiOderMehr | (z.einsOderMehr & k);
+    z.einsOderMehr = z.einsOderMehr | k;
+    if constexpr (ziffer)
+      for (int p = 0; p < 4; ++p)
+        if (n & (1 << p)) z.Ziffer[std::size_t(p)] = z.Ziffer[std::size_t(p)] | k;
+  }
+  return z;
+}
+// The digit of a cell with exactly one candidate, from the bit planes.
+inline int ZifferAus(const Zaehlung& z, int i) {
+  const int w = i / 64, j = i % 64;
+  return int(((z.Ziffer[0].W[w] >> j) & 1) | ((z.Ziffer[1].W[w] >> j) & 1) << 1 |
+             ((z.Ziffer[2].W[w] >> j) & 1) << 2 | ((z.Ziffer[3].W[w] >> j) & 1) << 3);
+}
+
+}  // namespace Zellmengen
