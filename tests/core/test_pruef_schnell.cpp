@@ -13,7 +13,7 @@
 namespace {
 class AllesHoeren : public Fundweg {
  public:
-  void Gefunden(const Fund&) override {}
+  void Gefunden(const Fundangaben&) override {}
 };
 
 // Fills every empty cell that has one candidate left, as the status evaluation of an attempt does.
