@@ -104,6 +104,8 @@ Arbeiter::Arbeiter(const Einstellungen& e) : e_(e) {
   // Without --json only the first solution is looked at: the others are counted, not kept.
   g_.L.NurZaehlen = !e.Json;
   if (e.Json) g_.L.MaxVarianten = kJsonMaxVarianten;
+  // The path is recorded as the ladder of each solve runs; the solve computes the same with it.
+  if (e.Weg) g_.L.LeiterHoerer = &aufnahme_;
 }
 
 int Arbeiter::Lade(const Einzeilig::Ziffern& ziffern, const std::string& ort, std::string& meldungen) {
@@ -143,8 +145,6 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   g.E["AlteLoesLoeschBtn"].Checked = true;
   g.E["MaxAnzLoesEd"].Text = e_.Grenze;
 
-  // The path is recorded as the ladder of the solve runs; the solve computes the same with it.
-  g.L.LeiterHoerer = e_.Weg ? &aufnahme_ : nullptr;
   const auto start = std::chrono::steady_clock::now();
   g.L.LoesungBerClick();
   const auto dauer =
@@ -165,7 +165,6 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
                    " Varianten erreicht; die Lösungssuche wurde dort abgebrochen\n";
     r.Fehlerhaft = true;
   }
-  g.L.LeiterHoerer = nullptr;
   const Loesungsweg& weg = aufnahme_.Weg(g.L.Stufe, g.L.ErsteRatestelle());
   if (!e_.Json) {
     r.Ausgabe = raetsel + '\t' + leiter + '\t' + anz + '\t' + zweige + '\t' + erste + '\t' + mikro + '\t' +

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gitterlupe.h"
 #include "checks/pruefungen.h"
+#include "gitterlupe.h"
 #include "hinweise/abgleich.h"
 
 void Wegaufnahme::Neuanfang() {
