@@ -95,8 +95,9 @@ class Fundweg {
   // Whether it wants the findings of that check at all; the others run as if nobody listened.
   virtual bool Hoert(int /*pruefung*/) const { return true; }
   // Whether it wants only the findings that strike something: the safe subsets then evaluate
-  // only the subsets that can, as during a solve, and a finding that changed no candidate is not
-  // told again after the strike. Asked once, when it becomes the listener.
+  // only the subsets that can, as during a solve, a finding that changed no candidate is not
+  // told again after the strike, and a check run that changes no candidate tells nothing at all.
+  // Asked once, when it becomes the listener.
   virtual bool NurWirksame() const { return false; }
   virtual void Gefunden(const Fundangaben& f) = 0;
   virtual void Angewendet(const Fund&) {}

@@ -6,6 +6,7 @@
 
 void Pruefverfahren::Hoerer(Fundweg* weg) {
   weg_ = weg;
+  nurWirksame_ = weg && weg->NurWirksame();
   if (weg)
     melder_.emplace(b_, *weg);
   else
@@ -13,8 +14,28 @@ void Pruefverfahren::Hoerer(Fundweg* weg) {
 }
 
 void Pruefverfahren::Pruefung(int nr) {
-  aktiv_ = melder_ && weg_->Hoert(nr) ? &*melder_ : nullptr;
-  Fundmelder* m = aktiv_;
+  if (nr < 1 || nr > 14) return;
+  Fundmelder* m = melder_ && weg_->Hoert(nr) ? &*melder_ : nullptr;
+  if (m && nurWirksame_ && nr >= 13) {
+    // Most runs of the fish strike nothing, and unheard they take their fast path, which costs
+    // less than half. Who wants only what strikes hears nothing of those runs, so the fish runs
+    // unheard first, and only a run that struck something runs again, heard, from the same
+    // candidates: the checks are deterministic and strike the same either way. The checks before
+    // strike in about half of their runs, which makes running them twice cost more than it saves.
+    const Feld9x9<Maske> vorher = b_.Opt;
+    Lauf(nr, nullptr);
+    if (b_.Opt == vorher) {
+      m->Beendet(nr);
+      return;
+    }
+    b_.Opt = vorher;
+  }
+  Lauf(nr, m);
+  if (m) m->Beendet(nr);
+}
+
+void Pruefverfahren::Lauf(int nr, Fundmelder* m) {
+  aktiv_ = m;
   switch (nr) {
     case 1:
       Grundpruefungen::Zeilenpruefung(b_, m);
@@ -54,10 +75,7 @@ void Pruefverfahren::Pruefung(int nr) {
     case 14:
       FischeAusw<true>();
       break;
-    default:
-      return;
   }
-  if (m) m->Beendet(nr);
 }
 
 void Pruefverfahren::Eliminationen() {

@@ -27,6 +27,8 @@ class Pruefverfahren {
  private:
   // The melder of the check that runs, when its listener wants its findings.
   Fundmelder* Melder() { return aktiv_; }
+  // Runs check nr with m as its melder (nullptr: unheard).
+  void Lauf(int nr, Fundmelder* m);
   void Einsiedler();
   template <bool Spalten>
   void SichereLinienIdentifikation();
@@ -39,6 +41,7 @@ class Pruefverfahren {
 
   Brett& b_;
   Fundweg* weg_ = nullptr;
+  bool nurWirksame_ = false;
   std::optional<Fundmelder> melder_;
   Fundmelder* aktiv_ = nullptr;
 };
