@@ -42,5 +42,6 @@ class Arbeiter {
   StapelOberflaeche o_;
   Gitterlupe g_{o_};
   // Records the path of --weg during each solve; kept, with its memory, from puzzle to puzzle.
-  Wegaufnahme aufnahme_{g_.B};
+  // Without --json only its counts are printed, so only they are kept.
+  Wegaufnahme aufnahme_{g_.B, !e_.Json};
 };

@@ -53,6 +53,12 @@ TEST(Loesungsweg, NachgespieltErreichtErDasBrettDerLeiter) {
       f.WendeAn(nach);
     }
     EXPECT_EQ(anzahl, w.Anzahl);
+    // A recorder that only counts (the batch tool's text columns) counts the same steps.
+    Wegaufnahme zaehler(p.G.B, true);
+    const Loesungsweg& gezaehlt = zaehler.Weg(p.G.L.Einstufen(1, 5, &zaehler), {});
+    EXPECT_TRUE(gezaehlt.Schritte.empty());
+    EXPECT_EQ(gezaehlt.Anzahl, w.Anzahl);
+    EXPECT_EQ(gezaehlt.Schwerste, w.Schwerste);
     // The ladder on its own, to the Stufe that settled the puzzle (or the last).
     ASSERT_GE(w.Stufe, 1);
     p.G.L.Einstufen(std::min(w.Stufe, 5), std::min(w.Stufe, 5));

@@ -106,6 +106,16 @@ void Pruefverfahren::FischeAusw() {
 
   for (int n = 1; n <= 9; ++n) {
     const Maske ohne = Maske(~Bit(n));
+    // Whether a fish in those lines strikes n from some other line in its crossing lines. Who
+    // hears only what strikes is not told of the others.
+    auto streicht = [&](Maske fischLinien, Maske vereinigt) {
+      Maske rest = 0;
+      for (int u = 1; u <= 9; ++u) {
+        if (fischLinien & Bit(u)) continue;
+        for (unsigned r = vereinigt; r != 0; r &= r - 1) rest |= opt(u, std::countr_zero(r));
+      }
+      return (rest & Bit(n)) != 0;
+    };
     int AnzPos[10];
     for (int i = 1; i <= 9; ++i) AnzPos[i] = (gesetzt[i] & Bit(n)) ? -1 : AnzahlBits(Maske(pos[n][i]));
     const Maske* PosZif = pos[n];
@@ -114,7 +124,8 @@ void Pruefverfahren::FischeAusw() {
     for (int i = 1; i <= 9; ++i) {
       if (AnzPos[i] != 1) continue;
       const int j = std::countr_zero(unsigned(PosZif[i]));
-      if (m) {
+      const bool melden = m && (!nurWirksame_ || !(opt(i, j) & Bit(n)) || streicht(Bit(i), Bit(j)));
+      if (melden) {
         Fund& f = neuerFisch(1, &i, PosZif);
         f.Ziffern = Bit(n);
         f.Kreuzlinien[0] = j;
@@ -123,7 +134,7 @@ void Pruefverfahren::FischeAusw() {
       }
       for (int k = 1; k <= 9; ++k) opt(k, j) &= ohne;
       opt(i, j) |= Bit(n);
-      if (m) m->Angewendet();
+      if (melden) m->Angewendet();
     }
 
     if (!m) {
@@ -154,7 +165,7 @@ void Pruefverfahren::FischeAusw() {
           vereinigt |= PosZif[MoeglZ[I[t]]];
         }
         const int AnzPosV = AnzahlBits(Maske(vereinigt));
-        if (AnzPosV <= k) {
+        if (AnzPosV <= k && (!nurWirksame_ || streicht(fischLinien, vereinigt))) {
           if (m) {
             int linien[4];
             for (int t = 1; t <= k; ++t) linien[t - 1] = MoeglZ[I[t]];

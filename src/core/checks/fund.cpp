@@ -42,6 +42,10 @@ bool Fundmelder::Veraendert() const {
 void Fundmelder::Angewendet() {
   // Many findings strike nothing; who wants only those that do need not hear them again.
   if (nurWirksame_ && !Veraendert()) return;
+  if (!liestStriche_) {
+    weg_.Angewendet(f_);
+    return;
+  }
   // Over the whole arrays, margins included, so that the loops run without a branch.
   for (std::size_t z = 0; z < 10; ++z)
     for (std::size_t s = 0; s < 10; ++s) {

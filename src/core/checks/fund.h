@@ -95,10 +95,13 @@ class Fundweg {
   // Whether it wants the findings of that check at all; the others run as if nobody listened.
   virtual bool Hoert(int /*pruefung*/) const { return true; }
   // Whether it wants only the findings that strike something: the safe subsets then evaluate
-  // only the subsets that can, as during a solve, a finding that changed no candidate is not
-  // told again after the strike, and a check run that changes no candidate tells nothing at all.
-  // Asked once, when it becomes the listener.
+  // only the subsets that can, as during a solve, and a finding that changed no candidate is not
+  // told after the strike; nor, mostly, before, as a check that sees beforehand that a finding
+  // changes nothing tells nothing of it. Asked once, when it becomes the listener.
   virtual bool NurWirksame() const { return false; }
+  // Whether it reads what a finding struck and gave back; without, those of the record it is told
+  // after the strike are left as they were. Asked once, when it becomes the listener.
+  virtual bool LiestStriche() const { return true; }
   virtual void Gefunden(const Fundangaben& f) = 0;
   virtual void Angewendet(const Fund&) {}
   virtual void Beendet(int /*pruefung*/) {}
@@ -110,10 +113,14 @@ class Fundweg {
 // and learns what was struck by comparing the candidates before and after.
 class Fundmelder {
  public:
-  Fundmelder(Brett& b, Fundweg& weg) : b_(b), weg_(weg), nurWirksame_(weg.NurWirksame()) {}
+  Fundmelder(Brett& b, Fundweg& weg)
+      : b_(b), weg_(weg), nurWirksame_(weg.NurWirksame()), liestStriche_(weg.LiestStriche()) {}
   Fundmelder(const Fundmelder&) = delete;
   Fundmelder& operator=(const Fundmelder&) = delete;
 
+  // Whether its listener hears only the findings that change a candidate: a check may then
+  // leave out a finding that it sees beforehand will change none.
+  bool NurWirksame() const { return nurWirksame_; }
   Fund& Neu(int pruefung, FundArt art);
   void Melden();
   void Angewendet();
@@ -125,7 +132,7 @@ class Fundmelder {
 
   Brett& b_;
   Fundweg& weg_;
-  const bool nurWirksame_;
+  const bool nurWirksame_, liestStriche_;
   Fund f_;
   Feld9x9<Maske> vorher_{};
 };

@@ -18,9 +18,10 @@ bool Gesetzt(int v) {
 // column)) the placed digits are struck from every cell, the placed cells included. A unit whose
 // flags hold none of its digits has nothing to strike and is neither told nor touched; a listener
 // hears each other unit as a finding of its own. The units of a kind do not overlap, so the
-// order of visiting cannot matter.
+// order of visiting cannot matter. Returns how many units struck something.
 template <typename Zelle>
-void Elimination(Brett& b, Fundmelder* m, int nr, Zelle zelle) {
+int Elimination(Brett& b, Fundmelder* m, int nr, Zelle zelle) {
+  int funde = 0;
   for (int e = 1; e <= 9; ++e) {
     Maske gesetzt = 0, flaggen = 0;
     for (int k = 1; k <= 9; ++k) {
@@ -32,6 +33,7 @@ void Elimination(Brett& b, Fundmelder* m, int nr, Zelle zelle) {
     }
     const Maske treffer = gesetzt & flaggen;
     if (treffer == 0) continue;
+    ++funde;
     if (m) {
       Fund& f = m->Neu(nr, FundArt::Elimination);
       f.NeueEinheit(nr, e);
@@ -48,11 +50,25 @@ void Elimination(Brett& b, Fundmelder* m, int nr, Zelle zelle) {
     }
     if (m) m->Angewendet();
   }
+  return funde;
 }
 
-// Reports the only place (z, s) of digit n in a unit; true when it was told.
-bool MeldeEinzelner(Fundmelder* m, int nr, int art, int einheit, int z, int s, int n) {
-  if (!m) return false;
+// Whether the single n at (z, s) changes a candidate: it leaves the cell n alone and strikes n
+// from the rest of its row and column (placed cells included unless nurLeere).
+bool EinzelnerWirkt(const Brett& b, int z, int s, int n, bool nurLeere) {
+  if (b.Opt[z][s] != Bit(n)) return true;
+  Maske rest = 0;
+  for (int k = 1; k <= 9; ++k) {
+    if (k != z && (!nurLeere || b.Setzungen[k][s] == 0)) rest |= b.Opt[k][s];
+    if (k != s && (!nurLeere || b.Setzungen[z][k] == 0)) rest |= b.Opt[z][k];
+  }
+  return (rest & Bit(n)) != 0;
+}
+
+// Reports the only place (z, s) of digit n in a unit; true when it was told. A listener of
+// what strikes only is not told of a single that changes nothing.
+bool MeldeEinzelner(Fundmelder* m, int nr, int art, int einheit, int z, int s, int n, const Brett& b) {
+  if (!m || (m->NurWirksame() && !EinzelnerWirkt(b, z, s, n, nr == 6))) return false;
   Fund& f = m->Neu(nr, FundArt::Einzelner);
   f.NeueEinheit(art, einheit);
   f.NeueZelle(z, s);
@@ -97,16 +113,16 @@ struct Zaehlwerk {
 
 namespace Grundpruefungen {
 
-void Zeilenpruefung(Brett& b, Fundmelder* m) {
-  Elimination(b, m, 1, [](int e, int k) { return std::pair{e, k}; });
+int Zeilenpruefung(Brett& b, Fundmelder* m) {
+  return Elimination(b, m, 1, [](int e, int k) { return std::pair{e, k}; });
 }
 
-void Spaltenpruefung(Brett& b, Fundmelder* m) {
-  Elimination(b, m, 2, [](int e, int k) { return std::pair{k, e}; });
+int Spaltenpruefung(Brett& b, Fundmelder* m) {
+  return Elimination(b, m, 2, [](int e, int k) { return std::pair{k, e}; });
 }
 
-void Quadrantenpruefung(Brett& b, Fundmelder* m) {
-  Elimination(b, m, 3, [](int e, int k) {
+int Quadrantenpruefung(Brett& b, Fundmelder* m) {
+  return Elimination(b, m, 3, [](int e, int k) {
     return std::pair{(e - 1) / 3 * 3 + (k - 1) / 3 + 1, (e - 1) % 3 * 3 + (k - 1) % 3 + 1};
   });
 }
@@ -145,7 +161,7 @@ void ZeilenAnzAuswertung(Brett& b, Fundmelder* m) {
       int s = 1;
       while (s <= 9 && !(b.Setzungen[z][s] == 0 && b.Optionen(z, s, n))) ++s;
       if (s > 9) continue;
-      const bool gemeldet = MeldeEinzelner(m, 4, 1, z, z, s, n);
+      const bool gemeldet = MeldeEinzelner(m, 4, 1, z, z, s, n, b);
       b.Opt[z][s] = Bit(n);
       for (int k = 1; k <= 9; ++k)
         if (k != z) b.Opt[k][s] &= Maske(~Bit(n));
@@ -168,7 +184,7 @@ void SpaltenAnzAuswertung(Brett& b, Fundmelder* m) {
       int z = 1;
       while (z <= 9 && !(b.Setzungen[z][s] == 0 && b.Optionen(z, s, n))) ++z;
       if (z > 9) continue;
-      const bool gemeldet = MeldeEinzelner(m, 5, 2, s, z, s, n);
+      const bool gemeldet = MeldeEinzelner(m, 5, 2, s, z, s, n, b);
       b.Opt[z][s] = Bit(n);
       for (int k = 1; k <= 9; ++k)
         if (k != s) b.Opt[z][k] &= Maske(~Bit(n));
@@ -193,7 +209,7 @@ void QuadrantenAnzAuswertung(Brett& b, Fundmelder* m) {
         for (int z = z0; z < z0 + 3; ++z)
           for (int s = s0; s < s0 + 3; ++s) {
             if (b.Setzungen[z][s] != 0 || !b.Optionen(z, s, n)) continue;
-            const bool gemeldet = MeldeEinzelner(m, 6, 3, 3 * (qz - 1) + qs, z, s, n);
+            const bool gemeldet = MeldeEinzelner(m, 6, 3, 3 * (qz - 1) + qs, z, s, n, b);
             b.Opt[z][s] = Bit(n);
             for (int k = 1; k <= 9; ++k)
               if (k != z && b.Setzungen[k][s] == 0) b.Opt[k][s] &= ohne;

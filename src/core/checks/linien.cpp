@@ -46,6 +46,14 @@ void Pruefverfahren::SichereLinienIdentifikation() {
           }
         if (anz != 1) continue;
         const int linie = l0 + r - 1;
+        // Who hears only what strikes is not told of a digit already gone from the rest of the
+        // line, which is most of them.
+        if (nurWirksame_) {
+          Maske rest = 0;
+          for (int p = 1; p <= 9; ++p)
+            if (p < p0 || p >= p0 + 3) rest |= opt(linie, p);
+          if (!(rest & Bit(n))) continue;
+        }
         if (m) {
           Fund& f = m->Neu(Spalten ? 9 : 8, FundArt::Linie);
           f.NeueEinheit(3, QNr);

@@ -15,9 +15,10 @@ class Fundmelder;
 // The six basic checks need nothing but the board. With a melder they report each finding: an
 // elimination per unit whose placed digits strike something, a count evaluation per single.
 namespace Grundpruefungen {
-void Zeilenpruefung(Brett& b, Fundmelder* m = nullptr);
-void Spaltenpruefung(Brett& b, Fundmelder* m = nullptr);
-void Quadrantenpruefung(Brett& b, Fundmelder* m = nullptr);
+// Each returns the number of its findings: the units whose placed digits struck something.
+int Zeilenpruefung(Brett& b, Fundmelder* m = nullptr);
+int Spaltenpruefung(Brett& b, Fundmelder* m = nullptr);
+int Quadrantenpruefung(Brett& b, Fundmelder* m = nullptr);
 // The three eliminations in one sweep: the same result as running them in list order, since
 // they only clear flags and depend on the digits alone.
 void Eliminationen(Brett& b);

@@ -14,28 +14,8 @@ void Pruefverfahren::Hoerer(Fundweg* weg) {
 }
 
 void Pruefverfahren::Pruefung(int nr) {
-  if (nr < 1 || nr > 14) return;
-  Fundmelder* m = melder_ && weg_->Hoert(nr) ? &*melder_ : nullptr;
-  if (m && nurWirksame_ && nr >= 13) {
-    // Most runs of the fish strike nothing, and unheard they take their fast path, which costs
-    // less than half. Who wants only what strikes hears nothing of those runs, so the fish runs
-    // unheard first, and only a run that struck something runs again, heard, from the same
-    // candidates: the checks are deterministic and strike the same either way. The checks before
-    // strike in about half of their runs, which makes running them twice cost more than it saves.
-    const Feld9x9<Maske> vorher = b_.Opt;
-    Lauf(nr, nullptr);
-    if (b_.Opt == vorher) {
-      m->Beendet(nr);
-      return;
-    }
-    b_.Opt = vorher;
-  }
-  Lauf(nr, m);
-  if (m) m->Beendet(nr);
-}
-
-void Pruefverfahren::Lauf(int nr, Fundmelder* m) {
-  aktiv_ = m;
+  aktiv_ = melder_ && weg_->Hoert(nr) ? &*melder_ : nullptr;
+  Fundmelder* m = aktiv_;
   switch (nr) {
     case 1:
       Grundpruefungen::Zeilenpruefung(b_, m);
@@ -75,7 +55,10 @@ void Pruefverfahren::Lauf(int nr, Fundmelder* m) {
     case 14:
       FischeAusw<true>();
       break;
+    default:
+      return;
   }
+  if (m) m->Beendet(nr);
 }
 
 void Pruefverfahren::Eliminationen() {

@@ -27,8 +27,6 @@ class Pruefverfahren {
  private:
   // The melder of the check that runs, when its listener wants its findings.
   Fundmelder* Melder() { return aktiv_; }
-  // Runs check nr with m as its melder (nullptr: unheard).
-  void Lauf(int nr, Fundmelder* m);
   void Einsiedler();
   template <bool Spalten>
   void SichereLinienIdentifikation();
@@ -41,6 +39,8 @@ class Pruefverfahren {
 
   Brett& b_;
   Fundweg* weg_ = nullptr;
+  // Whether the listener hears only findings that change a candidate; the checks then leave out
+  // those that they see beforehand will change none.
   bool nurWirksame_ = false;
   std::optional<Fundmelder> melder_;
   Fundmelder* aktiv_ = nullptr;

@@ -1,5 +1,6 @@
 #include "hinweise/loesungsweg.h"
 
+#include <optional>
 #include <string>
 
 #include "checks/pruefungen.h"
@@ -8,6 +9,7 @@
 
 void Wegaufnahme::Neuanfang() {
   gehoert_.clear();
+  gehoerteAnzahl_ = {};
   anzDurchgaenge_ = 0;
   NeuerDurchgang();
 }
@@ -29,14 +31,20 @@ void Wegaufnahme::NeuerDurchgang() {
 // some candidate are heard here (NurWirksame), and during an attempt a filled cell has none (the
 // attempt clears them as it fills the cell), so each finding heard is a step as it stands.
 void Wegaufnahme::Angewendet(const Fund& f) {
-  gehoert_.push_back(f);
+  if (nurZaehlen_)
+    ++gehoerteAnzahl_[std::size_t(f.Pruefung)];
+  else
+    gehoert_.push_back(f);
 }
 
-void Wegaufnahme::Platzierte(const Feld9x9<int>& vorher, const Feld9x9<int>& nachher) {
+int Wegaufnahme::Platzierte(const Feld9x9<int>& vorher, const Feld9x9<int>& nachher) {
+  int anzahl = 0;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
       const int v = nachher[z][s];
       if (v == vorher[z][s] || v < 1 || v > 9) continue;
+      ++anzahl;
+      if (nurZaehlen_) continue;
       Fund& f = weg_.Schritte.emplace_back();
       f.Pruefung = kEinzigeOption;
       f.Art = FundArt::Einzelner;
@@ -46,6 +54,7 @@ void Wegaufnahme::Platzierte(const Feld9x9<int>& vorher, const Feld9x9<int>& nac
       f.Platz = {uint8_t(z), uint8_t(s)};
       f.Ziffer = v;
     }
+  return anzahl;
 }
 
 namespace {
@@ -66,6 +75,7 @@ const Loesungsweg& Wegaufnahme::Weg(int stufe, Ort raten) {
   weg_.Stufe = stufe;
   weg_.Raten = raten;
   weg_.Schritte.clear();
+  weg_.Anzahl = gehoerteAnzahl_;
   // Each pass, between the boards where it began and where the next one began: the eliminations
   // made again on its board, the steps heard in it, and the singles it placed.
   Sammler sammler(weg_.Schritte);
@@ -73,20 +83,22 @@ const Loesungsweg& Wegaufnahme::Weg(int stufe, Ort raten) {
     const Durchgang &d = durchgaenge_[i], &danach = durchgaenge_[i + 1];
     kopie_.Setzungen = d.Setzungen;
     kopie_.Opt = d.Opt;
-    Fundmelder melder(kopie_, sammler);
-    Grundpruefungen::Zeilenpruefung(kopie_, &melder);
-    Grundpruefungen::Spaltenpruefung(kopie_, &melder);
-    Grundpruefungen::Quadrantenpruefung(kopie_, &melder);
-    weg_.Schritte.insert(weg_.Schritte.end(), gehoert_.begin() + std::ptrdiff_t(d.Ab),
-                         gehoert_.begin() + std::ptrdiff_t(danach.Ab));
-    Platzierte(d.Setzungen, danach.Setzungen);
+    std::optional<Fundmelder> melder;
+    if (!nurZaehlen_) melder.emplace(kopie_, sammler);
+    Fundmelder* m = melder ? &*melder : nullptr;
+    weg_.Anzahl[1] += Grundpruefungen::Zeilenpruefung(kopie_, m);
+    weg_.Anzahl[2] += Grundpruefungen::Spaltenpruefung(kopie_, m);
+    weg_.Anzahl[3] += Grundpruefungen::Quadrantenpruefung(kopie_, m);
+    if (!nurZaehlen_) {
+      const auto ab = gehoert_.begin() + std::ptrdiff_t(d.Ab), bis = gehoert_.begin() + std::ptrdiff_t(danach.Ab);
+      weg_.Schritte.insert(weg_.Schritte.end(), ab, bis);
+      for (auto f = ab; f != bis; ++f) ++weg_.Anzahl[std::size_t(f->Pruefung)];
+    }
+    weg_.Anzahl[kEinzigeOption] += Platzierte(d.Setzungen, danach.Setzungen);
   }
-  weg_.Anzahl = {};
   weg_.Schwerste = 0;
-  for (const Fund& f : weg_.Schritte) {
-    ++weg_.Anzahl[std::size_t(f.Pruefung)];
-    weg_.Schwerste = std::max(weg_.Schwerste, f.Pruefung);
-  }
+  for (int nr = 1; nr <= 14; ++nr)
+    if (weg_.Anzahl[std::size_t(nr)] > 0) weg_.Schwerste = nr;
   return weg_;
 }
 

@@ -32,26 +32,31 @@ struct Loesungsweg {
 // Loeser::LeiterHoerer; each Stufe's attempt starts it anew, so it holds the last one's steps.
 class Wegaufnahme : public Fundweg {
  public:
-  explicit Wegaufnahme(const Brett& b) : b_(b) {}
+  // nurZaehlen: the path keeps only the counts per check and the hardest check, not the steps,
+  // for a reader that prints no more; it saves building every step of the last attempt.
+  explicit Wegaufnahme(const Brett& b, bool nurZaehlen = false) : b_(b), nurZaehlen_(nurZaehlen) {}
   // The eliminations of each pass are not heard but made again, for the last attempt only, from
   // the board as the pass began: they are most of the findings, and the ladder runs them in one
   // sweep when nobody hears them. The singles each pass placed are read off the same boards.
   bool Hoert(int pruefung) const override { return pruefung > 3; }
   bool NurWirksame() const override { return true; }
+  bool LiestStriche() const override { return !nurZaehlen_; }
   void Gefunden(const Fundangaben&) override {}
   void Angewendet(const Fund& f) override;
   void Beendet(int pruefung) override;
   void Neuanfang() override;
 
   // The path of the last attempt, with the Stufe the ladder's solve found and the cell guessed
-  // first (row 0 when none); valid until the next attempt starts.
+  // first (row 0 when none); valid until the next attempt starts. Without its steps when only
+  // counting.
   const Loesungsweg& Weg(int stufe, Ort raten);
 
  private:
   // A pass of the attempt begins on the board as it is now.
   void NeuerDurchgang();
-  // Appends the digits the attempt placed between two boards, row by row as it places them.
-  void Platzierte(const Feld9x9<int>& vorher, const Feld9x9<int>& nachher);
+  // Appends the digits the attempt placed between two boards, row by row as it places them;
+  // only counts them when only counting. Returns their number.
+  int Platzierte(const Feld9x9<int>& vorher, const Feld9x9<int>& nachher);
 
   // Where a pass began: its digits and candidates, and its first heard step. The singles a pass
   // placed are the digits the next one began with beyond its own.
@@ -62,6 +67,9 @@ class Wegaufnahme : public Fundweg {
   };
 
   const Brett& b_;
+  const bool nurZaehlen_;
+  // The heard steps of the attempt per check, when only counting.
+  std::array<int, 15> gehoerteAnzahl_{};
   // All kept with their memory from one ladder to the next: a path of a few hundred steps would
   // otherwise be a fresh block of memory, and fresh pages, for each puzzle.
   std::vector<Fund> gehoert_;
