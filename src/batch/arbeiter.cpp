@@ -53,41 +53,87 @@ std::string VarianteJson(const TLoes& v) {
          "\",\"Optionen\":[" + optionen + "],\"Farben\":\"" + farben + "\"}";
 }
 
-std::string Feld(int z, int s) {
-  return "[" + std::to_string(z) + "," + std::to_string(s) + "]";
+// The path is most of the output with --weg --json, so its steps are appended to one text, not
+// joined from pieces.
+void Zahl(std::string& t, int n) {
+  if (n >= 0 && n <= 9)
+    t += char('0' + n);
+  else
+    t += std::to_string(n);
 }
 
-std::string ZiffernJson(Maske m) {
-  std::string t;
+void Feld(std::string& t, int z, int s) {
+  t += '[';
+  Zahl(t, z);
+  t += ',';
+  Zahl(t, s);
+  t += ']';
+}
+
+void ZiffernJson(std::string& t, Maske m) {
+  t += '[';
+  bool erste = true;
   for (int n = 1; n <= 9; ++n)
-    if (m & Bit(n)) t += (t.empty() ? "" : ",") + std::to_string(n);
-  return "[" + t + "]";
+    if (m & Bit(n)) {
+      if (!erste) t += ',';
+      erste = false;
+      Zahl(t, n);
+    }
+  t += ']';
 }
 
-std::string SchrittJson(const Fund& f) {
-  std::string felder, gestrichen;
-  for (int i = 0; i < f.AnzZellen; ++i)
-    felder += (i == 0 ? "" : ",") + Feld(f.Zellen[std::size_t(i)].Z, f.Zellen[std::size_t(i)].S);
+void SchrittJson(std::string& t, const Fund& f) {
+  t += "{\"pruefung\":";
+  Zahl(t, f.Pruefung);
+  t += ",\"stufe\":";
+  Zahl(t, f.Stufe());
+  t += ",\"felder\":[";
+  for (int i = 0; i < f.AnzZellen; ++i) {
+    if (i != 0) t += ',';
+    Feld(t, f.Zellen[std::size_t(i)].Z, f.Zellen[std::size_t(i)].S);
+  }
+  t += "],\"ziffern\":";
+  ZiffernJson(t, f.Ziffern);
+  t += ",\"gestrichen\":[";
+  bool erste = true;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s)
-      if (const Maske m = f.Gestrichen[z][s])
-        gestrichen += (gestrichen.empty() ? "" : ",") + std::string("{\"feld\":") + Feld(z, s) +
-                      ",\"ziffern\":" + ZiffernJson(m) + "}";
-  return "{\"pruefung\":" + std::to_string(f.Pruefung) + ",\"stufe\":" + std::to_string(f.Stufe()) +
-         ",\"felder\":[" + felder + "],\"ziffern\":" + ZiffernJson(f.Ziffern) + ",\"gestrichen\":[" +
-         gestrichen + "],\"gesetzt\":" +
-         (f.Ziffer != 0
-              ? "[{\"feld\":" + Feld(f.Platz.Z, f.Platz.S) + ",\"ziffer\":" + std::to_string(f.Ziffer) + "}]"
-              : std::string("[]")) +
-         "}";
+      if (const Maske m = f.Gestrichen[z][s]) {
+        t += erste ? "{\"feld\":" : ",{\"feld\":";
+        erste = false;
+        Feld(t, z, s);
+        t += ",\"ziffern\":";
+        ZiffernJson(t, m);
+        t += '}';
+      }
+  t += "],\"gesetzt\":";
+  if (f.Ziffer != 0) {
+    t += "[{\"feld\":";
+    Feld(t, f.Platz.Z, f.Platz.S);
+    t += ",\"ziffer\":";
+    Zahl(t, f.Ziffer);
+    t += "}]";
+  } else {
+    t += "[]";
+  }
+  t += '}';
 }
 
-std::string WegJson(const Loesungsweg& w) {
-  std::string t;
-  for (const Fund& f : w.Schritte) t += (t.empty() ? "" : ",") + SchrittJson(f);
-  if (w.Raten.Z != 0)
-    t += (t.empty() ? "" : ",") + std::string("{\"stufe\":6,\"raten\":") + Feld(w.Raten.Z, w.Raten.S) + "}";
-  return "[" + t + "]";
+void WegJson(std::string& t, const Loesungsweg& w) {
+  t += '[';
+  bool erster = true;
+  for (const Fund& f : w.Schritte) {
+    if (!erster) t += ',';
+    erster = false;
+    SchrittJson(t, f);
+  }
+  if (w.Raten.Z != 0) {
+    if (!erster) t += ',';
+    t += "{\"stufe\":6,\"raten\":";
+    Feld(t, w.Raten.Z, w.Raten.S);
+    t += '}';
+  }
+  t += ']';
 }
 
 // The steps of each check 1..14 and the hardest check used, as tab-separated columns.
@@ -179,7 +225,10 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   for (auto p = liste.LoesAnker(); p != liste.Keiner(); ++p, erstes = false)
     r.Ausgabe += (erstes ? "" : ",") + VarianteJson(*p);
   r.Ausgabe += "]";
-  if (e_.Weg) r.Ausgabe += ",\"weg\":" + WegJson(weg);
+  if (e_.Weg) {
+    r.Ausgabe += ",\"weg\":";
+    WegJson(r.Ausgabe, weg);
+  }
   r.Ausgabe += "}\n";
   return r;
 }
