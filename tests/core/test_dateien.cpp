@@ -296,3 +296,67 @@ TEST(DateiBild, SpeichernUndSeineFehler) {
 }
 
 }  // namespace
+
+// Entering a puzzle's givens as a set leaves the board exactly as typing them one by one does,
+// and where it cannot know that in advance it leaves the board alone.
+TEST(WerteAlsMenge, WieEinzelnGetippt) {
+  struct Fall {
+    const char* name;
+    std::string raetsel;
+    bool fische;  // the fish boxes ticked, so the pass after each entry is more than eliminations
+    bool belegt;  // a cell of the puzzle already filled
+    bool alsMenge;
+  };
+  const std::string doppelt = "55" + std::string(kRaetsel).substr(2);
+  const std::vector<Fall> faelle = {
+      {"easy", kRaetsel, false, false, true},
+      {"few givens", "800000000003600000070090200050007000000045700000100030001000068008500010090000400",
+       false, false, true},
+      {"empty", std::string(81, '0'), false, false, true},
+      {"repeated digit", doppelt, false, false, false},
+      {"fish ticked", kRaetsel, true, false, false},
+      {"cell filled", kRaetsel, false, true, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const auto ziffern = Einzeilig::LiesZeile(f.raetsel);
+    ASSERT_TRUE(ziffern);
+    Programm menge, einzeln;
+    for (Programm* p : {&menge, &einzeln}) {
+      p->G.SudokuNeu();
+      p->G.F.EingabeStartwerte = true;
+      p->G.E[Pruefungen::KastenName[13]].Checked = f.fische;
+      if (f.belegt) {
+        p->G.SetzeAktiv(1, 1, true);
+        p->G.ZifferEingabe("5", Farben::Schwarz);
+      }
+    }
+    const Brett unberuehrt = menge.G.B;
+    EXPECT_EQ(menge.G.D.WerteAlsMenge(*ziffern), f.alsMenge);
+    if (!f.alsMenge) {
+      EXPECT_EQ(menge.G.B.Setzungen, unberuehrt.Setzungen);
+      EXPECT_EQ(menge.G.B.Opt, unberuehrt.Opt);
+      continue;
+    }
+    for (int i = 0; i < 81; ++i) {
+      if ((*ziffern)[std::size_t(i)] == 0) continue;
+      if (einzeln.G.B.Aktive_Zeile != 0)
+        einzeln.G.SetzeAktiv(einzeln.G.B.Aktive_Zeile, einzeln.G.B.Aktive_Spalte, false);
+      einzeln.G.SetzeAktiv(i / 9 + 1, i % 9 + 1, true);
+      einzeln.G.ZifferEingabe(std::string(1, char('0' + (*ziffern)[std::size_t(i)])), Farben::Schwarz);
+    }
+    const Brett &a = menge.G.B, &b = einzeln.G.B;
+    EXPECT_EQ(Ziffern(a), Ziffern(b));
+    EXPECT_EQ(a.Opt, b.Opt);
+    EXPECT_EQ(a.Schritt, b.Schritt);
+    EXPECT_EQ(a.Takt, b.Takt);
+    EXPECT_EQ(a.ClZiffer, b.ClZiffer);
+    EXPECT_EQ(a.AnzOptionen, b.AnzOptionen);
+    EXPECT_EQ(a.SetzungenStart, b.SetzungenStart);
+    EXPECT_EQ(a.OptStart, b.OptStart);
+    EXPECT_EQ(a.Aktive_Zeile, b.Aktive_Zeile);
+    EXPECT_EQ(a.Aktive_Spalte, b.Aktive_Spalte);
+    EXPECT_EQ(menge.G.E["FreieOptionenEd"].Text, einzeln.G.E["FreieOptionenEd"].Text);
+    EXPECT_EQ(menge.O.Meldungen, einzeln.O.Meldungen);
+  }
+}

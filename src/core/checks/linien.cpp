@@ -29,8 +29,8 @@ void Pruefverfahren::SichereLinienIdentifikation() {
         // Nobody listens: the digits confined to one line of the box go from the rest of that
         // line all at once, each line's with one mask.
         for (int r = 1; r <= 3; ++r) {
-          const Maske nur =
-              Maske(abschnitt[r] & ~(abschnitt[r % 3 + 1] | abschnitt[(r + 1) % 3 + 1] | gesetzt) & kAlleOptionen);
+          const Maske nur = Maske(
+              abschnitt[r] & ~(abschnitt[r % 3 + 1] | abschnitt[(r + 1) % 3 + 1] | gesetzt) & kAlleOptionen);
           for (int p = 1; p <= 9; ++p)
             if (p < p0 || p >= p0 + 3) opt(l0 + r - 1, p) &= Maske(~nur);
         }

@@ -124,6 +124,43 @@ void Dateien::StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vect
   g.B.OptStart = g.B.Opt;
 }
 
+bool Dateien::WerteAlsMenge(const Einzeilig::Ziffern& ziffern) {
+  Gitterlupe& g = g_;
+  for (int nr = 1; nr <= 14; ++nr)
+    if (g.E[Pruefungen::KastenName[nr]].Checked != (nr <= 3)) return false;
+  Brett& b = g.B;
+  int letzte = -1;
+  for (int i = 0; i < int(ziffern.size()); ++i) {
+    const int v = ziffern[std::size_t(i)];
+    if (v < 1 || v > 9) continue;
+    if (b.Setzungen[i / 9 + 1][i % 9 + 1] != 0) return false;
+    letzte = i;
+  }
+  if (letzte < 0) return true;
+  const Feld9x9<int> vorher = b.Setzungen;
+  for (int i = 0; i <= letzte; ++i) {
+    const int v = ziffern[std::size_t(i)];
+    if (v >= 1 && v <= 9) b.Setzungen[i / 9 + 1][i % 9 + 1] = v;
+  }
+  if (b.Doppelt()) {
+    b.Setzungen = vorher;
+    return false;
+  }
+  for (int i = 0; i <= letzte; ++i) {
+    const int z = i / 9 + 1, s = i % 9 + 1;
+    if (b.Setzungen[z][s] == vorher[z][s]) continue;
+    b.Schritt[z][s] = ++b.Takt;
+    b.Opt[z][s] = 0;
+    b.ClZiffer[z][s] = Farben::Schwarz;
+  }
+  if (b.Aktive_Zeile != 0 && b.Aktive_Spalte != 0) g.SetzeAktiv(b.Aktive_Zeile, b.Aktive_Spalte, false);
+  g.SetzeAktiv(letzte / 9 + 1, letzte % 9 + 1, true);
+  g.PruefungNachEingabe();
+  g.AnzOptBer();
+  g.ZeichneGanzNeu();
+  return true;
+}
+
 void Dateien::BildspClick() {
   const auto pfad = g_.O.BildDateiZumSpeichern();
   if (!pfad) return;

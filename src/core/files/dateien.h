@@ -37,6 +37,13 @@ class Dateien {
   void StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
                        const std::string& kommentar);
 
+  // Enters the digits 1..9 of ziffern as black values into their empty cells at once, with the
+  // board exactly as entering them one after the other (each made the active cell and typed)
+  // would leave it. That is known in advance when no digit repeats in a unit, so the input check
+  // refuses none, and the pass after each entry is the eliminations alone, whose strikes do not
+  // depend on the order. Otherwise, or when a cell is filled, it changes nothing and returns false.
+  bool WerteAlsMenge(const Einzeilig::Ziffern& ziffern);
+
  private:
   // Writes the lines, telling the user by name when the file could not be written.
   void Schreibe(const std::string& pfad, const std::vector<std::string>& zeilen);

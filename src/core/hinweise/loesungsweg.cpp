@@ -90,7 +90,8 @@ const Loesungsweg& Wegaufnahme::Weg(int stufe, Ort raten) {
     weg_.Anzahl[2] += Grundpruefungen::Spaltenpruefung(kopie_, m);
     weg_.Anzahl[3] += Grundpruefungen::Quadrantenpruefung(kopie_, m);
     if (!nurZaehlen_) {
-      const auto ab = gehoert_.begin() + std::ptrdiff_t(d.Ab), bis = gehoert_.begin() + std::ptrdiff_t(danach.Ab);
+      const auto ab = gehoert_.begin() + std::ptrdiff_t(d.Ab),
+                 bis = gehoert_.begin() + std::ptrdiff_t(danach.Ab);
       weg_.Schritte.insert(weg_.Schritte.end(), ab, bis);
       for (auto f = ab; f != bis; ++f) ++weg_.Anzahl[std::size_t(f->Pruefung)];
     }
