@@ -18,10 +18,9 @@ bool Gesetzt(int v) {
 // column)) the placed digits are struck from every cell, the placed cells included. A unit whose
 // flags hold none of its digits has nothing to strike and is neither told nor touched; a listener
 // hears each other unit as a finding of its own. The units of a kind do not overlap, so the
-// order of visiting cannot matter. Returns how many units struck something.
+// order of visiting cannot matter.
 template <typename Zelle>
-int Elimination(Brett& b, Fundmelder* m, int nr, Zelle zelle) {
-  int funde = 0;
+void Elimination(Brett& b, Fundmelder* m, int nr, Zelle zelle) {
   for (int e = 1; e <= 9; ++e) {
     Maske gesetzt = 0, flaggen = 0;
     for (int k = 1; k <= 9; ++k) {
@@ -33,7 +32,6 @@ int Elimination(Brett& b, Fundmelder* m, int nr, Zelle zelle) {
     }
     const Maske treffer = gesetzt & flaggen;
     if (treffer == 0) continue;
-    ++funde;
     if (m) {
       Fund& f = m->Neu(nr, FundArt::Elimination);
       f.NeueEinheit(nr, e);
@@ -50,7 +48,6 @@ int Elimination(Brett& b, Fundmelder* m, int nr, Zelle zelle) {
     }
     if (m) m->Angewendet();
   }
-  return funde;
 }
 
 // Whether the single n at (z, s) changes a candidate: it leaves the cell n alone and strikes n
@@ -113,16 +110,16 @@ struct Zaehlwerk {
 
 namespace Grundpruefungen {
 
-int Zeilenpruefung(Brett& b, Fundmelder* m) {
-  return Elimination(b, m, 1, [](int e, int k) { return std::pair{e, k}; });
+void Zeilenpruefung(Brett& b, Fundmelder* m) {
+  Elimination(b, m, 1, [](int e, int k) { return std::pair{e, k}; });
 }
 
-int Spaltenpruefung(Brett& b, Fundmelder* m) {
-  return Elimination(b, m, 2, [](int e, int k) { return std::pair{k, e}; });
+void Spaltenpruefung(Brett& b, Fundmelder* m) {
+  Elimination(b, m, 2, [](int e, int k) { return std::pair{k, e}; });
 }
 
-int Quadrantenpruefung(Brett& b, Fundmelder* m) {
-  return Elimination(b, m, 3, [](int e, int k) {
+void Quadrantenpruefung(Brett& b, Fundmelder* m) {
+  Elimination(b, m, 3, [](int e, int k) {
     return std::pair{(e - 1) / 3 * 3 + (k - 1) / 3 + 1, (e - 1) % 3 * 3 + (k - 1) % 3 + 1};
   });
 }
@@ -143,6 +140,39 @@ void Eliminationen(Brett& b) {
     for (int s = 1; s <= 9; ++s)
       b.Opt[z][s] &= Maske(~(zeile[std::size_t(z)] | spalte[std::size_t(s)] |
                              box[std::size_t((z - 1) / 3 * 3 + (s - 1) / 3)]));
+}
+
+std::array<int, 3> EliminationsFunde(const Feld9x9<int>& setzungen, const Feld9x9<Maske>& opt) {
+  std::array<Maske, 10> zeile{}, spalte{};
+  std::array<Maske, 9> box{};
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      const int v = setzungen[z][s];
+      const Maske bit = Gesetzt(v) ? Bit(v) : Maske(0);
+      zeile[std::size_t(z)] |= bit;
+      spalte[std::size_t(s)] |= bit;
+      box[std::size_t((z - 1) / 3 * 3 + (s - 1) / 3)] |= bit;
+    }
+  // What each unit strikes, from the candidates that the kinds before it have left.
+  std::array<Maske, 10> zeileTrifft{}, spalteTrifft{};
+  std::array<Maske, 9> boxTrifft{};
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      const std::size_t q = std::size_t((z - 1) / 3 * 3 + (s - 1) / 3);
+      Maske o = opt[z][s];
+      zeileTrifft[std::size_t(z)] |= Maske(o & zeile[std::size_t(z)]);
+      o &= Maske(~zeile[std::size_t(z)]);
+      spalteTrifft[std::size_t(s)] |= Maske(o & spalte[std::size_t(s)]);
+      o &= Maske(~spalte[std::size_t(s)]);
+      boxTrifft[q] |= Maske(o & box[q]);
+    }
+  std::array<int, 3> funde{};
+  for (std::size_t e = 1; e <= 9; ++e) {
+    funde[0] += zeileTrifft[e] != 0;
+    funde[1] += spalteTrifft[e] != 0;
+    funde[2] += boxTrifft[e - 1] != 0;
+  }
+  return funde;
 }
 
 // The counts are taken for the whole grid first and are not updated while the singles are

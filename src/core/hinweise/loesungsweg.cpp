@@ -1,6 +1,5 @@
 #include "hinweise/loesungsweg.h"
 
-#include <optional>
 #include <string>
 
 #include "checks/pruefungen.h"
@@ -75,27 +74,33 @@ const Loesungsweg& Wegaufnahme::Weg(int stufe, Ort raten) {
   weg_.Stufe = stufe;
   weg_.Raten = raten;
   weg_.Schritte.clear();
-  weg_.Anzahl = gehoerteAnzahl_;
   // Each pass, between the boards where it began and where the next one began: the eliminations
-  // made again on its board, the steps heard in it, and the singles it placed.
-  Sammler sammler(weg_.Schritte);
-  for (std::size_t i = 0; i + 1 < anzDurchgaenge_; ++i) {
-    const Durchgang &d = durchgaenge_[i], &danach = durchgaenge_[i + 1];
-    kopie_.Setzungen = d.Setzungen;
-    kopie_.Opt = d.Opt;
-    std::optional<Fundmelder> melder;
-    if (!nurZaehlen_) melder.emplace(kopie_, sammler);
-    Fundmelder* m = melder ? &*melder : nullptr;
-    weg_.Anzahl[1] += Grundpruefungen::Zeilenpruefung(kopie_, m);
-    weg_.Anzahl[2] += Grundpruefungen::Spaltenpruefung(kopie_, m);
-    weg_.Anzahl[3] += Grundpruefungen::Quadrantenpruefung(kopie_, m);
-    if (!nurZaehlen_) {
-      const auto ab = gehoert_.begin() + std::ptrdiff_t(d.Ab),
-                 bis = gehoert_.begin() + std::ptrdiff_t(danach.Ab);
-      weg_.Schritte.insert(weg_.Schritte.end(), ab, bis);
-      for (auto f = ab; f != bis; ++f) ++weg_.Anzahl[std::size_t(f->Pruefung)];
+  // made again on its board, the steps heard in it, and the singles it placed. Counting needs
+  // only how many of each.
+  if (nurZaehlen_) {
+    weg_.Anzahl = gehoerteAnzahl_;
+    for (std::size_t i = 0; i + 1 < anzDurchgaenge_; ++i) {
+      const Durchgang &d = durchgaenge_[i], &danach = durchgaenge_[i + 1];
+      const std::array<int, 3> funde = Grundpruefungen::EliminationsFunde(d.Setzungen, d.Opt);
+      for (std::size_t k = 0; k < 3; ++k) weg_.Anzahl[k + 1] += funde[k];
+      weg_.Anzahl[kEinzigeOption] += Platzierte(d.Setzungen, danach.Setzungen);
     }
-    weg_.Anzahl[kEinzigeOption] += Platzierte(d.Setzungen, danach.Setzungen);
+  } else {
+    Sammler sammler(weg_.Schritte);
+    for (std::size_t i = 0; i + 1 < anzDurchgaenge_; ++i) {
+      const Durchgang &d = durchgaenge_[i], &danach = durchgaenge_[i + 1];
+      kopie_.Setzungen = d.Setzungen;
+      kopie_.Opt = d.Opt;
+      Fundmelder melder(kopie_, sammler);
+      Grundpruefungen::Zeilenpruefung(kopie_, &melder);
+      Grundpruefungen::Spaltenpruefung(kopie_, &melder);
+      Grundpruefungen::Quadrantenpruefung(kopie_, &melder);
+      weg_.Schritte.insert(weg_.Schritte.end(), gehoert_.begin() + std::ptrdiff_t(d.Ab),
+                           gehoert_.begin() + std::ptrdiff_t(danach.Ab));
+      Platzierte(d.Setzungen, danach.Setzungen);
+    }
+    weg_.Anzahl = {};
+    for (const Fund& f : weg_.Schritte) ++weg_.Anzahl[std::size_t(f.Pruefung)];
   }
   weg_.Schwerste = 0;
   for (int nr = 1; nr <= 14; ++nr)
