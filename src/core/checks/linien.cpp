@@ -1,6 +1,8 @@
 // Safe row and column identification: a digit whose candidates inside a box all lie in one row
 // (column) of the box cannot stand in that row (column) outside the box.
 
+#include <bit>
+
 #include "checks/pruefverfahren.h"
 
 template <bool Spalten>
@@ -25,49 +27,46 @@ void Pruefverfahren::SichereLinienIdentifikation() {
           if (v >= 1 && v <= 9) gesetzt |= Bit(v);
           if (v == 0) abschnitt[r] |= b.Opt[z][s];
         }
+      // The digits confined to one line of the box, per line; the strikes touch only cells
+      // outside the box, so these stay as they are while it is examined.
+      Maske nur[4] = {};
+      for (int r = 1; r <= 3; ++r)
+        nur[r] = Maske(abschnitt[r] & ~(abschnitt[r % 3 + 1] | abschnitt[(r + 1) % 3 + 1] | gesetzt) &
+                       kAlleOptionen);
       if (!m) {
-        // Nobody listens: the digits confined to one line of the box go from the rest of that
-        // line all at once, each line's with one mask.
-        for (int r = 1; r <= 3; ++r) {
-          const Maske nur = Maske(
-              abschnitt[r] & ~(abschnitt[r % 3 + 1] | abschnitt[(r + 1) % 3 + 1] | gesetzt) & kAlleOptionen);
+        // Nobody listens: each line's digits go from the rest of that line all at once.
+        for (int r = 1; r <= 3; ++r)
           for (int p = 1; p <= 9; ++p)
-            if (p < p0 || p >= p0 + 3) opt(l0 + r - 1, p) &= Maske(~nur);
-        }
+            if (p < p0 || p >= p0 + 3) opt(l0 + r - 1, p) &= Maske(~nur[r]);
         continue;
       }
-      for (int n = 1; n <= 9; ++n) {
-        if (gesetzt & Bit(n)) continue;
-        int anz = 0, r = 0;
-        for (int k = 1; k <= 3; ++k)
-          if (abschnitt[k] & Bit(n)) {
-            ++anz;
-            r = k;
-          }
-        if (anz != 1) continue;
-        const int linie = l0 + r - 1;
-        // Who hears only what strikes is not told of a digit already gone from the rest of the
-        // line, which is most of them.
-        if (nurWirksame_) {
-          Maske rest = 0;
+      // Who hears only what strikes is not told of a digit already gone from the rest of its
+      // line, which is most of them. A strike takes only its own digit, so what the rest of a line
+      // holds of the others can be taken before the first.
+      if (nurWirksame_)
+        for (int r = 1; r <= 3; ++r) {
+          Maske draussen = 0;
           for (int p = 1; p <= 9; ++p)
-            if (p < p0 || p >= p0 + 3) rest |= opt(linie, p);
-          if (!(rest & Bit(n))) continue;
+            if (p < p0 || p >= p0 + 3) draussen |= opt(l0 + r - 1, p);
+          nur[r] &= draussen;
         }
-        if (m) {
-          Fund& f = m->Neu(Spalten ? 9 : 8, FundArt::Linie);
-          f.NeueEinheit(3, QNr);
-          f.NeueEinheit(Spalten ? 2 : 1, linie);
-          f.Ziffern = Bit(n);
-          for (int p = p0; p < p0 + 3; ++p) {
-            const int z = Spalten ? p : linie, s = Spalten ? linie : p;
-            if (b.Setzungen[z][s] == 0 && b.Optionen(z, s, n)) f.NeueZelle(z, s);
-          }
-          m->Melden();
+      // Digit by digit, each with its record.
+      for (unsigned rest = nur[1] | nur[2] | nur[3]; rest != 0; rest &= rest - 1) {
+        const int n = std::countr_zero(rest);
+        const int r = (nur[1] & Bit(n)) ? 1 : (nur[2] & Bit(n)) ? 2 : 3;
+        const int linie = l0 + r - 1;
+        Fund& f = m->Neu(Spalten ? 9 : 8, FundArt::Linie);
+        f.NeueEinheit(3, QNr);
+        f.NeueEinheit(Spalten ? 2 : 1, linie);
+        f.Ziffern = Bit(n);
+        for (int p = p0; p < p0 + 3; ++p) {
+          const int z = Spalten ? p : linie, s = Spalten ? linie : p;
+          if (b.Setzungen[z][s] == 0 && b.Optionen(z, s, n)) f.NeueZelle(z, s);
         }
+        m->Melden();
         for (int p = 1; p <= 9; ++p)
           if (p < p0 || p >= p0 + 3) opt(linie, p) &= Maske(~Bit(n));
-        if (m) m->Angewendet();
+        m->Angewendet();
       }
     }
 }
