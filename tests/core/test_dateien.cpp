@@ -345,17 +345,8 @@ TEST(WerteAlsMenge, WieEinzelnGetippt) {
       einzeln.G.SetzeAktiv(i / 9 + 1, i % 9 + 1, true);
       einzeln.G.ZifferEingabe(std::string(1, char('0' + (*ziffern)[std::size_t(i)])), Farben::Schwarz);
     }
-    const Brett &a = menge.G.B, &b = einzeln.G.B;
-    EXPECT_EQ(Ziffern(a), Ziffern(b));
-    EXPECT_EQ(a.Opt, b.Opt);
-    EXPECT_EQ(a.Schritt, b.Schritt);
-    EXPECT_EQ(a.Takt, b.Takt);
-    EXPECT_EQ(a.ClZiffer, b.ClZiffer);
-    EXPECT_EQ(a.AnzOptionen, b.AnzOptionen);
-    EXPECT_EQ(a.SetzungenStart, b.SetzungenStart);
-    EXPECT_EQ(a.OptStart, b.OptStart);
-    EXPECT_EQ(a.Aktive_Zeile, b.Aktive_Zeile);
-    EXPECT_EQ(a.Aktive_Spalte, b.Aktive_Spalte);
+    ErwarteGleichesBrett(menge.G.B, einzeln.G.B);
+    EXPECT_EQ(menge.G.B.AnzOptionen, einzeln.G.B.AnzOptionen);
     EXPECT_EQ(menge.G.E["FreieOptionenEd"].Text, einzeln.G.E["FreieOptionenEd"].Text);
     EXPECT_EQ(menge.O.Meldungen, einzeln.O.Meldungen);
   }

@@ -41,17 +41,6 @@ struct TransformTest : ::testing::Test {
   }
 };
 
-void ErwarteGleich(const Brett& ist, const Brett& soll) {
-  EXPECT_EQ(ist.Setzungen, soll.Setzungen);
-  EXPECT_EQ(ist.ClZiffer, soll.ClZiffer);
-  EXPECT_EQ(ist.Opt, soll.Opt);
-  EXPECT_EQ(ist.Schritt, soll.Schritt);
-  EXPECT_EQ(ist.Takt, soll.Takt);
-  EXPECT_EQ(ist.SetzungenStart, soll.SetzungenStart);
-  EXPECT_EQ(ist.OptStart, soll.OptStart);
-  EXPECT_EQ(ist.Aktive_Zeile, soll.Aktive_Zeile);
-  EXPECT_EQ(ist.Aktive_Spalte, soll.Aktive_Spalte);
-}
 
 // Where cell (z, s) ends up; the step numbers stay behind at their positions.
 struct Spiegelung {
@@ -87,7 +76,7 @@ TEST_F(TransformTest, SpiegelnBewegtZelleninhaltUndLaesstSchritteStehen) {
     EXPECT_GT(p.O.Neuzeichnungen, bilder) << sp.Befehl;
 
     ASSERT_TRUE(g.Befehl(sp.Befehl));
-    ErwarteGleich(b, vorher);
+    ErwarteGleichesBrett(b, vorher);
   }
 }
 
@@ -184,7 +173,7 @@ TEST_F(TransformTest, KurzerZyklusTutNichtsUndUnzulaessigerMeldetSich) {
     const int bilder = p.O.Neuzeichnungen;
     g.E["ZyklusEd"].Text = f.Text;
     g.Befehl("VertauscheBtn");
-    ErwarteGleich(b, vorher);
+    ErwarteGleichesBrett(b, vorher);
     EXPECT_EQ(p.O.Neuzeichnungen, bilder) << f.Text;
     EXPECT_EQ(g.E["ZyklusEd"].Text, f.Text);
     ASSERT_EQ(p.O.Hinweise.size(), f.Hinweis ? 1u : 0u) << f.Text;
@@ -289,7 +278,7 @@ TEST_F(TransformTest, PermutationZeigtSichUndErgibtDreimalDenAnfang) {
   g.Befehl("ZifPermutBtn");
   g.Befehl("ZifPermutBtn");
   EXPECT_EQ(p.O.Hinweise.size(), 1u);
-  ErwarteGleich(b, vorher);
+  ErwarteGleichesBrett(b, vorher);
 }
 
 TEST_F(TransformTest, LeerePermutationIstDieIdentitaet) {
@@ -300,7 +289,7 @@ TEST_F(TransformTest, LeerePermutationIstDieIdentitaet) {
     g.E["ZifPermutEd"].Text = text;
     g.E["PermAnzCB"].Checked = true;
     g.Befehl("ZifPermutBtn");
-    ErwarteGleich(b, vorher);
+    ErwarteGleichesBrett(b, vorher);
     ASSERT_EQ(p.O.Hinweise.size(), 1u);
     EXPECT_NE(p.O.Hinweise[0].find("|Permutation\r1 --> 1\r2 --> 2"), std::string::npos) << text;
     EXPECT_NE(p.O.Hinweise[0].find("\r9 --> 9|"), std::string::npos) << text;
@@ -329,7 +318,7 @@ TEST_F(TransformTest, EingefuegteFalschePermutationVerliertKeineZiffer) {
     g.E["ZifPermutEd"].Text = f.Text;
     g.E["PermAnzCB"].Checked = true;
     g.Befehl("ZifPermutBtn");
-    ErwarteGleich(b, vorher);
+    ErwarteGleichesBrett(b, vorher);
     EXPECT_EQ(g.E["ZifPermutEd"].Text, f.Text);
     EXPECT_EQ(p.O.Hinweise, std::vector<std::string>{f.Meldung}) << f.Text;
   }

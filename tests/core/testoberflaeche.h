@@ -148,3 +148,16 @@ inline void Setze(Gitterlupe& g, const char* text81) {
         g.B.Opt[z][s] = 0;
       }
 }
+
+// The board's digits, colours, candidates, entry steps, start values and active cell agree.
+inline void ErwarteGleichesBrett(const Brett& ist, const Brett& soll) {
+  EXPECT_EQ(ist.Setzungen, soll.Setzungen);
+  EXPECT_EQ(ist.ClZiffer, soll.ClZiffer);
+  EXPECT_EQ(ist.Opt, soll.Opt);
+  EXPECT_EQ(ist.Schritt, soll.Schritt);
+  EXPECT_EQ(ist.Takt, soll.Takt);
+  EXPECT_EQ(ist.SetzungenStart, soll.SetzungenStart);
+  EXPECT_EQ(ist.OptStart, soll.OptStart);
+  EXPECT_EQ(ist.Aktive_Zeile, soll.Aktive_Zeile);
+  EXPECT_EQ(ist.Aktive_Spalte, soll.Aktive_Spalte);
+}
