@@ -3,12 +3,16 @@
 
 #include <string>
 
+#include "board/bedienung.h"
 #include "board/brett.h"
+#include "board/schalter.h"
 #include "checks/erklaerung.h"
 #include "checks/pruefverfahren.h"
+#include "checks/zifferneingabe.h"
 
-class Gitterlupe;
-struct Element;
+class Anzeige;
+class Auffrischung;
+class Oberflaeche;
 
 class Fundmelder;
 
@@ -37,9 +41,9 @@ class Pruefungen {
       "SpaltenAnzPr", "QuadrantenAnzPr", "EinsiedlerCB", "SiZeilenId",   "SiSpaltenId",
       "SiTMZ",        "SiTMSp",          "SiTMQu",       "ZFischCB",     "SpFischCB"};
 
-  explicit Pruefungen(Gitterlupe& g);
-  // Enters the commands behind this subsystem's buttons into the core's command table.
-  void Registriere();
+  // The entry places the digits of "Alle eindeutig bestimmten Werte einsetzen".
+  Pruefungen(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Anzeige& a,
+             Zifferneingabe& eingabe);
 
   // The checks on the board of the core; their findings go to the explanations in the window.
   Pruefverfahren V;
@@ -85,7 +89,13 @@ class Pruefungen {
  private:
   void Voreinstellung(int schluesselNr, int bisNr);
 
-  Gitterlupe& g_;
+  Brett& b_;
+  Schalter& f_;
+  Bedienung& e_;
+  Oberflaeche& o_;
+  Auffrischung& r_;
+  Anzeige& a_;
+  Zifferneingabe& eingabe_;
   Element* kasten_[15] = {};
   Element* verbAnz_ = nullptr;
 };

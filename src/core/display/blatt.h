@@ -2,7 +2,8 @@
 // The grid on paper: drawn by the same operations as the picture on screen, onto whatever canvas
 // the window interface offers at that moment (a printer's), leaving board and picture as they are.
 
-class Gitterlupe;
+#include "board/brett.h"
+#include "display/anzeige.h"
 
 enum class Blattart {
   ZumLoesen,  // the start values alone, in empty cells to be filled in by hand
@@ -10,4 +11,4 @@ enum class Blattart {
 };
 
 // Neither kind marks the active cell: on paper there is nothing to type into.
-void ZeichneBlatt(Gitterlupe& g, Blattart art);
+void ZeichneBlatt(Anzeige& a, Brett& b, Blattart art);
