@@ -3,8 +3,8 @@
 // and the subsystems, hands each subsystem the parts it uses, and names every command behind a
 // button, key or click. The main window owns one of it.
 //
-// The drawing and entry operations below only pass on to the subsystem that owns them, so that
-// the window and the tests can keep calling them on the program.
+// The entry and drawing operations below only pass on to the subsystem that owns them, for the
+// callers that drive the whole program: the batch tool, the benchmarks and the tests.
 
 #include <functional>
 #include <map>

@@ -45,7 +45,7 @@ class Pruefungen {
   Pruefungen(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Anzeige& a,
              Zifferneingabe& eingabe);
 
-  // The checks on the board of the core; their findings go to the explanations in the window.
+  // The checks on the board; their findings go to the explanations in the window.
   Pruefverfahren V;
   Erklaerung Erklaerungen;
 

@@ -10,5 +10,6 @@ enum class Blattart {
   Stand,      // the board as on screen: every digit in its colour, the candidates
 };
 
-// Neither kind marks the active cell: on paper there is nothing to type into.
+// Neither kind marks the active cell: on paper there is nothing to type into. b is the board that a
+// draws.
 void ZeichneBlatt(Anzeige& a, Brett& b, Blattart art);

@@ -16,7 +16,8 @@ struct Schalter;
 
 class Wegansicht {
  public:
-  // Computes the path of the core's board (its digits as start values) and keeps the board.
+  // Computes the path of the board b (its digits as start values) with the solver l and keeps the
+  // board.
   Wegansicht(Brett& b, Schalter& f, Bedienung& e, Auffrischung& r, Loeser& l);
   // Puts the board back and redraws it.
   ~Wegansicht();

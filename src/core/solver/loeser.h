@@ -82,7 +82,7 @@ class Loeser {
   void PruefListeAnlegen();
   void PruefListeAuslesen();
 
-  // The conventional attempt and its parts, on the board of the core.
+  // The conventional attempt and its parts, on the board.
   KonvOptErgebnis KonvOpt();
   // The same attempt on a branch board just built by NeuEinstellungSetzungen, when no check
   // beyond the eliminations is ticked (NurEliminationen): the search's fast path.
