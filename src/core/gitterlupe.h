@@ -57,8 +57,8 @@ class Gitterlupe {
   // Commands, key presses and double clicks each record one undo step when they change the board.
   Verlauf V{B, F, E, O, R};
   ZwSpeicher ZW{B, F, E, O, R, DZ};
-  // Constructed before the checks, which enter digits through it; it only keeps references to the
-  // subsystems declared after it until a command runs.
+  // Constructed before the checks, which enter digits through it. Of the subsystems declared after
+  // it (and of RT for D) a constructor only keeps the reference; none is called before a command.
   Gittereingabe EG{B, F, E, O, G, A, P, ZW, V, L};
   Pruefungen P{B, F, E, O, R, A, EG};
   Loeser L{B, F, E, O, R, P.V};
