@@ -9,7 +9,7 @@
 #include <string>
 
 #include "gitterlupe.h"
-#include "stille_oberflaeche.h"
+#include "oberflaeche/stille_oberflaeche.h"
 
 namespace {
 // Expert puzzles from qqwing and two of the well-known hardest ones for solvers that guess.

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gitterlupe.h"
-#include "stille_oberflaeche.h"
+#include "oberflaeche/stille_oberflaeche.h"
 
 namespace {
 const char* const kBretter[] = {

@@ -8,8 +8,8 @@
 
 #include "checks/pruefungen.h"
 #include "gitterlupe.h"
+#include "oberflaeche/stille_oberflaeche.h"
 #include "qtleinwand.h"
-#include "stille_oberflaeche.h"
 
 namespace {
 class BildOberflaeche : public StilleOberflaeche {

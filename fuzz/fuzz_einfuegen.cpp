@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "files/einzeilig.h"
 #include "fuzz_hilfe.h"
 #include "gitterlupe.h"
+#include "textdatei/einzeilig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   static StilleOberflaeche o;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "board/brett.h"
-#include "stille_oberflaeche.h"
+#include "oberflaeche/stille_oberflaeche.h"
 
 namespace fuzz {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "files/textdatei.h"
 #include "solver/loesdatei.h"
+#include "textdatei/textdatei.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "files/textdatei.h"
 #include "fuzz_hilfe.h"
 #include "gitterlupe.h"
 #include "solver/loesdatei.h"
+#include "textdatei/textdatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   // Beyond two variants and a half every input only costs more time to read.

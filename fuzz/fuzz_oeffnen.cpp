@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "files/raetseltausch.h"
-#include "files/textdatei.h"
 #include "fuzz_hilfe.h"
 #include "gitterlupe.h"
+#include "textdatei/textdatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   static fuzz::DateiOberflaeche o;

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "files/textdatei.h"
 #include "fuzz_hilfe.h"
 #include "gitterlupe.h"
+#include "textdatei/textdatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   static StilleOberflaeche o;

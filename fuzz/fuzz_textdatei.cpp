@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/textdatei.h"
+#include "textdatei/textdatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const std::string_view text(reinterpret_cast<const char*>(daten), groesse);

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/textdatei.h"
+#include "textdatei/textdatei.h"
 #include "zeilenleser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "files/textdatei.h"
 #include "store/zwdatei.h"
+#include "textdatei/textdatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const auto zeilen = Textdatei::InZeilen(std::string_view(reinterpret_cast<const char*>(daten), groesse));

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "files/textdatei.h"
 #include "gitterlupe.h"
+#include "oberflaeche/stille_oberflaeche.h"
 #include "solver/loesdatei.h"
-#include "stille_oberflaeche.h"
+#include "textdatei/textdatei.h"
 
 namespace {
 

@@ -164,7 +164,7 @@ int Arbeiter::Lade(const Einzeilig::Ziffern& ziffern, const std::string& ort, st
   int abgelehnt = 0;
   // One by one, as typed, only when the set cannot be entered at once: the input check and its
   // check pass after each given are most of the cost of loading.
-  if (!g.D.WerteAlsMenge(ziffern))
+  if (!g.EG.WerteAlsMenge(ziffern))
     for (int i = 0; i < 81; ++i) {
       const int ziffer = ziffern[std::size_t(i)];
       if (ziffer == 0) continue;

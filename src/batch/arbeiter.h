@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "files/einzeilig.h"
 #include "gitterlupe.h"
 #include "hinweise/loesungsweg.h"
+#include "oberflaeche/stille_oberflaeche.h"
 #include "optionen.h"
-#include "stille_oberflaeche.h"
+#include "textdatei/einzeilig.h"
 
 // What one input line gives: the text for standard output, the messages for standard error, and
 // whether the exit status must tell about it.

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ausgabe.h"
-#include "files/einzeilig.h"
 #include "generator/erzeuger.h"
+#include "textdatei/einzeilig.h"
 
 namespace Erzeugen {
 namespace {

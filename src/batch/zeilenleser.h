@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "files/textdatei.h"
+#include "textdatei/textdatei.h"
 
 class Zeilenleser {
  public:

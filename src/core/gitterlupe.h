@@ -1,40 +1,40 @@
 #pragma once
-// The whole program without its windows: the board, the flags, the state of the controls, the
-// subsystems, and every command behind a button, key or click. The main window owns one of it.
+// The whole program without its windows: it owns the board, the flags, the state of the controls
+// and the subsystems, hands each subsystem the parts it uses, and names every command behind a
+// button, key or click. The main window owns one of it.
+//
+// The entry and drawing operations below only pass on to the subsystem that owns them, for the
+// callers that drive the whole program: the batch tool, the benchmarks and the tests.
 
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
-#include "bedienung.h"
+#include "board/bedienung.h"
 #include "board/brett.h"
-#include "board/entwpanel.h"
+#include "board/optionen.h"
+#include "board/schalter.h"
 #include "checks/pruefungen.h"
+#include "display/anzeige.h"
+#include "display/auffrischer.h"
+#include "display/blatt.h"
 #include "display/geometrie.h"
-#include "farbe.h"
+#include "eingabe/eingabe.h"
+#include "entwpanel/entwpanel.h"
 #include "files/dateien.h"
-#include "files/dateizugriff.h"
 #include "files/raetseltausch.h"
 #include "files/transformationen.h"
 #include "hinweise/fehleranzeige.h"
+#include "hinweise/loesungsweg.h"
 #include "hinweise/naechster_schritt.h"
-#include "oberflaeche.h"
+#include "oberflaeche/farbe.h"
+#include "oberflaeche/oberflaeche.h"
 #include "solver/loesdatei.h"
 #include "solver/loeser.h"
 #include "store/zwspeicher.h"
+#include "textdatei/dateizugriff.h"
 #include "verlauf/verlauf.h"
-
-struct Schalter {
-  bool EingabeStartwerte = true;
-  bool EingabeInSpeicher = false;
-  bool Neuzeichnen = true;
-  bool KeinOptLauf = true;
-  bool MeldungNeu = true;
-  bool ZeigeFehler = true;
-  bool EinsiedlerHinweisGeben = true;
-  bool WebVersion = true;
-  bool ErstesActivate = true;
-};
 
 class Gitterlupe {
  public:
@@ -50,19 +50,25 @@ class Gitterlupe {
   Geometrie G;
   // Every file the window reads or saves goes through it.
   Dateizugriff DZ{O};
+  // The drawing operations, and the refreshes the subsystems ask for.
+  Anzeige A{O, G, B};
+  Auffrischer R{B, E, A};
 
-  Pruefungen P{*this};
-  Loeser L{*this};
-  LoesDatei LD{*this};
-  ZwSpeicher ZW{*this};
-  Dateien D{*this};
-  Transformationen T{*this};
-  EntwPanelBefehle EP{*this};
-  Raetseltausch RT{*this};
   // Commands, key presses and double clicks each record one undo step when they change the board.
-  Verlauf V{*this};
-  NaechsterSchritt NS{*this};
-  Fehleranzeige FA{*this};
+  Verlauf V{B, F, E, O, R};
+  ZwSpeicher ZW{B, F, E, O, R, DZ};
+  // Constructed before the checks, which enter digits through it. Of the subsystems declared after
+  // it (and of RT for D) a constructor only keeps the reference; none is called before a command.
+  Gittereingabe EG{B, F, E, O, G, A, P, ZW, V, L};
+  Pruefungen P{B, F, E, O, R, A, EG};
+  Loeser L{B, F, E, O, R, P.V};
+  LoesDatei LD{E, O, R, DZ, L};
+  Dateien D{B, F, E, O, DZ, A, EG, ZW, RT};
+  Raetseltausch RT{B, O, D, V};
+  Transformationen T{B, E, O, R};
+  EntwPanelBefehle EP{F, E, O, R, DZ, ZW};
+  NaechsterSchritt NS{B, E, O, R, A, EG, V};
+  Fehleranzeige FA{B, O, R};
 
   // Commands behind buttons and other named events, by control or event name.
   std::map<std::string, std::function<void()>> Befehle;
@@ -71,54 +77,51 @@ class Gitterlupe {
   // Runs the command of that name; false when there is none.
   bool Befehl(const std::string& name);
 
-  // Lifecycle and start values.
+  // Lifecycle.
   void FormCreate();
   void FormActivate();
   void FormClose();
   void EndeClick();
-  void SudokuNeu();
-  void OptionenNeu();
-  void Neuschreibung();
-  void NeuBtClick();
-  void SetzungenAlsStartwBtnClick();
-  void ZurueckStartwBtnClick();
-  void AnzOptBer();
 
-  // Entry and deletion.
-  void SImageMouseDown(int x, int y);
-  void SImageDblClick();
-  void AktZelleLClick();
-  // A typed character; fokus names the focused control. True when the grid took the key,
-  // false when it belongs to the focused control.
-  bool FormKeyPress(const std::string& key, const std::string& fokus);
-  void ZifferEingabe(const std::string& ch, Farbe ClZ);
-  // What follows an accepted entry on the board: the pass of the ticked checks, the redraw of the
-  // empty cells, and in start-value entry the copy to the start values.
-  void PruefungNachEingabe();
-  bool EingabeUberpruefung();  // true: no duplicate was found
-  void EingabeLoeschen();
-  void LoeschFeld(int z, int s);
+  // Reset and start values (Gittereingabe).
+  void SudokuNeu() { EG.SudokuNeu(); }
+  void NeuBtClick() { EG.NeuBtClick(); }
+  void SetzungenAlsStartwBtnClick() { EG.SetzungenAlsStartwBtnClick(); }
+  void ZurueckStartwBtnClick() { EG.ZurueckStartwBtnClick(); }
+  void AnzOptBer() { R.AnzOptBer(); }
 
-  // Drawing onto the grid picture.
-  void ZeichneFlaeche(Farbe ClX);
-  void ZeichneGrRahmen(Farbe ClX);
-  void ZeichneQuadranten(Farbe ClX);
-  void ZeichneFeld(int Zeile, int Spalte, Farbe ClX, Farbe ClBG, bool Leer);
-  void ZeichneklZiffern(int Zeile, int Spalte, Farbe ClX);
-  void KlZiffer(int Zeile, int Spalte, int Wert, bool Sichtbar);
-  void ZeichnegrZiffer(int Zeile, int Spalte, int Ziffer, Farbe ClX);
-  void SetzeAktiv(int Zeile, int Spalte, bool Aktiv);
-  void ZeichneGanzNeu();
-  void NeuZeichnenBtnClick();
-  void ZeichneUmrandungFeld(int Zeile, int Spalte, Farbe ClX);
-  void ZeichneUmrandungZeile(int Zeile, Farbe ClX);
-  void ZeichneUmrandungSpalte(int Spalte, Farbe ClX);
-  void ZeichneUmrandungQuadrant(int Quadr, Farbe ClX);
-  void ZeichneHinweis(int Art, int Nr);
-  // The frame of a row (Art 1), column (2) or box (3); nothing for other kinds.
-  void ZeichneUmrandungEinheit(int Art, int Nr, Farbe ClX);
+  // Entry and deletion (Gittereingabe).
+  void SImageMouseDown(int x, int y) { EG.SImageMouseDown(x, y); }
+  void SImageDblClick() { EG.SImageDblClick(); }
+  bool FormKeyPress(const std::string& key, const std::string& fokus) { return EG.FormKeyPress(key, fokus); }
+  void ZifferEingabe(const std::string& ch, Farbe ClZ) { EG.ZifferEingabe(ch, ClZ); }
+  bool EingabeUberpruefung() { return ::EingabeUberpruefung(B); }
+  void EingabeLoeschen() { EG.EingabeLoeschen(); }
+
+  // Drawing onto the grid picture (Anzeige).
+  void ZeichneFeld(int Zeile, int Spalte, Farbe ClX, Farbe ClBG, bool Leer) {
+    A.ZeichneFeld(Zeile, Spalte, ClX, ClBG, Leer);
+  }
+  void KlZiffer(int Zeile, int Spalte, int Wert, bool Sichtbar) { A.KlZiffer(Zeile, Spalte, Wert, Sichtbar); }
+  void SetzeAktiv(int Zeile, int Spalte, bool Aktiv) { A.SetzeAktiv(Zeile, Spalte, Aktiv); }
+  void ZeichneGanzNeu() { A.ZeichneGanzNeu(); }
+  void ZeichneUmrandungFeld(int Zeile, int Spalte, Farbe ClX) { A.ZeichneUmrandungFeld(Zeile, Spalte, ClX); }
+  void ZeichneUmrandungZeile(int Zeile, Farbe ClX) { A.ZeichneUmrandungZeile(Zeile, ClX); }
+  void ZeichneUmrandungSpalte(int Spalte, Farbe ClX) { A.ZeichneUmrandungSpalte(Spalte, ClX); }
+  void ZeichneUmrandungQuadrant(int Quadr, Farbe ClX) { A.ZeichneUmrandungQuadrant(Quadr, ClX); }
+  void ZeichneHinweis(int Art, int Nr) { A.ZeichneHinweis(Art, Nr); }
 
  private:
-  Leinwand& C() { return O.Gitterbild(); }
   void RegistriereBefehle();
 };
+
+// The operations of the subsystems over the program's own parts.
+inline void ZeichneBlatt(Gitterlupe& g, Blattart art) {
+  ZeichneBlatt(g.A, g.B, art);
+}
+inline bool Sondertaste(Gitterlupe& g, std::string_view tasten, const std::string& fokus) {
+  return g.EG.Sondertaste(tasten, fokus);
+}
+inline Loesungsweg BerechneLoesungsweg(Gitterlupe& g, const Feld9x9<int>& start) {
+  return BerechneLoesungsweg(g.L, g.B, g.F, g.E, start);
+}

@@ -87,12 +87,12 @@ bool Eingabeweg::Tastendruck(QKeyEvent& ereignis, QWidget* fokus, const std::str
   const Taste taste = AlsTaste(ereignis);
   switch (Tastenweg(taste, fokusName, kern.F.EingabeInSpeicher)) {
     case TastenZiel::Gitter:
-      kern.FormKeyPress(taste.Zeichen, fokusName);
+      kern.EG.FormKeyPress(taste.Zeichen, fokusName);
       form_.Spiegeln();
       return true;
     case TastenZiel::Speicher: {
       // The memo becomes editable before the key reaches it, wherever the focus was.
-      kern.FormKeyPress(taste.Zeichen, fokusName);
+      kern.EG.FormKeyPress(taste.Zeichen, fokusName);
       form_.Spiegeln();
       QWidget* memo = form_.Steuer("Startdaten");
       if (!memo || memo == fokus) return false;

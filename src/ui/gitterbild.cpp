@@ -37,11 +37,11 @@ void TGitterBild::paintEvent(QPaintEvent*) {
 
 void TGitterBild::mousePressEvent(QMouseEvent* ereignis) {
   const QPoint p = ereignis->position().toPoint();
-  form_.Kern().SImageMouseDown(p.x(), p.y());
+  form_.Kern().EG.SImageMouseDown(p.x(), p.y());
   form_.Spiegeln();
 }
 
 void TGitterBild::mouseDoubleClickEvent(QMouseEvent*) {
-  form_.Kern().SImageDblClick();
+  form_.Kern().EG.SImageDblClick();
   form_.Spiegeln();
 }

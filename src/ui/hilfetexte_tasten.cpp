@@ -1,7 +1,7 @@
 // The keys and shortcuts, with the menu bar that offers the same commands.
 
+#include "eingabe/tasten.h"
 #include "hilfeerz.h"
-#include "tasten.h"
 
 void TastenHilfe() {
   HilfeErzInit();

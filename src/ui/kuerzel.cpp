@@ -65,7 +65,7 @@ bool FensterTaste(TSudokuForm& form, const QKeyEvent& taste, const std::string& 
     form.Gitter().Markiere(*ziffer);
     return true;
   }
-  if (!Sondertaste(form.Kern(), name, fokus)) return false;
+  if (!form.Kern().EG.Sondertaste(name, fokus)) return false;
   form.Spiegeln();
   return true;
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tasten.h"
+#include "eingabe/tasten.h"
 
 class QKeyEvent;
 class TSudokuForm;

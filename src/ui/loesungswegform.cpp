@@ -15,7 +15,8 @@
 #include "sudokuform.h"
 
 void ZeigeLoesungsweg(TSudokuForm& form) {
-  Wegansicht ansicht(form.Kern());
+  Gitterlupe& kern = form.Kern();
+  Wegansicht ansicht(kern.B, kern.F, kern.E, kern.R, kern.L);
   QDialog fenster(&form);
   fenster.setObjectName("LoesungswegForm");
   fenster.setWindowTitle("Lösungsweg");

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tasten.h"
+#include "eingabe/tasten.h"
 
 class QAction;
 class QMenu;

@@ -16,7 +16,7 @@
 #include <QImage>
 #include <QPoint>
 
-#include "leinwand.h"
+#include "oberflaeche/leinwand.h"
 
 class QPainter;
 

@@ -17,8 +17,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "bedienung.h"
 #include "bildschirm.h"
+#include "board/bedienung.h"
 #include "eingabeweg.h"
 #include "gitterbild.h"
 #include "schrift.h"

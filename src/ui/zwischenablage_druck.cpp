@@ -72,7 +72,7 @@ void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite, Blattar
   maler.translate(seite.left() + (seite.width() - seitenlaenge) / 2, kopf.bottom() + abstand);
   maler.scale(qreal(seitenlaenge) / kGitter, qreal(seitenlaenge) / kGitter);
   VektorLeinwand blatt(maler);
-  form.ZeichneAuf(blatt, [&form, art] { ZeichneBlatt(form.Kern(), art); });
+  form.ZeichneAuf(blatt, [&form, art] { ZeichneBlatt(form.Kern().A, form.Kern().B, art); });
   maler.restore();
 }
 

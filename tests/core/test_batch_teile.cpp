@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/textdatei.h"
+#include "textdatei/textdatei.h"
 #include "verteiler.h"
 #include "zeilenleser.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "files/textdatei.h"
 #include "test_datei_hilfe.h"
 #include "testoberflaeche.h"
+#include "textdatei/textdatei.h"
 
 namespace {
 
@@ -332,7 +332,7 @@ TEST(WerteAlsMenge, WieEinzelnGetippt) {
       }
     }
     const Brett unberuehrt = menge.G.B;
-    EXPECT_EQ(menge.G.D.WerteAlsMenge(*ziffern), f.alsMenge);
+    EXPECT_EQ(menge.G.EG.WerteAlsMenge(*ziffern), f.alsMenge);
     if (!f.alsMenge) {
       EXPECT_EQ(menge.G.B.Setzungen, unberuehrt.Setzungen);
       EXPECT_EQ(menge.G.B.Opt, unberuehrt.Opt);

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "files/textdatei.h"
 #include "test_datei_hilfe.h"
+#include "textdatei/textdatei.h"
 
 namespace {
 

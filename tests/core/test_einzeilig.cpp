@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "files/einzeilig.h"
+#include "textdatei/einzeilig.h"
 
 namespace {
 

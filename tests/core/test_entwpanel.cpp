@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "files/textdatei.h"
 #include "testoberflaeche.h"
+#include "textdatei/textdatei.h"
 
 namespace fs = std::filesystem;
 

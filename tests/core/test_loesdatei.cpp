@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "files/textdatei.h"
 #include "solver/loesdatei.h"
 #include "test_datei_hilfe.h"
 #include "testoberflaeche.h"
+#include "textdatei/textdatei.h"
 
 namespace {
 

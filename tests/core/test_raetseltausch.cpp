@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "files/textdatei.h"
 #include "test_datei_hilfe.h"
 #include "testoberflaeche.h"
+#include "textdatei/textdatei.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tasten.h"
+#include "eingabe/tasten.h"
 #include "testoberflaeche.h"
 
 namespace {

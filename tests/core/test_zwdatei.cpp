@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "files/textdatei.h"
 #include "store/zwdatei.h"
 #include "test_datei_hilfe.h"
 #include "testoberflaeche.h"
+#include "textdatei/textdatei.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "gitterlupe.h"
-#include "leinwand.h"
-#include "oberflaeche.h"
+#include "oberflaeche/leinwand.h"
+#include "oberflaeche/oberflaeche.h"
 
 struct Protokoll {
   std::vector<std::string> Eintraege;

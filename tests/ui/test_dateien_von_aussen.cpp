@@ -14,8 +14,8 @@
 #include <QTimer>
 
 #include "fenster_hilfe.h"
-#include "files/einzeilig.h"
 #include "sudokuform.h"
+#include "textdatei/einzeilig.h"
 
 namespace {
 

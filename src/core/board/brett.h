@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "farbe.h"
+#include "oberflaeche/farbe.h"
 
 template <typename T>
 using Feld9x9 = std::array<std::array<T, 10>, 10>;

@@ -1,4 +1,4 @@
-#include "tastenweg.h"
+#include "board/tastenweg.h"
 
 bool EigeneTasten(const std::string& fokus) {
   for (const char* eigen : {"MaxAnzLoesEd", "SudKommentarEd", "ZyklusEd", "ZifPermutEd", "EntwMemo"})

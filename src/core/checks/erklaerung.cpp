@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "board/bedienung.h"
+#include "board/schalter.h"
 #include "checks/pruefungen.h"
-#include "gitterlupe.h"
+#include "display/anzeige.h"
+#include "oberflaeche/oberflaeche.h"
 
 namespace {
 std::string Zahl(int n) {
@@ -121,10 +124,11 @@ std::string Erklaerungstext(const Fundangaben& f) {
   }
 }
 
-Erklaerung::Erklaerung(Gitterlupe& g) : g_(g), verbAnz_(g.E["VerbAnzCB"]) {}
+Erklaerung::Erklaerung(Schalter& f, Bedienung& e, Oberflaeche& o, Anzeige& a)
+    : f_(f), o_(o), a_(a), verbAnz_(e["VerbAnzCB"]) {}
 
 bool Erklaerung::Erklaeren() const {
-  return verbAnz_.Checked && g_.F.KeinOptLauf && !ohne_;
+  return verbAnz_.Checked && f_.KeinOptLauf && !ohne_;
 }
 
 // Checks 1 to 6 never explain themselves; a safe subset only when it has at least two cells and
@@ -147,22 +151,22 @@ void Erklaerung::Rahmen(const Fundangaben& f) {
     case FundArt::Einsiedler:
     case FundArt::Fisch:
       for (int i = 0; i < f.AnzZellen; ++i)
-        g_.ZeichneUmrandungFeld(f.Zellen[i].Z, f.Zellen[i].S, Farben::Rot);
+        a_.ZeichneUmrandungFeld(f.Zellen[i].Z, f.Zellen[i].S, Farben::Rot);
       break;
     case FundArt::Linie:
-      g_.ZeichneUmrandungQuadrant(f.Einheiten[0].Nr, Farben::Rot);
-      g_.ZeichneUmrandungEinheit(f.Einheiten[1].Art, f.Einheiten[1].Nr, Farben::Blau);
+      a_.ZeichneUmrandungQuadrant(f.Einheiten[0].Nr, Farben::Rot);
+      a_.ZeichneUmrandungEinheit(f.Einheiten[1].Art, f.Einheiten[1].Nr, Farben::Blau);
       break;
     case FundArt::Teilmenge:
     case FundArt::TeilmengeWiderspruch: {
       // The unit in blue, the subset's cells filled yellow (a finding) or grey (a contradiction).
       const Farbe hintergrund = f.Art == FundArt::Teilmenge ? Farben::Gelb : Farben::Grau;
-      g_.ZeichneHinweis(f.Einheiten[0].Art, f.Einheiten[0].Nr);
+      a_.ZeichneHinweis(f.Einheiten[0].Art, f.Einheiten[0].Nr);
       for (int i = 0; i < f.AnzZellen; ++i) {
-        g_.ZeichneFeld(f.Zellen[i].Z, f.Zellen[i].S, Farben::Weiss, hintergrund, true);
-        g_.ZeichneklZiffern(f.Zellen[i].Z, f.Zellen[i].S, Farben::Blau);
+        a_.ZeichneFeld(f.Zellen[i].Z, f.Zellen[i].S, Farben::Weiss, hintergrund, true);
+        a_.ZeichneklZiffern(f.Zellen[i].Z, f.Zellen[i].S, Farben::Blau);
       }
-      g_.O.BildGeaendert();
+      o_.BildGeaendert();
       break;
     }
     default:
@@ -171,12 +175,12 @@ void Erklaerung::Rahmen(const Fundangaben& f) {
 }
 
 void Erklaerung::Gefunden(const Fundangaben& f) {
-  Schalter& s = g_.F;
+  Schalter& s = f_;
   if (f.Art == FundArt::EinsiedlerWiderspruch) {
     // The dead cell is framed black even when nothing is explained, and reported once per run of
     // the program.
-    g_.ZeichneUmrandungFeld(f.Zellen[0].Z, f.Zellen[0].S, Farben::Schwarz);
-    if (s.EinsiedlerHinweisGeben) g_.O.HinweisDialog(Widerspruchstitel(f), Widerspruchstext(f), "weiter");
+    a_.ZeichneUmrandungFeld(f.Zellen[0].Z, f.Zellen[0].S, Farben::Schwarz);
+    if (s.EinsiedlerHinweisGeben) o_.HinweisDialog(Widerspruchstitel(f), Widerspruchstext(f), "weiter");
     s.EinsiedlerHinweisGeben = false;
     return;
   }
@@ -184,24 +188,24 @@ void Erklaerung::Gefunden(const Fundangaben& f) {
   if (!widerspruch.empty() && s.KeinOptLauf && s.MeldungNeu) {
     // Subsets and fish report one contradiction until "Neu".
     s.MeldungNeu = false;
-    g_.O.HinweisDialog(Widerspruchstitel(f), widerspruch, "weiter");
+    o_.HinweisDialog(Widerspruchstitel(f), widerspruch, "weiter");
     if (f.Art == FundArt::TeilmengeWiderspruch) Rahmen(f);
   }
   if (f.Art == FundArt::TeilmengeWiderspruch || !LohntNotiz(f) || !Erklaeren()) return;
   Rahmen(f);
   erklaert_ = true;
-  if (!g_.O.ErklaerungsDialog(Erklaerungstitel(f), Erklaerungstext(f), "weiter")) ohne_ = true;
+  if (!o_.ErklaerungsDialog(Erklaerungstitel(f), Erklaerungstext(f), "weiter")) ohne_ = true;
 }
 
 void Erklaerung::Angewendet(const Fund& f) {
   // A hermit's frames stay until the check is done.
   if (!erklaert_ || f.Pruefung == 7) return;
   erklaert_ = false;
-  g_.ZeichneGanzNeu();
+  a_.ZeichneGanzNeu();
 }
 
 void Erklaerung::Beendet(int pruefung) {
   if (pruefung != 7) return;
-  if (Erklaeren() || erklaert_) g_.ZeichneGanzNeu();
+  if (Erklaeren() || erklaert_) a_.ZeichneGanzNeu();
   erklaert_ = false;
 }

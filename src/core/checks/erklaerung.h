@@ -8,15 +8,18 @@
 
 #include "checks/fund.h"
 
-class Gitterlupe;
+class Anzeige;
+class Oberflaeche;
 struct Element;
+class Bedienung;
+struct Schalter;
 
 // The text of the notice that explains a finding of checks 7 to 14; empty for the others.
 std::string Erklaerungstext(const Fundangaben& f);
 
 class Erklaerung : public Fundweg {
  public:
-  explicit Erklaerung(Gitterlupe& g);
+  Erklaerung(Schalter& f, Bedienung& e, Oberflaeche& o, Anzeige& a);
 
   // Checks 1 to 6 never explain themselves and find no contradiction.
   bool Hoert(int pruefung) const override { return pruefung >= 7; }
@@ -47,7 +50,9 @@ class Erklaerung : public Fundweg {
   bool LohntNotiz(const Fundangaben& f) const;
   void Rahmen(const Fundangaben& f);
 
-  Gitterlupe& g_;
+  Schalter& f_;
+  Oberflaeche& o_;
+  Anzeige& a_;
   Element& verbAnz_;
   int laeufe_ = 0;
   bool ohne_ = false;

@@ -5,33 +5,36 @@
 #include <cstdio>
 #include <string>
 
+#include "board/optionen.h"
 #include "checks/pruefungen.h"
-#include "gitterlupe.h"
+#include "display/anzeige.h"
+#include "oberflaeche/auffrischung.h"
+#include "oberflaeche/oberflaeche.h"
 
 void Pruefungen::pruefeClick() {
-  g_.OptionenNeu();
+  OptionenNeu(b_);
   Pruefdurchlauf();
-  g_.AnzOptBer();
-  if (g_.F.Neuzeichnen) g_.Neuschreibung();
+  r_.AnzOptBer();
+  if (f_.Neuzeichnen) r_.Neuschreibung();
 }
 
 // Goes on while a pass lowers the number of candidates of empty cells; the first pass is
 // compared with 729, so an empty grid gets exactly one.
 void Pruefungen::PRFortsetzungClick() {
   const Erklaerung::Lauf lauf(Erklaerungen);
-  g_.OptionenNeu();
+  OptionenNeu(b_);
   int AnzOptA = 1000, AnzOptN = 729;
   while (AnzOptN < AnzOptA) {
     Pruefdurchlauf();
     AnzOptA = AnzOptN;
-    g_.AnzOptBer();
-    AnzOptN = g_.B.AnzOptionen[10][10];
+    r_.AnzOptBer();
+    AnzOptN = b_.AnzOptionen[10][10];
   }
-  if (g_.F.Neuzeichnen) g_.Neuschreibung();
+  if (f_.Neuzeichnen) r_.Neuschreibung();
 }
 
 void Pruefungen::WEinsetzenBtClick() {
-  Brett& b = g_.B;
+  Brett& b = b_;
   // The entries run their own check passes; they must not stop with notices.
   const bool Merke = verbAnz_->Checked;
   verbAnz_->Checked = false;
@@ -46,20 +49,20 @@ void Pruefungen::WEinsetzenBtClick() {
         if (b.Setzungen[z][s] != 0) continue;
         const Maske m = b.Opt[z][s] & kAlleOptionen;
         if (AnzahlBits(Maske(m)) != 1) continue;
-        g_.SetzeAktiv(b.Aktive_Zeile, b.Aktive_Spalte, false);
+        a_.SetzeAktiv(b.Aktive_Zeile, b.Aktive_Spalte, false);
         b.Aktive_Spalte = s;
         b.Aktive_Zeile = z;
-        g_.SetzeAktiv(z, s, true);
-        g_.ZifferEingabe(std::string(1, char('0' + std::countr_zero(unsigned(m)))), Farben::Gruen);
+        a_.SetzeAktiv(z, s, true);
+        eingabe_.ZifferEingabe(std::string(1, char('0' + std::countr_zero(unsigned(m)))), Farben::Gruen);
         if (b.Setzungen[z][s] != 0) gesetzt = true;
       }
   }
   // The last placed cell gives its mark back before the old active cell gets it again.
-  g_.SetzeAktiv(b.Aktive_Zeile, b.Aktive_Spalte, false);
+  a_.SetzeAktiv(b.Aktive_Zeile, b.Aktive_Spalte, false);
   b.Aktive_Zeile = altZ;
   b.Aktive_Spalte = altS;
-  g_.SetzeAktiv(altZ, altS, true);
-  g_.O.BildGeaendert();
+  a_.SetzeAktiv(altZ, altS, true);
+  o_.BildGeaendert();
   verbAnz_->Checked = Merke;
 }
 
@@ -101,7 +104,7 @@ std::string RealText(double x, char trenner) {
 }  // namespace
 
 void Pruefungen::KonsequenzBtnClick() {
-  const Brett& b = g_.B;
+  const Brett& b = b_;
   const std::string titel = "Anzahl der freienOptionen - Konsequenzen";
   int N = 0;
   std::string Txt;
@@ -112,24 +115,23 @@ void Pruefungen::KonsequenzBtnClick() {
       else if (b.AnzOptionen[z][s] == 0)
         Txt += "\rIn Zeile " + std::to_string(z) + ", Spalte " + std::to_string(s) + " gibt es keine Option.";
     }
-  const std::string kopf = "Es gibt " + g_.E["FreieOptionenEd"].Text + " freie Optionen.\rEs gibt zur Zeit " +
+  const std::string kopf = "Es gibt " + e_["FreieOptionenEd"].Text + " freie Optionen.\rEs gibt zur Zeit " +
                            std::to_string(N) + " bereits bestimmte Werte.\rDamit sind noch " +
                            std::to_string(81 - N) + " Felder zu besetzen.";
   if (!Txt.empty()) {
-    g_.O.HinweisDialog(titel, kopf + "\rAllerdings gilt:" + Txt + "\rDas SUDOKU ist damit unlösbar.",
-                       "weiter");
+    o_.HinweisDialog(titel, kopf + "\rAllerdings gilt:" + Txt + "\rDas SUDOKU ist damit unlösbar.", "weiter");
   } else if (N < 81) {
     const double F = double(b.AnzOptionen[10][10]) / double(81 - N);
     if (std::fabs(F - 1) >= 0.0001)
-      g_.O.HinweisDialog(
+      o_.HinweisDialog(
           titel,
-          kopf + "\rJe freiem Feld gibt es also noch " + RealText(F, g_.O.Dezimaltrenner()) + " Optionen.",
+          kopf + "\rJe freiem Feld gibt es also noch " + RealText(F, o_.Dezimaltrenner()) + " Optionen.",
           "weiter");
     else
-      g_.O.HinweisDialog(
+      o_.HinweisDialog(
           titel, kopf + "\rJe freiem Feld gibt es also genau eine Option.\rDas SUDOKU ist damit gelöst.",
           "weiter");
   } else {
-    g_.O.HinweisDialog(titel, "Es gibt keine freien Optionen mehr, das SUDOKU ist gelöst.", "weiter");
+    o_.HinweisDialog(titel, "Es gibt keine freien Optionen mehr, das SUDOKU ist gelöst.", "weiter");
   }
 }

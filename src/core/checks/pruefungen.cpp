@@ -2,26 +2,14 @@
 
 #include "checks/pruefungen.h"
 
-#include "gitterlupe.h"
-
-Pruefungen::Pruefungen(Gitterlupe& g) : V(g.B), Erklaerungen(g), g_(g) {
+Pruefungen::Pruefungen(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Anzeige& a,
+                       Zifferneingabe& eingabe)
+    : V(b), Erklaerungen(f, e, o, a), b_(b), f_(f), e_(e), o_(o), r_(r), a_(a), eingabe_(eingabe) {
   V.Hoerer(&Erklaerungen);
   // A pass reads the boxes millions of times during a solve; the references into the control
   // state stay valid, so they are looked up once.
-  for (int nr = 1; nr <= 14; ++nr) kasten_[nr] = &g_.E[KastenName[nr]];
-  verbAnz_ = &g_.E["VerbAnzCB"];
-}
-
-void Pruefungen::Registriere() {
-  g_.Befehle["pruefe"] = [this] { pruefeClick(); };
-  g_.Befehle["PRFortsetzung"] = [this] { PRFortsetzungClick(); };
-  g_.Befehle["WEinsetzenBt"] = [this] { WEinsetzenBtClick(); };
-  g_.Befehle["SchwGr1Btn"] = [this] { SchwGr1BtnClick(); };
-  g_.Befehle["SchwGr2Btn"] = [this] { SchwGr2BtnClick(); };
-  g_.Befehle["SchwGr3Btn"] = [this] { SchwGr3BtnClick(); };
-  g_.Befehle["SchwGr4Btn"] = [this] { SchwGr4BtnClick(); };
-  g_.Befehle["SchwGr6Btn"] = [this] { AllePRClick(); };
-  g_.Befehle["KonsequenzBtn"] = [this] { KonsequenzBtnClick(); };
+  for (int nr = 1; nr <= 14; ++nr) kasten_[nr] = &e_[KastenName[nr]];
+  verbAnz_ = &e_["VerbAnzCB"];
 }
 
 void Pruefungen::Pruefdurchlauf() {

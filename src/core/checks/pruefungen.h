@@ -4,12 +4,16 @@
 #include <array>
 #include <string>
 
+#include "board/bedienung.h"
 #include "board/brett.h"
+#include "board/schalter.h"
 #include "checks/erklaerung.h"
 #include "checks/pruefverfahren.h"
+#include "checks/zifferneingabe.h"
 
-class Gitterlupe;
-struct Element;
+class Anzeige;
+class Auffrischung;
+class Oberflaeche;
 
 class Fundmelder;
 
@@ -41,11 +45,11 @@ class Pruefungen {
       "SpaltenAnzPr", "QuadrantenAnzPr", "EinsiedlerCB", "SiZeilenId",   "SiSpaltenId",
       "SiTMZ",        "SiTMSp",          "SiTMQu",       "ZFischCB",     "SpFischCB"};
 
-  explicit Pruefungen(Gitterlupe& g);
-  // Enters the commands behind this subsystem's buttons into the core's command table.
-  void Registriere();
+  // The entry places the digits of "Alle eindeutig bestimmten Werte einsetzen".
+  Pruefungen(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Anzeige& a,
+             Zifferneingabe& eingabe);
 
-  // The checks on the board of the core; their findings go to the explanations in the window.
+  // The checks on the board; their findings go to the explanations in the window.
   Pruefverfahren V;
   Erklaerung Erklaerungen;
 
@@ -89,7 +93,13 @@ class Pruefungen {
  private:
   void Voreinstellung(int schluesselNr, int bisNr);
 
-  Gitterlupe& g_;
+  Brett& b_;
+  Schalter& f_;
+  Bedienung& e_;
+  Oberflaeche& o_;
+  Auffrischung& r_;
+  Anzeige& a_;
+  Zifferneingabe& eingabe_;
   Element* kasten_[15] = {};
   Element* verbAnz_ = nullptr;
 };

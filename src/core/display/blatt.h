@@ -2,12 +2,14 @@
 // The grid on paper: drawn by the same operations as the picture on screen, onto whatever canvas
 // the window interface offers at that moment (a printer's), leaving board and picture as they are.
 
-class Gitterlupe;
+#include "board/brett.h"
+#include "display/anzeige.h"
 
 enum class Blattart {
   ZumLoesen,  // the start values alone, in empty cells to be filled in by hand
   Stand,      // the board as on screen: every digit in its colour, the candidates
 };
 
-// Neither kind marks the active cell: on paper there is nothing to type into.
-void ZeichneBlatt(Gitterlupe& g, Blattart art);
+// Neither kind marks the active cell: on paper there is nothing to type into. b is the board that a
+// draws.
+void ZeichneBlatt(Anzeige& a, Brett& b, Blattart art);

@@ -6,8 +6,13 @@
 #include <cctype>
 #include <filesystem>
 
-#include "files/textdatei.h"
-#include "gitterlupe.h"
+#include "display/anzeige.h"
+#include "eingabe/eingabe.h"
+#include "files/raetseltausch.h"
+#include "oberflaeche/oberflaeche.h"
+#include "store/zwspeicher.h"
+#include "textdatei/dateizugriff.h"
+#include "textdatei/textdatei.h"
 
 namespace {
 // A puzzle file is a comment line and nine rows.
@@ -44,44 +49,36 @@ std::vector<std::string> FeldZeilen(const std::vector<std::string>& memo) {
   return feld;
 }
 
-void Dateien::Registriere() {
-  auto& b = g_.Befehle;
-  b["OeffnenBt"] = [this] { OeffnenBtClick(); };
-  b["SpeichernBt"] = [this] { SpeichernBtClick(); };
-  b["Bildsp"] = [this] { BildspClick(); };
-  b["DatMenSp"] = [this] { DatMenSpClick(); };
-}
-
 void Dateien::Schreibe(const std::string& pfad, const std::vector<std::string>& zeilen) {
-  if (const auto e = g_.DZ.Schreiben(pfad, zeilen); e.Gescheitert())
-    g_.O.Meldung(Textdatei::SchreibfehlerText(pfad, e));
+  if (const auto e = dz_.Schreiben(pfad, zeilen); e.Gescheitert())
+    o_.Meldung(Textdatei::SchreibfehlerText(pfad, e));
 }
 
 void Dateien::SpeichernBtClick() {
-  const std::vector<std::string> zeilen = RaetselZeilen(g_.E["SudKommentarEd"].Text, g_.B);
-  if (const auto pfad = g_.O.DateiZumSpeichern()) Schreibe(*pfad, zeilen);
+  const std::vector<std::string> zeilen = RaetselZeilen(e_["SudKommentarEd"].Text, b_);
+  if (const auto pfad = o_.DateiZumSpeichern()) Schreibe(*pfad, zeilen);
 }
 
 void Dateien::DatMenSpClick() {
-  const std::vector<std::string> zeilen = FeldZeilen(g_.E["Startdaten"].Zeilen);
-  if (const auto pfad = g_.O.DateiZumSpeichern()) Schreibe(*pfad, zeilen);
+  const std::vector<std::string> zeilen = FeldZeilen(e_["Startdaten"].Zeilen);
+  if (const auto pfad = o_.DateiZumSpeichern()) Schreibe(*pfad, zeilen);
 }
 
 void Dateien::OeffnenBtClick() {
-  const auto pfad = g_.O.DateiZumOeffnen();
+  const auto pfad = o_.DateiZumOeffnen();
   if (!pfad) return;
   // The file is read completely before the board changes, so a file that cannot be used leaves
   // the current puzzle as it was.
-  const auto zeilen = g_.DZ.Lesen(*pfad);
+  const auto zeilen = dz_.Lesen(*pfad);
   if (!zeilen) {
-    g_.O.Meldung("Die Datei " + *pfad + "\rkonnte nicht geöffnet werden.");
+    o_.Meldung("Die Datei " + *pfad + "\rkonnte nicht geöffnet werden.");
     return;
   }
-  if (g_.RT.OeffneRaetselzeilen(*pfad, *zeilen)) return;
+  if (rt_.OeffneRaetselzeilen(*pfad, *zeilen)) return;
   if (zeilen->size() < kRaetselZeilen) {
-    g_.O.Meldung("Die Datei " + *pfad + "\rumfasst nur " + std::to_string(zeilen->size()) +
-                 " Zeilen.\rEine SUDOKU-Datei besteht aus einer Kommentarzeile und neun Zeilen mit "
-                 "Ziffern.\rAbbruch.");
+    o_.Meldung("Die Datei " + *pfad + "\rumfasst nur " + std::to_string(zeilen->size()) +
+               " Zeilen.\rEine SUDOKU-Datei besteht aus einer Kommentarzeile und neun Zeilen mit "
+               "Ziffern.\rAbbruch.");
     return;
   }
   RaetselEinlesen(*pfad, *zeilen);
@@ -100,87 +97,49 @@ void Dateien::RaetselEinlesen(const std::string& pfad, const std::vector<std::st
   }
   const std::string kommentar = zeilen.empty() ? std::string() : zeilen[0];
   StartwerteLaden(ziffern, std::vector<std::string>(zeilen.begin(), zeilen.begin() + std::ptrdiff_t(anzahl)),
-                  kommentar + " - Eingelesene Startwerte von Datei " + pfad + " " + g_.O.DatumZeit());
+                  kommentar + " - Eingelesene Startwerte von Datei " + pfad + " " + o_.DatumZeit());
 }
 
 void Dateien::StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
                               const std::string& kommentar) {
-  Gitterlupe& g = g_;
-  g.SudokuNeu();
-  g.F.EingabeStartwerte = true;
-  if (!memo.empty()) g.E["Startdaten"].Zeilen = memo;
+  eingabe_.SudokuNeu();
+  f_.EingabeStartwerte = true;
+  if (!memo.empty()) e_["Startdaten"].Zeilen = memo;
   for (std::size_t i = 0; i < ziffern.size(); ++i) {
     if (ziffern[i] < 1 || ziffern[i] > 9) continue;
-    if (g.B.Aktive_Zeile != 0 && g.B.Aktive_Spalte != 0)
-      g.SetzeAktiv(g.B.Aktive_Zeile, g.B.Aktive_Spalte, false);
-    g.SetzeAktiv(int(i / 9) + 1, int(i % 9) + 1, true);
-    g.ZifferEingabe(std::string(1, char('0' + ziffern[i])), Farben::Schwarz);
+    if (b_.Aktive_Zeile != 0 && b_.Aktive_Spalte != 0)
+      a_.SetzeAktiv(b_.Aktive_Zeile, b_.Aktive_Spalte, false);
+    a_.SetzeAktiv(int(i / 9) + 1, int(i % 9) + 1, true);
+    eingabe_.ZifferEingabe(std::string(1, char('0' + ziffern[i])), Farben::Schwarz);
   }
-  g.F.EingabeStartwerte = false;
-  g.E["NeuBt"].Caption = "Neu";
-  g.E["SudKommentarEd"].Text = kommentar;
-  g.ZW.DatenSpClick();
-  g.B.SetzungenStart = g.B.Setzungen;
-  g.B.OptStart = g.B.Opt;
-}
-
-bool Dateien::WerteAlsMenge(const Einzeilig::Ziffern& ziffern) {
-  Gitterlupe& g = g_;
-  for (int nr = 1; nr <= 14; ++nr)
-    if (g.E[Pruefungen::KastenName[nr]].Checked != (nr <= 3)) return false;
-  Brett& b = g.B;
-  int letzte = -1;
-  for (int i = 0; i < int(ziffern.size()); ++i) {
-    const int v = ziffern[std::size_t(i)];
-    if (v < 1 || v > 9) continue;
-    if (b.Setzungen[i / 9 + 1][i % 9 + 1] != 0) return false;
-    letzte = i;
-  }
-  if (letzte < 0) return true;
-  const Feld9x9<int> vorher = b.Setzungen;
-  for (int i = 0; i <= letzte; ++i) {
-    const int v = ziffern[std::size_t(i)];
-    if (v >= 1 && v <= 9) b.Setzungen[i / 9 + 1][i % 9 + 1] = v;
-  }
-  if (b.Doppelt()) {
-    b.Setzungen = vorher;
-    return false;
-  }
-  for (int i = 0; i <= letzte; ++i) {
-    const int z = i / 9 + 1, s = i % 9 + 1;
-    if (b.Setzungen[z][s] == vorher[z][s]) continue;
-    b.Schritt[z][s] = ++b.Takt;
-    b.Opt[z][s] = 0;
-    b.ClZiffer[z][s] = Farben::Schwarz;
-  }
-  if (b.Aktive_Zeile != 0 && b.Aktive_Spalte != 0) g.SetzeAktiv(b.Aktive_Zeile, b.Aktive_Spalte, false);
-  g.SetzeAktiv(letzte / 9 + 1, letzte % 9 + 1, true);
-  g.PruefungNachEingabe();
-  g.AnzOptBer();
-  g.ZeichneGanzNeu();
-  return true;
+  f_.EingabeStartwerte = false;
+  e_["NeuBt"].Caption = "Neu";
+  e_["SudKommentarEd"].Text = kommentar;
+  zw_.DatenSpClick();
+  b_.SetzungenStart = b_.Setzungen;
+  b_.OptStart = b_.Opt;
 }
 
 void Dateien::BildspClick() {
-  const auto pfad = g_.O.BildDateiZumSpeichern();
+  const auto pfad = o_.BildDateiZumSpeichern();
   if (!pfad) return;
   std::string format = std::filesystem::path(*pfad).extension().string();
   if (format.size() < 2) {
-    g_.O.Meldung("Das Bild wurde nicht gespeichert.\rDer Dateiname " + *pfad +
-                 "\rnennt kein Bildformat. Bitte eine Endung wie .png, .bmp oder .jpg angeben.");
+    o_.Meldung("Das Bild wurde nicht gespeichert.\rDer Dateiname " + *pfad +
+               "\rnennt kein Bildformat. Bitte eine Endung wie .png, .bmp oder .jpg angeben.");
     return;
   }
   format.erase(0, 1);
   std::transform(format.begin(), format.end(), format.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
-  const auto bild = g_.O.BildDaten(format);
+  const auto bild = o_.BildDaten(format);
   using Art = Textdatei::Ergebnis::Art;
-  const Textdatei::Ergebnis e = bild ? g_.DZ.Ersetzen(*pfad, *bild) : Textdatei::Ergebnis{Art::Fehler};
+  const Textdatei::Ergebnis e = bild ? dz_.Ersetzen(*pfad, *bild) : Textdatei::Ergebnis{Art::Fehler};
   if (!e.Gescheitert()) return;
   if (e.art != Art::Fehler)
-    g_.O.Meldung("Das Bild wurde nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad, e));
+    o_.Meldung("Das Bild wurde nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad, e));
   else
-    g_.O.Meldung(
+    o_.Meldung(
         "Das Bild wurde nicht gespeichert.\rDie Datei " + *pfad +
         "\rkonnte nicht geschrieben werden: Entweder nennt ihre Endung kein bekanntes Bildformat, oder "
         "sie ist nicht beschreibbar.");

@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "board/bedienung.h"
 #include "board/brett.h"
-#include "files/einzeilig.h"
+#include "board/schalter.h"
+#include "textdatei/einzeilig.h"
 
-class Gitterlupe;
+class Anzeige;
+class Dateizugriff;
+class Gittereingabe;
+class Oberflaeche;
+class Raetseltausch;
+class ZwSpeicher;
 
 // The ten lines of a puzzle file: the comment, then nine rows of nine digits.
 std::vector<std::string> RaetselZeilen(const std::string& kommentar, const Brett& b);
@@ -18,9 +25,11 @@ std::vector<std::string> FeldZeilen(const std::vector<std::string>& memo);
 
 class Dateien {
  public:
-  explicit Dateien(Gitterlupe& g) : g_(g) {}
-  // Enters the commands behind this subsystem's buttons into the core's command table.
-  void Registriere();
+  // Loads start values through the entry, as typed digits, and snapshots them into the store;
+  // files of puzzle lines go to rt.
+  Dateien(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Dateizugriff& dz, Anzeige& a,
+          Gittereingabe& eingabe, ZwSpeicher& zw, Raetseltausch& rt)
+      : b_(b), f_(f), e_(e), o_(o), dz_(dz), a_(a), eingabe_(eingabe), zw_(zw), rt_(rt) {}
 
   void SpeichernBtClick();
   void OeffnenBtClick();
@@ -37,16 +46,17 @@ class Dateien {
   void StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
                        const std::string& kommentar);
 
-  // Enters the digits 1..9 of ziffern as black values into their empty cells at once, with the
-  // board exactly as entering them one after the other (each made the active cell and typed)
-  // would leave it. That is known in advance when no digit repeats in a unit, so the input check
-  // refuses none, and the pass after each entry is the eliminations alone, whose strikes do not
-  // depend on the order. Otherwise, or when a cell is filled, it changes nothing and returns false.
-  bool WerteAlsMenge(const Einzeilig::Ziffern& ziffern);
-
  private:
   // Writes the lines, telling the user by name when the file could not be written.
   void Schreibe(const std::string& pfad, const std::vector<std::string>& zeilen);
 
-  Gitterlupe& g_;
+  Brett& b_;
+  Schalter& f_;
+  Bedienung& e_;
+  Oberflaeche& o_;
+  Dateizugriff& dz_;
+  Anzeige& a_;
+  Gittereingabe& eingabe_;
+  ZwSpeicher& zw_;
+  Raetseltausch& rt_;
 };

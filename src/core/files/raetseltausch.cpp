@@ -1,6 +1,9 @@
 #include "files/raetseltausch.h"
 
-#include "gitterlupe.h"
+#include "board/brett.h"
+#include "files/dateien.h"
+#include "oberflaeche/oberflaeche.h"
+#include "verlauf/verlauf.h"
 
 namespace {
 // The rows of a puzzle file as this program writes them: nine digits each.
@@ -53,27 +56,27 @@ std::optional<Einzeilig::Ziffern> NeunzeiligesRaetsel(const std::vector<std::str
 }
 
 std::string Raetseltausch::Kopieren() const {
-  return Einzeilig::Schreibe(g_.B.Setzungen);
+  return Einzeilig::Schreibe(b_.Setzungen);
 }
 
 void Raetseltausch::Einfuegen(std::string_view text) {
-  const Verlauf::Aenderung aenderung(g_.V);
+  const Verlauf::Aenderung aenderung(v_);
   const auto ziffern = Einzeilig::LiesText(text);
   if (!ziffern) {
-    g_.O.HinweisDialog("Rätsel einfügen",
-                       "Die Zwischenablage enthält kein Rätsel.\rErwartet werden 81 Zeichen, Zeile für "
-                       "Zeile: 1 bis 9 für eine Ziffer, 0 oder . für ein leeres Feld.",
-                       "weiter");
+    o_.HinweisDialog("Rätsel einfügen",
+                     "Die Zwischenablage enthält kein Rätsel.\rErwartet werden 81 Zeichen, Zeile für "
+                     "Zeile: 1 bis 9 für eine Ziffer, 0 oder . für ein leeres Feld.",
+                     "weiter");
     return;
   }
-  g_.D.StartwerteLaden(*ziffern, {Einzeilig::Schreibe(*ziffern)},
-                       "Aus der Zwischenablage eingefügt " + g_.O.DatumZeit());
+  d_.StartwerteLaden(*ziffern, {Einzeilig::Schreibe(*ziffern)},
+                     "Aus der Zwischenablage eingefügt " + o_.DatumZeit());
 }
 
 bool Raetseltausch::OeffneRaetselzeilen(const std::string& pfad, const std::vector<std::string>& zeilen) {
   if (const auto gitter = NeunzeiligesRaetsel(zeilen)) {
-    g_.D.StartwerteLaden(*gitter, std::vector<std::string>(zeilen.begin(), zeilen.begin() + 9),
-                         "Eingelesene Startwerte von Datei " + pfad + " " + g_.O.DatumZeit());
+    d_.StartwerteLaden(*gitter, std::vector<std::string>(zeilen.begin(), zeilen.begin() + 9),
+                       "Eingelesene Startwerte von Datei " + pfad + " " + o_.DatumZeit());
     return true;
   }
   const auto raetsel = EinzeiligeRaetsel(zeilen);
@@ -81,11 +84,11 @@ bool Raetseltausch::OeffneRaetselzeilen(const std::string& pfad, const std::vect
   const int anzahl = int(raetsel.size());
   int nr = 1;
   if (anzahl > 1) {
-    const auto wahl = g_.O.ZahlErfragen("Öffnen",
-                                        "Die Datei " + pfad + "\renthält " + std::to_string(anzahl) +
-                                            " Rätsel.\rWelches soll eingelesen werden (1 bis " +
-                                            std::to_string(anzahl) + ")?",
-                                        1, anzahl, 1);
+    const auto wahl = o_.ZahlErfragen("Öffnen",
+                                      "Die Datei " + pfad + "\renthält " + std::to_string(anzahl) +
+                                          " Rätsel.\rWelches soll eingelesen werden (1 bis " +
+                                          std::to_string(anzahl) + ")?",
+                                      1, anzahl, 1);
     // Cancelled, or an answer that names no puzzle: the board stays.
     if (!wahl || *wahl < 1 || *wahl > anzahl) return true;
     nr = *wahl;
@@ -93,7 +96,7 @@ bool Raetseltausch::OeffneRaetselzeilen(const std::string& pfad, const std::vect
   const Einzeilig::Ziffern& ziffern = raetsel[std::size_t(nr - 1)];
   const std::string herkunft =
       anzahl > 1 ? "Rätsel " + std::to_string(nr) + " von " + std::to_string(anzahl) + " - " : "";
-  g_.D.StartwerteLaden(ziffern, {Einzeilig::Schreibe(ziffern)},
-                       herkunft + "Eingelesene Startwerte von Datei " + pfad + " " + g_.O.DatumZeit());
+  d_.StartwerteLaden(ziffern, {Einzeilig::Schreibe(ziffern)},
+                     herkunft + "Eingelesene Startwerte von Datei " + pfad + " " + o_.DatumZeit());
   return true;
 }

@@ -8,9 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "files/einzeilig.h"
+#include "textdatei/einzeilig.h"
 
-class Gitterlupe;
+class Dateien;
+class Oberflaeche;
+class Verlauf;
+struct Brett;
 
 // The puzzles of a file of one-line puzzles, in file order; empty when the file is not one. A
 // file is one when its first non-empty line is a puzzle line and it is not a puzzle file of this
@@ -23,7 +26,8 @@ std::optional<Einzeilig::Ziffern> NeunzeiligesRaetsel(const std::vector<std::str
 
 class Raetseltausch {
  public:
-  explicit Raetseltausch(Gitterlupe& g) : g_(g) {}
+  // Loads through d, each load one undo step of v.
+  Raetseltausch(Brett& b, Oberflaeche& o, Dateien& d, Verlauf& v) : b_(b), o_(o), d_(d), v_(v) {}
 
   // The digits of the board as one line, '.' for an empty cell.
   std::string Kopieren() const;
@@ -36,5 +40,8 @@ class Raetseltausch {
   bool OeffneRaetselzeilen(const std::string& pfad, const std::vector<std::string>& zeilen);
 
  private:
-  Gitterlupe& g_;
+  Brett& b_;
+  Oberflaeche& o_;
+  Dateien& d_;
+  Verlauf& v_;
 };

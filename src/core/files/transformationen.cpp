@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "board/bedienung.h"
 #include "board/brett.h"
-#include "gitterlupe.h"
+#include "oberflaeche/auffrischung.h"
+#include "oberflaeche/oberflaeche.h"
 
 namespace {
 
@@ -191,70 +193,60 @@ void PermutiereZiffern(Brett& b, const std::array<int, 10>& NX) {
     }
 }
 
-void Transformationen::Registriere() {
-  g_.Befehle["SpiegelnHDBtn"] = [this] { SpiegelnHDBtnClick(); };
-  g_.Befehle["SpiegelnNDBtn"] = [this] { SpiegelnNDBtnClick(); };
-  g_.Befehle["VertauscheBtn"] = [this] { VertauscheBtnClick(); };
-  g_.Befehle["ZyklusEdKeyUp"] = [this] { ZyklusEdKeyUp(); };
-  g_.Befehle["ZifPermutBtn"] = [this] { ZifPermutBtnClick(); };
-  g_.Tastenfilter["ZyklusEd"] = [this](std::string& key) { return ZyklusEdKeyPress(key); };
-  g_.Tastenfilter["ZifPermutEd"] = [this](std::string& key) { return ZifPermutEdKeyPress(key); };
-}
-
 void Transformationen::SpiegelnHDBtnClick() {
-  SpiegelnHD(g_.B);
-  g_.ZeichneGanzNeu();
+  SpiegelnHD(b_);
+  r_.ZeichneGanzNeu();
 }
 
 void Transformationen::SpiegelnNDBtnClick() {
-  SpiegelnND(g_.B);
-  g_.ZeichneGanzNeu();
+  SpiegelnND(b_);
+  r_.ZeichneGanzNeu();
 }
 
 void Transformationen::VertauscheBtnClick() {
-  const int bereich = g_.E["BereichRG"].ItemIndex;
+  const int bereich = e_["BereichRG"].ItemIndex;
   if (bereich < 0 || bereich > 2) return;
-  const Zyklus zyklus = ZyklusLesen(g_.E["ZyklusEd"].Text);
+  const Zyklus zyklus = ZyklusLesen(e_["ZyklusEd"].Text);
   if (zyklus.Art == ZyklusArt::Leer) return;
   if (zyklus.Art == ZyklusArt::Unzulaessig) {
-    g_.O.HinweisDialog("Zyklus",
-                       "Im Feld \"Zyklus\" steht kein zulässiger Zyklus.\r"
-                       "Erlaubt sind zwei oder drei verschiedene Ziffern von 1 bis 3,\r"
-                       "zum Beispiel 13 oder 132.\r"
-                       "Es wird nichts vertauscht.",
-                       "weiter");
+    o_.HinweisDialog("Zyklus",
+                     "Im Feld \"Zyklus\" steht kein zulässiger Zyklus.\r"
+                     "Erlaubt sind zwei oder drei verschiedene Ziffern von 1 bis 3,\r"
+                     "zum Beispiel 13 oder 132.\r"
+                     "Es wird nichts vertauscht.",
+                     "weiter");
     return;
   }
-  VertauscheBand(g_.B, 3 * bereich, g_.E["ZeiSpaRG"].ItemIndex == 0, zyklus.Ziele);
-  g_.ZeichneGanzNeu();
+  VertauscheBand(b_, 3 * bereich, e_["ZeiSpaRG"].ItemIndex == 0, zyklus.Ziele);
+  r_.ZeichneGanzNeu();
 }
 
 bool Transformationen::ZyklusEdKeyPress(std::string& key) {
-  return ZyklusTaste(g_.E["ZyklusEd"].Text, key);
+  return ZyklusTaste(e_["ZyklusEd"].Text, key);
 }
 
 void Transformationen::ZyklusEdKeyUp() {
-  ZyklusKuerzen(g_.E["ZyklusEd"].Text);
+  ZyklusKuerzen(e_["ZyklusEd"].Text);
 }
 
 bool Transformationen::ZifPermutEdKeyPress(std::string& key) {
-  ZifPermutTaste(g_.E["ZifPermutEd"].Text, key);
+  ZifPermutTaste(e_["ZifPermutEd"].Text, key);
   return true;
 }
 
 void Transformationen::ZifPermutBtnClick() {
-  Element& feld = g_.E["ZifPermutEd"];
+  Element& feld = e_["ZifPermutEd"];
   const Ziffernpermutation p = PermutationLesen(feld.Text);
   if (!p.Fehler.empty()) {
-    g_.O.HinweisDialog("Permutation der Ziffern", p.Fehler, "weiter");
+    o_.HinweisDialog("Permutation der Ziffern", p.Fehler, "weiter");
     return;
   }
   feld.Text = p.N.size() >= 2 ? p.N.substr(1, p.N.size() - 2) : std::string();
-  if (g_.E["PermAnzCB"].Checked) {
+  if (e_["PermAnzCB"].Checked) {
     std::string text = "Permutation";
     for (int i = 1; i <= 9; ++i) text += "\r" + std::to_string(i) + " --> " + std::to_string(p.NX[i]);
-    g_.O.HinweisDialog("Permutation " + p.N, text, "weiter");
+    o_.HinweisDialog("Permutation " + p.N, text, "weiter");
   }
-  PermutiereZiffern(g_.B, p.NX);
-  g_.ZeichneGanzNeu();
+  PermutiereZiffern(b_, p.NX);
+  r_.ZeichneGanzNeu();
 }

@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
+class Auffrischung;
+class Bedienung;
+class Oberflaeche;
 struct Brett;
-class Gitterlupe;
 
 // Exchanges (z, s) with (s, z): digits, colours and candidates. Step numbers stay in place.
 void SpiegelnHD(Brett& b);
@@ -60,9 +62,7 @@ void PermutiereZiffern(Brett& b, const std::array<int, 10>& NX);
 
 class Transformationen {
  public:
-  explicit Transformationen(Gitterlupe& g) : g_(g) {}
-  // Enters the commands behind this subsystem's buttons into the core's command table.
-  void Registriere();
+  Transformationen(Brett& b, Bedienung& e, Oberflaeche& o, Auffrischung& r) : b_(b), e_(e), o_(o), r_(r) {}
 
   void SpiegelnHDBtnClick();
   void SpiegelnNDBtnClick();
@@ -73,5 +73,8 @@ class Transformationen {
   void ZifPermutBtnClick();
 
  private:
-  Gitterlupe& g_;
+  Brett& b_;
+  Bedienung& e_;
+  Oberflaeche& o_;
+  Auffrischung& r_;
 };

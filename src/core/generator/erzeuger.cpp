@@ -1,15 +1,28 @@
 #include "generator/erzeuger.h"
 
+#include "board/bedienung.h"
+#include "board/schalter.h"
+#include "checks/pruefverfahren.h"
+#include "display/anzeige.h"
+#include "display/auffrischer.h"
+#include "display/geometrie.h"
 #include "generator/zaehler.h"
 #include "generator/zufall.h"
-#include "gitterlupe.h"
-#include "stille_oberflaeche.h"
+#include "oberflaeche/stille_oberflaeche.h"
+#include "solver/loeser.h"
 
 // The grading runs the core's own ladder, so the generator's Stufe can never drift from the one
-// "Lösen" shows. One silent core object serves every puzzle.
+// "Lösen" shows. One silent solver, wired as the program wires its own, serves every puzzle.
 struct Erzeuger::Kern {
   StilleOberflaeche O;
-  Gitterlupe G{O};
+  Brett B;
+  Schalter F;
+  Bedienung E;
+  Geometrie G;
+  Anzeige A{O, G, B};
+  Auffrischer R{B, E, A};
+  Pruefverfahren V{B};
+  Loeser L{B, F, E, O, R, V};
 };
 
 Erzeuger::Erzeuger() : kern_(std::make_unique<Kern>()) {}
@@ -44,10 +57,10 @@ std::string ErzeugerKommentar(const ErzeugerAuftrag& auftrag) {
 }
 
 int Erzeuger::Leiter(const Einzeilig::Ziffern& raetsel, int von, int bis) {
-  Brett& b = kern_->G.B;
+  Brett& b = kern_->B;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) b.SetzungenStart[z][s] = raetsel[std::size_t((z - 1) * 9 + s - 1)];
-  return kern_->G.L.Einstufen(von, bis);
+  return kern_->L.Einstufen(von, bis);
 }
 
 int Erzeuger::Stufe(const Einzeilig::Ziffern& raetsel) {

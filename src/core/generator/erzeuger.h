@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "files/einzeilig.h"
+#include "textdatei/einzeilig.h"
 
 // "mit Raten": the ladder does not settle the puzzle.
 inline constexpr int kStufeRaten = 6;

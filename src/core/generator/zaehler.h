@@ -4,8 +4,8 @@
 // remove, so this must be much cheaper than the recorded solve; the tests check it against the
 // solver.
 
-#include "files/einzeilig.h"
 #include "generator/zufall.h"
+#include "textdatei/einzeilig.h"
 
 namespace Zaehler {
 

@@ -7,7 +7,7 @@
 
 #include "board/brett.h"
 #include "checks/fund.h"
-#include "files/einzeilig.h"
+#include "textdatei/einzeilig.h"
 
 struct Abgleich {
   // The solutions of the start values: 0, 1, or 2 for more than one.

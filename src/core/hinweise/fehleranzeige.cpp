@@ -2,24 +2,25 @@
 
 #include <string>
 
-#include "gitterlupe.h"
 #include "hinweise/abgleich.h"
+#include "oberflaeche/auffrischung.h"
+#include "oberflaeche/oberflaeche.h"
 
 namespace {
 const char* const kTitel = "Fehler zeigen";
 }
 
 void Fehleranzeige::FehlerZeigenClick() {
-  const Abgleich a = Vergleiche(g_.B);
+  const Abgleich a = Vergleiche(b_);
   if (a.AnzLoesungen != 1) {
-    g_.O.HinweisDialog(kTitel, NichtBeurteilbar(a), "weiter");
+    o_.HinweisDialog(kTitel, NichtBeurteilbar(a), "weiter");
     return;
   }
   if (a.Falsch.empty()) {
-    g_.O.HinweisDialog(kTitel, "Keine eingetragene Ziffer widerspricht der Lösung des Rätsels.", "weiter");
+    o_.HinweisDialog(kTitel, "Keine eingetragene Ziffer widerspricht der Lösung des Rätsels.", "weiter");
     return;
   }
-  for (const Ort& o : a.Falsch) g_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
-  g_.O.HinweisDialog(kTitel, FalscheZiffern(a, g_.B), "weiter");
-  g_.ZeichneGanzNeu();
+  for (const Ort& o : a.Falsch) r_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
+  o_.HinweisDialog(kTitel, FalscheZiffern(a, b_), "weiter");
+  r_.ZeichneGanzNeu();
 }

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "board/bedienung.h"
+#include "board/schalter.h"
 #include "checks/pruefungen.h"
-#include "gitterlupe.h"
 #include "hinweise/abgleich.h"
+#include "solver/loeser.h"
 
 void Wegaufnahme::Neuanfang() {
   gehoert_.clear();
@@ -114,34 +116,33 @@ std::string Zahl(int n) {
 }
 }  // namespace
 
-Loesungsweg BerechneLoesungsweg(Gitterlupe& g, const Feld9x9<int>& start) {
+Loesungsweg BerechneLoesungsweg(Loeser& l, Brett& b, Schalter& f, Bedienung& e, const Feld9x9<int>& start) {
   // Everything an attempt touches, to be put back.
-  const Brett brett = g.B;
-  const Schalter schalter = g.F;
-  const std::string freie = g.E["FreieOptionenEd"].Text;
-  const Feld9x9<bool> vergeben = g.L.RatenVergeben;
+  const Brett brett = b;
+  const Schalter schalter = f;
+  const std::string freie = e["FreieOptionenEd"].Text;
+  const Feld9x9<bool> vergeben = l.RatenVergeben;
 
-  Brett& b = g.B;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
       const int v = start[z][s];
       b.SetzungenStart[z][s] = v >= 1 && v <= 9 ? v : 0;
     }
-  g.L.RatenVergeben = {};
+  l.RatenVergeben = {};
   Wegaufnahme aufnahme(b);
-  int stufe = g.L.Einstufen(1, 5, &aufnahme);
+  int stufe = l.Einstufen(1, 5, &aufnahme);
   Ort raten{};
   if (stufe == 5 + 1) {
     stufe = 6;
-    const StatusErgebnis st = g.L.KonvOptStatus();
+    const StatusErgebnis st = l.KonvOptStatus();
     raten = {uint8_t(st.ZMin), uint8_t(st.SpMin)};
   }
   Loesungsweg w = aufnahme.Weg(stufe, raten);
 
-  g.B = brett;
-  g.F = schalter;
-  g.E["FreieOptionenEd"].Text = freie;
-  g.L.RatenVergeben = vergeben;
+  b = brett;
+  f = schalter;
+  e["FreieOptionenEd"].Text = freie;
+  l.RatenVergeben = vergeben;
   return w;
 }
 

@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "checks/pruefungen.h"
 #include "checks/pruefverfahren.h"
-#include "gitterlupe.h"
+#include "display/anzeige.h"
+#include "eingabe/eingabe.h"
 #include "hinweise/abgleich.h"
+#include "oberflaeche/auffrischung.h"
+#include "oberflaeche/oberflaeche.h"
+#include "verlauf/verlauf.h"
 
 namespace {
 const char* const kTitel = "Nächster Schritt";
@@ -134,10 +139,10 @@ Ort NaechsterSchritt::Ratefeld(const Brett& b) {
 }
 
 void NaechsterSchritt::NaechsterSchrittClick() {
-  const Verlauf::Aenderung aenderung(g_.V);
-  const long jetzt = g_.V.Handlungen();
+  const Verlauf::Aenderung aenderung(v_);
+  const long jetzt = v_.Handlungen();
   const bool dabei =
-      gedrueckt_ > 0 && jetzt == handlung_ + 1 && g_.B.Setzungen == setzungen_ && g_.B.Opt == optionen_;
+      gedrueckt_ > 0 && jetzt == handlung_ + 1 && b_.Setzungen == setzungen_ && b_.Opt == optionen_;
   if (!dabei) gedrueckt_ = 0;
   if (gedrueckt_ == 0) {
     if (Erster()) gedrueckt_ = 1;
@@ -149,21 +154,21 @@ void NaechsterSchritt::NaechsterSchrittClick() {
     gedrueckt_ = 0;
   }
   handlung_ = jetzt;
-  setzungen_ = g_.B.Setzungen;
-  optionen_ = g_.B.Opt;
+  setzungen_ = b_.Setzungen;
+  optionen_ = b_.Opt;
 }
 
 void NaechsterSchritt::Hinweis(const std::string& text) {
-  g_.O.HinweisDialog(kTitel, text, "weiter");
-  g_.ZeichneGanzNeu();
+  o_.HinweisDialog(kTitel, text, "weiter");
+  r_.ZeichneGanzNeu();
 }
 
 void NaechsterSchritt::RahmenEinheiten() {
-  for (const Einheit& e : Wohin(fund_)) g_.ZeichneUmrandungEinheit(e.Art, e.Nr, Farben::Blau);
+  for (const Einheit& e : Wohin(fund_)) r_.ZeichneUmrandungEinheit(e.Art, e.Nr, Farben::Blau);
 }
 
 bool NaechsterSchritt::Erster() {
-  const Brett& b = g_.B;
+  const Brett& b = b_;
   const Abgleich a = Vergleiche(b);
   if (a.AnzLoesungen != 1) {
     Hinweis(a.AnzLoesungen == 0
@@ -174,7 +179,7 @@ bool NaechsterSchritt::Erster() {
   }
   if (!a.Falsch.empty()) {
     // A wrong digit first: every step from here would build on it.
-    for (const Ort& o : a.Falsch) g_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
+    for (const Ort& o : a.Falsch) r_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
     Hinweis(FalscheZiffern(a, b) + "\rLöschen Sie sie, bevor es weitergeht.");
     return false;
   }
@@ -185,7 +190,7 @@ bool NaechsterSchritt::Erster() {
       if (b.Setzungen[z][s] != 0) continue;
       leer = true;
       if (b.Optionen(z, s, a.LoesungIn(z, s))) continue;
-      g_.ZeichneUmrandungFeld(z, s, Farben::Rot);
+      r_.ZeichneUmrandungFeld(z, s, Farben::Rot);
       fehlt += "\r" + Feldname(z, s) + ": " + Zahl(a.LoesungIn(z, s));
     }
   if (!leer) {
@@ -200,7 +205,7 @@ bool NaechsterSchritt::Erster() {
   const std::optional<Fund> f = Suche(b);
   if (!f) {
     const Ort o = Ratefeld(b);
-    g_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
+    r_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
     Hinweis(
         "Keine der Prüfungen kommt hier weiter: von hier an geht es nur mit Raten.\r„Lösen“ würde zuerst "
         "in " +
@@ -211,7 +216,7 @@ bool NaechsterSchritt::Erster() {
   RahmenEinheiten();
   const std::string pruefung = fund_.Pruefung == kEinzigeOption
                                    ? std::string("ein Feld mit nur einer Option")
-                                   : "„" + g_.E[Pruefungen::KastenName[fund_.Pruefung]].Caption + "“";
+                                   : "„" + e_[Pruefungen::KastenName[fund_.Pruefung]].Caption + "“";
   Hinweis("Stufe " + Zahl(fund_.Stufe()) + ": " + pruefung + "\rSehen Sie sich " + Aufzaehlung(Wohin(fund_)) +
           " genauer an.");
   return true;
@@ -220,8 +225,8 @@ bool NaechsterSchritt::Erster() {
 void NaechsterSchritt::Zweiter() {
   const Fund& f = fund_;
   RahmenEinheiten();
-  for (int i = 0; i < f.AnzZellen; ++i) g_.ZeichneUmrandungFeld(f.Zellen[i].Z, f.Zellen[i].S, Farben::Rot);
-  const Brett& b = g_.B;
+  for (int i = 0; i < f.AnzZellen; ++i) r_.ZeichneUmrandungFeld(f.Zellen[i].Z, f.Zellen[i].S, Farben::Rot);
+  const Brett& b = b_;
   std::string text;
   switch (f.Art) {
     case FundArt::Elimination: {
@@ -256,28 +261,28 @@ void NaechsterSchritt::Zweiter() {
 }
 
 void NaechsterSchritt::Dritter() {
-  Brett& b = g_.B;
+  Brett& b = b_;
   const Fund& f = fund_;
   std::string text;
   if (f.Ziffer != 0) {
     // Placed as "Alle eindeutig bestimmten Werte einsetzen" places, the active cell kept.
     const int altZ = b.Aktive_Zeile, altS = b.Aktive_Spalte;
-    g_.SetzeAktiv(altZ, altS, false);
+    a_.SetzeAktiv(altZ, altS, false);
     b.Aktive_Zeile = f.Platz.Z;
     b.Aktive_Spalte = f.Platz.S;
-    g_.SetzeAktiv(f.Platz.Z, f.Platz.S, true);
-    g_.ZifferEingabe(std::string(1, char('0' + f.Ziffer)), Farben::Gruen);
-    g_.SetzeAktiv(b.Aktive_Zeile, b.Aktive_Spalte, false);
+    a_.SetzeAktiv(f.Platz.Z, f.Platz.S, true);
+    eingabe_.ZifferEingabe(std::string(1, char('0' + f.Ziffer)), Farben::Gruen);
+    a_.SetzeAktiv(b.Aktive_Zeile, b.Aktive_Spalte, false);
     b.Aktive_Zeile = altZ;
     b.Aktive_Spalte = altS;
-    g_.SetzeAktiv(altZ, altS, true);
+    a_.SetzeAktiv(altZ, altS, true);
     text = "Die " + Zahl(f.Ziffer) + " steht jetzt in " + Feldname(f.Platz.Z, f.Platz.S) + ".";
   } else {
     f.WendeAn(b);
-    g_.PruefungNachEingabe();
-    g_.AnzOptBer();
-    g_.ZeichneGanzNeu();
+    eingabe_.PruefungNachEingabe();
+    r_.AnzOptBer();
+    r_.ZeichneGanzNeu();
     text = "Die Optionen sind gestrichen.";
   }
-  g_.O.HinweisDialog(kTitel, text, "weiter");
+  o_.HinweisDialog(kTitel, text, "weiter");
 }

@@ -10,11 +10,20 @@
 #include "board/brett.h"
 #include "checks/fund.h"
 
-class Gitterlupe;
+class Anzeige;
+class Auffrischung;
+class Bedienung;
+class Gittereingabe;
+class Oberflaeche;
+class Verlauf;
 
 class NaechsterSchritt {
  public:
-  explicit NaechsterSchritt(Gitterlupe& g) : g_(g) {}
+  // The third press applies the step through the entry; v tells whether anything happened between
+  // two presses.
+  NaechsterSchritt(Brett& b, Bedienung& e, Oberflaeche& o, Auffrischung& r, Anzeige& a,
+                   Gittereingabe& eingabe, Verlauf& v)
+      : b_(b), e_(e), o_(o), r_(r), a_(a), eingabe_(eingabe), v_(v) {}
   void NaechsterSchrittClick();
 
   // The step of the board: the first finding, in the order eliminations (1-3), a cell with one
@@ -34,7 +43,13 @@ class NaechsterSchritt {
   void Hinweis(const std::string& text);
   void RahmenEinheiten();
 
-  Gitterlupe& g_;
+  Brett& b_;
+  Bedienung& e_;
+  Oberflaeche& o_;
+  Auffrischung& r_;
+  Anzeige& a_;
+  Gittereingabe& eingabe_;
+  Verlauf& v_;
   // Presses of the current step so far (0..2), the step, and what the board and the count of
   // commands were after the last press: anything else in between starts over.
   int gedrueckt_ = 0;

@@ -1,13 +1,16 @@
 #include "hinweise/wegansicht.h"
 
-#include "gitterlupe.h"
+#include "board/bedienung.h"
+#include "checks/pruefungen.h"
+#include "oberflaeche/auffrischung.h"
 
-Wegansicht::Wegansicht(Gitterlupe& g) : g_(g), vorher_(g.B), weg_(BerechneLoesungsweg(g, g.B.Setzungen)) {
+Wegansicht::Wegansicht(Brett& b, Schalter& f, Bedienung& e, Auffrischung& r, Loeser& l)
+    : b_(b), e_(e), r_(r), vorher_(b), weg_(BerechneLoesungsweg(l, b, f, e, b.Setzungen)) {
   int nr = 0;
   for (const Fund& f : weg_.Schritte) {
     const std::string pruefung = f.Pruefung == kEinzigeOption
                                      ? std::string("Feld mit nur einer Option")
-                                     : g_.E[Pruefungen::KastenName[f.Pruefung]].Caption;
+                                     : e_[Pruefungen::KastenName[f.Pruefung]].Caption;
     zeilen_.push_back(Wegzeile(++nr, f, pruefung));
   }
   if (weg_.Raten.Z != 0) zeilen_.push_back(Ratezeile(++nr, weg_.Raten));
@@ -16,16 +19,16 @@ Wegansicht::Wegansicht(Gitterlupe& g) : g_(g), vorher_(g.B), weg_(BerechneLoesun
 }
 
 Wegansicht::~Wegansicht() {
-  g_.B = vorher_;
-  g_.ZeichneGanzNeu();
+  b_ = vorher_;
+  r_.ZeichneGanzNeu();
 }
 
 void Wegansicht::ZeigeSchritt(int i) {
-  Brett& b = g_.B;
+  Brett& b = b_;
   b = vorher_;
   const int anzahl = int(weg_.Schritte.size());
   if (i < 0 || i > anzahl || (i == anzahl && weg_.Raten.Z == 0)) {
-    g_.ZeichneGanzNeu();
+    r_.ZeichneGanzNeu();
     return;
   }
   // The path starts from the digits with every candidate; the steps before i are replayed.
@@ -46,14 +49,14 @@ void Wegansicht::ZeigeSchritt(int i) {
     }
     f.WendeAn(b);
   }
-  g_.ZeichneGanzNeu();
+  r_.ZeichneGanzNeu();
   if (i == anzahl) {
-    g_.ZeichneUmrandungFeld(weg_.Raten.Z, weg_.Raten.S, Farben::Rot);
+    r_.ZeichneUmrandungFeld(weg_.Raten.Z, weg_.Raten.S, Farben::Rot);
     return;
   }
   const Fund& f = weg_.Schritte[std::size_t(i)];
   for (int k = 0; k < f.AnzEinheiten; ++k)
-    g_.ZeichneUmrandungEinheit(f.Einheiten[std::size_t(k)].Art, f.Einheiten[std::size_t(k)].Nr, Farben::Blau);
+    r_.ZeichneUmrandungEinheit(f.Einheiten[std::size_t(k)].Art, f.Einheiten[std::size_t(k)].Nr, Farben::Blau);
   for (int k = 0; k < f.AnzZellen; ++k)
-    g_.ZeichneUmrandungFeld(f.Zellen[std::size_t(k)].Z, f.Zellen[std::size_t(k)].S, Farben::Rot);
+    r_.ZeichneUmrandungFeld(f.Zellen[std::size_t(k)].Z, f.Zellen[std::size_t(k)].S, Farben::Rot);
 }

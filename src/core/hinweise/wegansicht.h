@@ -9,12 +9,16 @@
 #include "board/brett.h"
 #include "hinweise/loesungsweg.h"
 
-class Gitterlupe;
+class Auffrischung;
+class Bedienung;
+class Loeser;
+struct Schalter;
 
 class Wegansicht {
  public:
-  // Computes the path of the core's board (its digits as start values) and keeps the board.
-  explicit Wegansicht(Gitterlupe& g);
+  // Computes the path of the board b (its digits as start values) with the solver l and keeps the
+  // board.
+  Wegansicht(Brett& b, Schalter& f, Bedienung& e, Auffrischung& r, Loeser& l);
   // Puts the board back and redraws it.
   ~Wegansicht();
   Wegansicht(const Wegansicht&) = delete;
@@ -30,7 +34,9 @@ class Wegansicht {
   void ZeigeSchritt(int i);
 
  private:
-  Gitterlupe& g_;
+  Brett& b_;
+  Bedienung& e_;
+  Auffrischung& r_;
   const Brett vorher_;
   Loesungsweg weg_;
   std::vector<std::string> zeilen_;

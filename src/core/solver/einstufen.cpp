@@ -1,16 +1,17 @@
 // Grading for the generator: the ladder of Stufen without variants, search or messages, so that a
 // puzzle can be graded thousands of times while givens are removed.
 
-#include "gitterlupe.h"
+#include "checks/pruefverfahren.h"
+#include "solver/loeser.h"
 
 int Loeser::Einstufen(int von, int bis, Fundweg* weg) {
-  Brett& b = g_.B;
+  Brett& b = b_;
   std::array<bool, 15> kaesten{};
   for (int nr = 1; nr <= 14; ++nr) kaesten[std::size_t(nr)] = kasten_[std::size_t(nr)]->Checked;
   // As during "Lösen": the checks explain nothing and report no contradiction.
-  const bool keinOptLauf = g_.F.KeinOptLauf;
-  g_.F.KeinOptLauf = false;
-  const AndererHoerer hoerer(g_.P.V, weg);
+  const bool keinOptLauf = f_.KeinOptLauf;
+  f_.KeinOptLauf = false;
+  const AndererHoerer hoerer(v_, weg);
   int stufe = von;
   for (; stufe <= bis; ++stufe) {
     SetzeStufe(stufe);
@@ -24,7 +25,7 @@ int Loeser::Einstufen(int von, int bis, Fundweg* weg) {
     }
     if (e.Erfolg) break;
   }
-  g_.F.KeinOptLauf = keinOptLauf;
+  f_.KeinOptLauf = keinOptLauf;
   for (int nr = 1; nr <= 14; ++nr) kasten_[std::size_t(nr)]->Checked = kaesten[std::size_t(nr)];
   return stufe;
 }

@@ -8,7 +8,8 @@
 #include <charconv>
 #include <cstdint>
 
-#include "gitterlupe.h"
+#include "checks/pruefverfahren.h"
+#include "solver/loeser.h"
 
 namespace {
 constexpr bool Ziffer(int v) {
@@ -34,8 +35,8 @@ bool IrgendeineKleiner(const Brett& b, const Zaehlung& vorher) {
 }  // namespace
 
 bool Loeser::KonsPruefTeil() {
-  g_.B.FremdeWerteLeeren();
-  return !g_.B.Doppelt();
+  b_.FremdeWerteLeeren();
+  return !b_.Doppelt();
 }
 
 StatusErgebnis Loeser::KonvOptStatus() {
@@ -58,7 +59,7 @@ StatusErgebnis Loeser::Status(bool& kleiner, int& kons) {
     kons = 0;
     return e;
   }
-  Brett& b = g_.B;
+  Brett& b = b_;
   int gesetzt = 0, platziert = 0;
   std::array<int, 10> spalte{};
   // Digit sets of the columns and boxes; plain unsigned words keep the running masks in
@@ -131,20 +132,20 @@ StatusErgebnis Loeser::Status(bool& kleiner, int& kons) {
 
 void Loeser::KonvOptSchritt() {
   // The eliminations always run; the other checks as their boxes say when their turn comes.
-  g_.P.V.Eliminationen();
+  v_.Eliminationen();
   for (int nr = 4; nr <= 14; ++nr)
-    if (kasten_[std::size_t(nr)]->Checked) g_.P.Pruefung(nr);
+    if (kasten_[std::size_t(nr)]->Checked) v_.Pruefung(nr);
 }
 
 KonvOptErgebnis Loeser::KonvOpt() {
-  Brett& b = g_.B;
+  Brett& b = b_;
   const bool merke = verbAnz_->Checked;
   verbAnz_->Checked = false;
   KonvOptErgebnis e;
   // AnzOptBer's recount, without writing the edit: the attempt writes its own total when it ends.
   b.ZaehleOptionen();
   const Zaehlung eingang = Zellzahlen(b);
-  g_.F.Neuzeichnen = false;
+  f_.Neuzeichnen = false;
   // Candidates struck earlier are forgotten; the checks strike them again.
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
@@ -160,7 +161,7 @@ KonvOptErgebnis Loeser::KonvOpt() {
   StatusErgebnis st;
   bool verbess = true, erf = false;
   int kons = -1;
-  Fundweg* hoerer = g_.P.V.Hoerer();
+  Fundweg* hoerer = v_.Hoerer();
   if (hoerer) hoerer->Neuanfang();
   while (!st.Wid && verbess && !erf) {
     KonvOptSchritt();

@@ -7,9 +7,13 @@
 #include <iterator>
 #include <string_view>
 
-#include "files/protokolldatei.h"
-#include "files/textdatei.h"
-#include "gitterlupe.h"
+#include "board/bedienung.h"
+#include "oberflaeche/auffrischung.h"
+#include "oberflaeche/oberflaeche.h"
+#include "solver/loeser.h"
+#include "textdatei/dateizugriff.h"
+#include "textdatei/protokolldatei.h"
+#include "textdatei/textdatei.h"
 
 namespace LoesDateiFormat {
 
@@ -162,20 +166,15 @@ constexpr const char* kTitelSpeichern = "Lösungen speichern";
 constexpr const char* kNichtsEingelesen = "Es wurden keine Lösungen eingelesen.";
 }  // namespace
 
-void LoesDatei::Registriere() {
-  g_.Befehle["LoesSpBtn"] = [this] { LoesSpBtnClick(); };
-  g_.Befehle["LoesEinlBtn"] = [this] { LoesEinlBtnClick(); };
-}
-
 void LoesDatei::LoesSpBtnClick() {
-  LoesListe& L = g_.L.Loesungen;
+  LoesListe& L = l_.Loesungen;
   if (L.Leer()) {
-    g_.O.HinweisDialog(kTitelSpeichern, "Es liegen keine Lösungen vor.\rAbbruch.", "weiter");
+    o_.HinweisDialog(kTitelSpeichern, "Es liegen keine Lösungen vor.\rAbbruch.", "weiter");
     return;
   }
   L.BestimmeLoesLetzt();
   const std::size_t anzahl = L.Anzahl();
-  std::vector<std::string> zeilen{"Sicherung der Lösungen   -   " + g_.O.DatumZeit()};
+  std::vector<std::string> zeilen{"Sicherung der Lösungen   -   " + o_.DatumZeit()};
   zeilen.reserve(1 + LoesDateiFormat::kBlockZeilen * anzahl);
   std::size_t p = 1;
   for (auto v = L.LoesAnker(); v != L.Keiner(); v = L.LoesNachf(v), ++p) {
@@ -183,16 +182,16 @@ void LoesDatei::LoesSpBtnClick() {
     std::move(b.begin(), b.end(), std::back_inserter(zeilen));
   }
   L.LoesAktuell = L.Keiner();
-  if (const auto pfad = g_.O.DateiZumSpeichern())
-    if (const auto e = g_.DZ.Schreiben(*pfad, zeilen); e.Gescheitert())
-      g_.O.HinweisDialog(kTitelSpeichern,
-                         "Die Lösungen wurden nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad, e),
-                         "weiter");
-  g_.O.ZustandGeaendert();
+  if (const auto pfad = o_.DateiZumSpeichern())
+    if (const auto e = dz_.Schreiben(*pfad, zeilen); e.Gescheitert())
+      o_.HinweisDialog(kTitelSpeichern,
+                       "Die Lösungen wurden nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad, e),
+                       "weiter");
+  o_.ZustandGeaendert();
 }
 
 void LoesDatei::LoesEinlBtnClick() {
-  const auto datei = ProtokollEinlesen(g_.O, g_.DZ, kTitelEinlesen, kNichtsEingelesen,
+  const auto datei = ProtokollEinlesen(o_, dz_, kTitelEinlesen, kNichtsEingelesen,
                                        "Es wurden Lösungen eingelesen.", LoesDateiFormat::kMinZeilen);
   if (!datei) return;
   const std::string& pfad = datei->Pfad;
@@ -200,21 +199,21 @@ void LoesDatei::LoesEinlBtnClick() {
   const std::string anzahl = std::to_string(zeilen.size());
   // Everything is read before the list changes.
   std::vector<TLoes> neu = LoesDateiFormat::Bloecke(zeilen);
-  LoesListe& L = g_.L.Loesungen;
-  if (L.Leer() || g_.O.FrageDialog(kTitelEinlesen,
-                                   "Einlesen eines alten Protokolls von Lösungen:\rSollen die bisherigen "
-                                   "Lösungen gelöscht werden?"))
+  LoesListe& L = l_.Loesungen;
+  if (L.Leer() || o_.FrageDialog(kTitelEinlesen,
+                                 "Einlesen eines alten Protokolls von Lösungen:\rSollen die bisherigen "
+                                 "Lösungen gelöscht werden?"))
     L.DisposeLoesAlle();
-  g_.O.HinweisDialog(kTitelEinlesen,
-                     "Es werden neue Lösungen eingelesen.\rUrsprungsdatei ist " + pfad +
-                         "\rDie Datei umfasst " + anzahl + " Zeilen.\rInformationszeilen:\r" +
-                         Textdatei::Gekuerzt(zeilen[0]),
-                     "weiter");
-  Element& fortschritt = g_.E["Label14"];
+  o_.HinweisDialog(kTitelEinlesen,
+                   "Es werden neue Lösungen eingelesen.\rUrsprungsdatei ist " + pfad +
+                       "\rDie Datei umfasst " + anzahl + " Zeilen.\rInformationszeilen:\r" +
+                       Textdatei::Gekuerzt(zeilen[0]),
+                   "weiter");
+  Element& fortschritt = e_["Label14"];
   const std::string nn = std::to_string(neu.size());
   fortschritt.Caption = "Beginn Einlesen von " + nn + " Varianten";
   fortschritt.Visible = true;
-  g_.O.ZustandGeaendert();
+  o_.ZustandGeaendert();
   std::size_t k = 1;
   for (TLoes& v : neu) {
     const LoesListe::LoesZeiger vorg = L.Leer() ? L.Keiner() : std::prev(L.Keiner());
@@ -223,13 +222,13 @@ void LoesDatei::LoesEinlBtnClick() {
     p->LoesNummer = vorg == L.Keiner() ? 1 : vorg->LoesNummer + 1;
     fortschritt.Caption = "Einlesen Variante " + std::to_string(p->LoesNummer) + " (" + nn + ") - " +
                           std::to_string(k + 1) + ".." + std::to_string(k + 202);
-    g_.O.ZustandGeaendert();
+    o_.ZustandGeaendert();
     L.LoesLetzt = p;
     k += LoesDateiFormat::kBlockZeilen;
   }
   fortschritt.Visible = false;
   L.BestimmeLoesLetzt();
   L.LoesAktuell = L.LoesLetzt;
-  g_.L.LoesZeichnen();
-  g_.AnzOptBer();
+  l_.LoesZeichnen();
+  r_.AnzOptBer();
 }

@@ -8,7 +8,11 @@
 
 #include "solver/varianten.h"
 
-class Gitterlupe;
+class Auffrischung;
+class Bedienung;
+class Dateizugriff;
+class Loeser;
+class Oberflaeche;
 
 namespace LoesDateiFormat {
 
@@ -29,13 +33,17 @@ std::vector<TLoes> Bloecke(const std::vector<std::string>& zeilen);
 
 class LoesDatei {
  public:
-  explicit LoesDatei(Gitterlupe& g) : g_(g) {}
-  // Enters "Lösungen speichern" and "Lösungen einlesen" into the core's command table.
-  void Registriere();
+  // Reads into and writes from the variant list of l.
+  LoesDatei(Bedienung& e, Oberflaeche& o, Auffrischung& r, Dateizugriff& dz, Loeser& l)
+      : e_(e), o_(o), r_(r), dz_(dz), l_(l) {}
 
   void LoesSpBtnClick();
   void LoesEinlBtnClick();
 
  private:
-  Gitterlupe& g_;
+  Bedienung& e_;
+  Oberflaeche& o_;
+  Auffrischung& r_;
+  Dateizugriff& dz_;
+  Loeser& l_;
 };

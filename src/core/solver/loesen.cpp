@@ -3,7 +3,9 @@
 #include <charconv>
 #include <string>
 
-#include "gitterlupe.h"
+#include "checks/pruefungen.h"
+#include "oberflaeche/oberflaeche.h"
+#include "solver/loeser.h"
 
 namespace {
 // Every this many evaluated branches the window may show progress and offer to stop.
@@ -14,29 +16,16 @@ std::string Zahl(long n) {
 }
 }  // namespace
 
-Element& Loeser::El(const char* name) {
-  return g_.E[name];
-}
-
-void Loeser::Registriere() {
-  auto& b = g_.Befehle;
-  b["LoesungBer"] = [this] { LoesungBerClick(); };
-  b["Erster"] = [this] { ErsterClick(); };
-  b["StartLoes"] = [this] { StartLoesClick(); };
-  b["VorigeLoes"] = [this] { VorigeLoesClick(); };
-  b["NaechsteLoes"] = [this] { NaechsteLoesClick(); };
-  b["Letzter"] = [this] { LetzterClick(); };
-  b["PrAufGl"] = [this] { PrAufGlClick(); };
-  b["LoesUeberprBtn"] = [this] { LoesUeberprBtnClick(); };
-  b["LoesKommBerAnzBtn"] = [this] { LoesKommBerAnzBtnClick(); };
-  b["LoesKommBer"] = [this] { LoesKommBerClick(); };
-  b["LoesKommBerPanelWegBtn"] = [this] { LoesKommBerPanelWegBtnClick(); };
-  b["LoesBtn"] = [this] { LoesBtnClick(); };
-
+Loeser::Loeser(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Pruefverfahren& v)
+    : b_(b), f_(f), e_(e), o_(o), r_(r), v_(v) {
   verbAnz_ = &El("VerbAnzCB");
   freieOpt_ = &El("FreieOptionenEd");
   fortschritt_ = &El("Fortschritt");
-  for (int nr = 1; nr <= 14; ++nr) kasten_[std::size_t(nr)] = &g_.E[Pruefungen::KastenName[nr]];
+  for (int nr = 1; nr <= 14; ++nr) kasten_[std::size_t(nr)] = &e_[Pruefungen::KastenName[nr]];
+}
+
+Element& Loeser::El(const char* name) {
+  return e_[name];
 }
 
 void Loeser::PruefListeAnlegen() {
@@ -72,8 +61,8 @@ bool Loeser::VersuchAufzeichnen(const KonvOptErgebnis& e, const char* label) {
 
 bool Loeser::Leiter() {
   static const char* const kLabel[] = {"", "(1.Stufe)", "(2.Stufe)", "(3.Stufe)", "(4.Stufe)", "(5.Stufe)"};
-  Brett& b = g_.B;
-  const AndererHoerer hoerer(g_.P.V, LeiterHoerer);
+  Brett& b = b_;
+  const AndererHoerer hoerer(v_, LeiterHoerer);
   ersteRatestelle_ = {};
   for (int stufe = 1; stufe <= 5; ++stufe) {
     SetzeStufe(stufe);
@@ -95,7 +84,7 @@ bool Loeser::Leiter() {
 
 void Loeser::LoesungBerClick() {
   LoesListe& L = Loesungen;
-  Brett& b = g_.B;
+  Brett& b = b_;
   if (El("AlteLoesLoeschBtn").Checked) L.DisposeLoesAlle();
 
   Element& grenze = El("MaxAnzLoesEd");
@@ -109,10 +98,10 @@ void Loeser::LoesungBerClick() {
   }
   grenze.Text = KMaxAnzLoes ? "*" : Zahl(IEnde);
 
-  g_.F.KeinOptLauf = false;
-  g_.F.Neuzeichnen = false;
+  f_.KeinOptLauf = false;
+  f_.Neuzeichnen = false;
   // The solve handles every contradiction of its branches itself: nothing is framed or reported.
-  const AndererHoerer still(g_.P.V, nullptr);
+  const AndererHoerer still(v_, nullptr);
   SetzungenVorl = b.Setzungen;
   OptionenVorl = b.Opt;
   b.Setzungen = b.SetzungenStart;
@@ -147,8 +136,8 @@ void Loeser::LoesungBerClick() {
 
   for (const char* name : {"LoesZeigTxt", "VorigeLoes", "NaechsteLoes", "PrAufGl", "Erster", "Letzter"})
     El(name).Visible = true;
-  g_.F.KeinOptLauf = true;
-  g_.F.Neuzeichnen = true;
+  f_.KeinOptLauf = true;
+  f_.Neuzeichnen = true;
   LoesZeichnen();
   El("LoesKommBer").Visible = true;
 }
@@ -173,14 +162,14 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
   rotGueltig_ = 0;
   // A test's plain attempt in place of the fast one runs against the plain, immediate writes.
   aufschieben_ = !Versuchsersatz;
-  Abgebrochen = !g_.O.LoesFortschritt(AnzLoes);
+  Abgebrochen = !o_.LoesFortschritt(AnzLoes);
   while (!fertig && !Abgebrochen) {
     bool erfolg = false;
     for (;;) {
       if (AnzZweige % kFortschrittTakt == kFortschrittTakt - 1) {
         // The window may show the board while it offers to stop.
         BrettNachtragen();
-        if (!g_.O.LoesFortschritt(AnzLoes)) {
+        if (!o_.LoesFortschritt(AnzLoes)) {
           Abgebrochen = true;
           break;
         }
@@ -197,10 +186,10 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
       const int rneu = RatenNaechsterNachErfolg(e.ZMin, e.SpMin, fehler);
       if (fehler) {
         BrettNachtragen();
-        if (g_.F.ZeigeFehler)
-          g_.O.Meldung("Fehler in LoesenmPClick nach Aufruf RatenNaechsterNachErfolg  Rateschritt " +
-                       Zahl(rneu) + " Zeile " + Zahl(e.ZMin) + " Spalte " + Zahl(e.SpMin) +
-                       " -> Abbruch der Lösungssuche.");
+        if (f_.ZeigeFehler)
+          o_.Meldung("Fehler in LoesenmPClick nach Aufruf RatenNaechsterNachErfolg  Rateschritt " +
+                     Zahl(rneu) + " Zeile " + Zahl(e.ZMin) + " Spalte " + Zahl(e.SpMin) +
+                     " -> Abbruch der Lösungssuche.");
         break;
       }
     }
@@ -219,7 +208,7 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
   }
   BrettNachtragen();
   aufschieben_ = false;
-  g_.O.LoesFortschritt(-1);
+  o_.LoesFortschritt(-1);
 
   std::string text;
   if (SpeicherGrenzeErreicht)
@@ -236,6 +225,6 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
   else
     text =
         "Lösungen erfolgreich bestimmt.\rEs wurden " + Zahl(AnzLoes) + " bestimmt.\rDies sind alle Lösungen.";
-  g_.O.Meldung(text);
+  o_.Meldung(text);
   fortschritt_->Caption = "Ende: Anzahl berechneter Lösungen " + Zahl(AnzLoes);
 }

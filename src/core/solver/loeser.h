@@ -6,13 +6,17 @@
 #include <functional>
 #include <string>
 
+#include "board/bedienung.h"
 #include "board/brett.h"
+#include "board/schalter.h"
+#include "checks/fund.h"
 #include "solver/varianten.h"
 #include "solver/zellmenge.h"
 
+class Auffrischung;
 class Fundweg;
-class Gitterlupe;
-struct Element;
+class Oberflaeche;
+class Pruefverfahren;
 
 struct KonvOptErgebnis {
   bool Verbesserung = false;
@@ -60,7 +64,7 @@ struct ZweigBasis {
 
 // What the fast branch attempt found, kept in its own form until the board is read.
 struct ZweigErgebnis {
-  ZweigStand Stand;                     // the candidates and empty cells of the last sweep
+  ZweigStand Stand;                    // the candidates and empty cells of the last sweep
   std::array<Zellmenge, 9> Gesetzt{};  // for digit n at n - 1: the cells the sweeps filled with it
   // The digits that the next cycle's eliminations still strike from the candidates written.
   bool Weg = false;
@@ -68,19 +72,17 @@ struct ZweigErgebnis {
 
 class Loeser {
  public:
-  explicit Loeser(Gitterlupe& g) : g_(g) {}
+  // Its attempts run the checks v on the board b.
+  Loeser(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Pruefverfahren& v);
   Loeser(const Loeser&) = delete;
   Loeser& operator=(const Loeser&) = delete;
-
-  // Enters the commands behind this subsystem's buttons into the core's command table.
-  void Registriere();
 
   // "Lösen".
   void LoesungBerClick();
   void PruefListeAnlegen();
   void PruefListeAuslesen();
 
-  // The conventional attempt and its parts, on the board of the core.
+  // The conventional attempt and its parts, on the board.
   KonvOptErgebnis KonvOpt();
   // The same attempt on a branch board just built by NeuEinstellungSetzungen, when no check
   // beyond the eliminations is ticked (NurEliminationen): the search's fast path.
@@ -173,7 +175,12 @@ class Loeser {
   bool LeerHinweis();
   Element& El(const char* name);
 
-  Gitterlupe& g_;
+  Brett& b_;
+  Schalter& f_;
+  Bedienung& e_;
+  Oberflaeche& o_;
+  Auffrischung& r_;
+  Pruefverfahren& v_;
   // Controls read or written in the inner loop, looked up once.
   Element* verbAnz_ = nullptr;
   Element* freieOpt_ = nullptr;

@@ -7,14 +7,17 @@
 #include <utility>
 #include <vector>
 
-#include "gitterlupe.h"
+#include "board/optionen.h"
+#include "oberflaeche/auffrischung.h"
+#include "oberflaeche/oberflaeche.h"
+#include "solver/loeser.h"
 
 void Loeser::LoesWegschreiben(LoesListe::LoesZeiger LoesAkt, bool Loesung, const std::string& Txt) {
   BrettNachtragen();
   LoesListe& L = Loesungen;
   const LoesListe::LoesZeiger vorg = L.LoesVorg(LoesAkt);
   const int nummer = vorg == L.Keiner() ? 1 : vorg->LoesNummer + 1;
-  FuelleDatensatz(*LoesAkt, g_.B, Raten, Loesung, Txt, nummer, vorg == L.Keiner() ? nullptr : &*vorg);
+  FuelleDatensatz(*LoesAkt, b_, Raten, Loesung, Txt, nummer, vorg == L.Keiner() ? nullptr : &*vorg);
   if (Loesung) {
     L.LoesLetzt = LoesAkt;
     fortschritt_->Caption = "Anzahl bisher berechneter Lösungen " + std::to_string(AnzLoes);
@@ -34,7 +37,7 @@ void Loeser::Anhaengen(bool Loesung, const std::string& Txt) {
 void Loeser::LoesZeichnen() {
   const LoesListe::LoesZeiger p = Loesungen.LoesAktuell;
   if (p == Loesungen.Keiner()) return;
-  Brett& b = g_.B;
+  Brett& b = b_;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
       b.Setzungen[z][s] = p->LoesSetzungen(z, s);
@@ -45,11 +48,11 @@ void Loeser::LoesZeichnen() {
   El("LoesNum").Caption = std::to_string(p->LoesNummer);
   El("TextLoes").Caption = p->LoesText();
   El("TextLoes2").Caption = p->Loesung ? "Es handelt sich um eine Lösung." : "Sonstige Variante.";
-  g_.ZeichneGanzNeu();
+  r_.ZeichneGanzNeu();
 }
 
 void Loeser::Hinweis(const std::string& text) {
-  g_.O.HinweisDialog("Automatische Lösungen", text, "weiter");
+  o_.HinweisDialog("Automatische Lösungen", text, "weiter");
 }
 
 bool Loeser::LeerHinweis() {
@@ -61,7 +64,7 @@ bool Loeser::LeerHinweis() {
 void Loeser::Zeige(LoesListe::LoesZeiger p) {
   Loesungen.LoesAktuell = p;
   LoesZeichnen();
-  g_.AnzOptBer();
+  r_.AnzOptBer();
 }
 
 void Loeser::ErsterClick() {
@@ -133,22 +136,22 @@ void Loeser::PrAufGlClick() {
   }
   std::sort(paare.begin(), paare.end());
   for (const auto& [lage, nummern] : paare)
-    g_.O.Meldung("Identität: " + std::to_string(nummern.first) + " und " + std::to_string(nummern.second));
+    o_.Meldung("Identität: " + std::to_string(nummern.first) + " und " + std::to_string(nummern.second));
   if (paare.empty())
-    g_.O.Meldung("Vergleich abgeschlossen: \rDie Lösungen sind verschieden.");
+    o_.Meldung("Vergleich abgeschlossen: \rDie Lösungen sind verschieden.");
   else
-    g_.O.Meldung("Vergleich abgeschlossen: \rIn " + std::to_string(paare.size()) +
-                 " Fällen sind die Lösungen identisch.");
+    o_.Meldung("Vergleich abgeschlossen: \rIn " + std::to_string(paare.size()) +
+               " Fällen sind die Lösungen identisch.");
 }
 
 void Loeser::LoesUeberprBtnClick() {
-  const bool richtig = g_.EingabeUberpruefung();
+  const bool richtig = EingabeUberpruefung(b_);
   // The check clears duplicates from the board; the picture must not go on showing them.
-  g_.ZeichneGanzNeu();
-  g_.O.HinweisDialog("Automatisches Lösen",
-                     richtig ? "Die angezeigte Lösung erfüllt die SUDOKU-Regeln."
-                             : "Die angezeigte Lösung erfüllt die SUDOKU-Regeln  n i c h t .",
-                     "weiter");
+  r_.ZeichneGanzNeu();
+  o_.HinweisDialog("Automatisches Lösen",
+                   richtig ? "Die angezeigte Lösung erfüllt die SUDOKU-Regeln."
+                           : "Die angezeigte Lösung erfüllt die SUDOKU-Regeln  n i c h t .",
+                   "weiter");
 }
 
 void Loeser::LoesKommBerAnzBtnClick() {
@@ -171,5 +174,5 @@ void Loeser::LoesBtnClick() {
     L.LoesAktuell = p;
     ++anzahl;
   }
-  g_.O.Meldung("Anzahl der Lösungsrecords " + std::to_string(anzahl));
+  o_.Meldung("Anzahl der Lösungsrecords " + std::to_string(anzahl));
 }

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "gitterlupe.h"
+#include "oberflaeche/oberflaeche.h"
+#include "solver/loeser.h"
 
 namespace {
 bool ImGitter(int z, int s) {
@@ -51,7 +52,7 @@ void Loeser::NeuEinstellungAb(int R, int ab) {
 }
 
 void Loeser::EbeneNachtragen() {
-  Brett& b = g_.B;
+  Brett& b = b_;
   b.Setzungen = SetzungenStartL;
   for (int z = 1; z <= 9; ++z) std::fill_n(&b.Opt[z][1], 9, kAlleOptionen);
   for (int i = 1; i <= ausstehendeEbene_; ++i) {
@@ -89,10 +90,10 @@ int Loeser::RatenErster(int ZMin, int SpMin, bool& Fehler) {
   RatenNeu();
   if (!ImGitter(ZMin, SpMin)) {
     Fehler = true;
-    if (g_.F.ZeigeFehler) g_.O.Meldung("RatenErster Fehler");
+    if (f_.ZeigeFehler) o_.Meldung("RatenErster Fehler");
     return 0;
   }
-  OeffneEbene(Raten[1], RatenVergeben, g_.B.Opt[ZMin][SpMin], ZMin, SpMin);
+  OeffneEbene(Raten[1], RatenVergeben, b_.Opt[ZMin][SpMin], ZMin, SpMin);
   tiefe_ = 1;
   NeuEinstellungSetzungen(1);
   return 1;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "board/brett.h"
-#include "farbe.h"
+#include "oberflaeche/farbe.h"
 
 // 81 values of one kind, addressed 1-based as the board is.
 template <typename T>

@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "gitterlupe.h"
+#include "solver/loeser.h"
 
 using namespace Zellmengen;
 
@@ -151,11 +151,11 @@ bool Loeser::NurEliminationen() const {
 }
 
 KonvOptErgebnis Loeser::KonvOptZweig() {
-  Brett& b = g_.B;
+  Brett& b = b_;
   ZweigErgebnis& r = zweig_;
   ZweigStand& st = r.Stand;
   KonvOptErgebnis e;
-  g_.F.Neuzeichnen = false;
+  f_.Neuzeichnen = false;
 
   // The rebuild from the digits: filled cells lose their candidates, the others are struck by
   // the digits of their units. A branch board is the base board plus the guessed digits, so the
@@ -273,7 +273,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
 }
 
 void Loeser::FaerbeRot(int z, int s) {
-  g_.B.ClZiffer[z][s] = Farben::Rot;
+  b_.ClZiffer[z][s] = Farben::Rot;
   aquaAusstehend_ = Ohne(aquaAusstehend_, Einzeln((z - 1) * 9 + s - 1));
 }
 
@@ -289,7 +289,7 @@ ZweigZiffern MitGesetzten(const ZweigErgebnis& r) {
 
 Maske Loeser::OptionenVon(int z, int s) const {
   const int i = (z - 1) * 9 + s - 1;
-  if (!optAusstehend_) return g_.B.Opt[z][s];
+  if (!optAusstehend_) return b_.Opt[z][s];
   const ZweigStand& st = zweig_.Stand;
   if (!Enthaelt(st.Leer, i)) return 0;
   const Maske m = KandidatenVon(st, i);
@@ -297,9 +297,10 @@ Maske Loeser::OptionenVon(int z, int s) const {
 }
 
 void Loeser::BrettNachtragen() {
-  Brett& b = g_.B;
+  Brett& b = b_;
   if (ausstehendeEbene_ >= 0) EbeneNachtragen();
-  JedeZelle(aquaAusstehend_, [&](int i) { b.ClZiffer[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s] = Farben::Aqua; });
+  JedeZelle(aquaAusstehend_,
+            [&](int i) { b.ClZiffer[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s] = Farben::Aqua; });
   aquaAusstehend_ = {};
   const ZweigErgebnis& r = zweig_;
   if (!optAusstehend_ && !zaehlenAusstehend_) return;
@@ -309,7 +310,8 @@ void Loeser::BrettNachtragen() {
     JedeZelle(r.Stand.Kandidaten[std::size_t(n - 1)], [&](int i) { m[std::size_t(i)] |= Maske(1u << n); });
   if (optAusstehend_) {
     for (int n = 1; n <= 9; ++n)
-      JedeZelle(r.Gesetzt[std::size_t(n - 1)], [&](int i) { b.Setzungen[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s] = n; });
+      JedeZelle(r.Gesetzt[std::size_t(n - 1)],
+                [&](int i) { b.Setzungen[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s] = n; });
     const ZweigZiffern ziffern = r.Weg ? MitGesetzten(r) : ZweigZiffern{};
     for (int i = 0; i < 81; ++i) {
       const Zelle& c = kZellen[std::size_t(i)];

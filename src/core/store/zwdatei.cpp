@@ -6,9 +6,10 @@
 #include <iterator>
 #include <string_view>
 
-#include "files/protokolldatei.h"
-#include "files/textdatei.h"
-#include "gitterlupe.h"
+#include "oberflaeche/oberflaeche.h"
+#include "textdatei/dateizugriff.h"
+#include "textdatei/protokolldatei.h"
+#include "textdatei/textdatei.h"
 
 namespace ZwDatei {
 
@@ -132,18 +133,18 @@ constexpr const char* kNichtsEingelesen = "Es wurden keine neuen Zwischenstände
 
 void ZwSpeicher::DatenZWSpClick() {
   if (liste_.empty()) {
-    g_.O.HinweisDialog(kTitelDatei, "Es gibt keine Zwischenstände zu Speichern", "weiter");
+    o_.HinweisDialog(kTitelDatei, "Es gibt keine Zwischenstände zu Speichern", "weiter");
     return;
   }
-  std::vector<std::string> zeilen{"Zwischenwertsicherung vom " + g_.O.DatumZeit()};
+  std::vector<std::string> zeilen{"Zwischenwertsicherung vom " + o_.DatumZeit()};
   zeilen.reserve(1 + ZwDatei::kBlockZeilen * liste_.size());
   for (const TZwWert& w : liste_) {
     std::vector<std::string> b = ZwDatei::Block(w);
     std::move(b.begin(), b.end(), std::back_inserter(zeilen));
   }
-  if (const auto pfad = g_.O.DateiZumSpeichern())
-    if (const auto e = g_.DZ.Schreiben(*pfad, zeilen); e.Gescheitert())
-      g_.O.HinweisDialog(
+  if (const auto pfad = o_.DateiZumSpeichern())
+    if (const auto e = dz_.Schreiben(*pfad, zeilen); e.Gescheitert())
+      o_.HinweisDialog(
           kTitelDatei,
           "Die Zwischenstände wurden nicht gespeichert.\r" + Textdatei::SchreibfehlerText(*pfad, e),
           "weiter");
@@ -151,7 +152,7 @@ void ZwSpeicher::DatenZWSpClick() {
 }
 
 void ZwSpeicher::DatenZWEinlClick() {
-  const auto datei = ProtokollEinlesen(g_.O, g_.DZ, kTitelDatei, kNichtsEingelesen,
+  const auto datei = ProtokollEinlesen(o_, dz_, kTitelDatei, kNichtsEingelesen,
                                        "Es wurden neue Zwischenstände eingelesen.", ZwDatei::kMinZeilen);
   if (!datei) return;
   const std::string& pfad = datei->Pfad;
@@ -160,18 +161,18 @@ void ZwSpeicher::DatenZWEinlClick() {
   // Everything is read before the store changes.
   std::vector<TZwWert> neu = ZwDatei::Bloecke(zeilen);
   if (!liste_.empty() &&
-      g_.O.FrageDialog(
+      o_.FrageDialog(
           kTitelDatei,
           "Einlesen eines alten Protokolls von Zwischenständen:\rSollen die bisherigen Zwischenstände "
           "gelöscht werden?")) {
     while (!liste_.empty()) DatenLoeClick();
     StartdatenNeu();
   }
-  g_.O.HinweisDialog(kTitelDatei,
-                     "Es werden neue Zwischenstände eingelesen.\rUrsprungsdatei ist " + pfad +
-                         "\rDie Datei umfasst " + anzahl + " Zeilen.\rInformationszeilen:\r" +
-                         Textdatei::Gekuerzt(zeilen[0]) + "\r" + Textdatei::Gekuerzt(zeilen[2]),
-                     "weiter");
+  o_.HinweisDialog(kTitelDatei,
+                   "Es werden neue Zwischenstände eingelesen.\rUrsprungsdatei ist " + pfad +
+                       "\rDie Datei umfasst " + anzahl + " Zeilen.\rInformationszeilen:\r" +
+                       Textdatei::Gekuerzt(zeilen[0]) + "\r" + Textdatei::Gekuerzt(zeilen[2]),
+                   "weiter");
   for (TZwWert& w : neu) Anhaengen(std::move(w));
   Zeige(std::prev(liste_.end()));
   AnzZWAnz();

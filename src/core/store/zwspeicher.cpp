@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "gitterlupe.h"
+#include "oberflaeche/auffrischung.h"
+#include "oberflaeche/oberflaeche.h"
 
 namespace {
 constexpr const char* kTitelZw = "Zwischenwerte";
@@ -23,27 +24,13 @@ std::string ZeilenText(const Brett& b, int z) {
 }
 }  // namespace
 
-void ZwSpeicher::Registriere() {
-  auto& b = g_.Befehle;
-  b["DatenSp"] = [this] { DatenSpClick(); };
-  b["DatenRe"] = [this] { DatenReClick(); };
-  b["DatenLoe"] = [this] { DatenLoeClick(); };
-  b["DatenZWSp"] = [this] { DatenZWSpClick(); };
-  b["DatenZWEinl"] = [this] { DatenZWEinlClick(); };
-  b["ZW1AnzBtn"] = [this] { ZW1AnzBtnClick(); };
-  b["RSp"] = [this] { RSpClick(); };
-  b["VSp"] = [this] { VSpClick(); };
-  b["ZWLBtn"] = [this] { ZWLBtnClick(); };
-  b["StartdatenMouseDown"] = [this] { StartdatenMouseDown(); };
-}
-
 void ZwSpeicher::DatenSpClick() {
-  std::vector<std::string>& memo = g_.E["Startdaten"].Zeilen;
+  std::vector<std::string>& memo = e_["Startdaten"].Zeilen;
   memo.clear();
-  memo.push_back(g_.E["SudKommentarEd"].Text);
+  memo.push_back(e_["SudKommentarEd"].Text);
   memo.push_back(" ");
   for (int z = 1; z <= 9; ++z) {
-    memo.push_back(ZeilenText(g_.B, z));
+    memo.push_back(ZeilenText(b_, z));
     if (z == 3 || z == 6) memo.push_back(" ");
   }
   DatenArchiv();
@@ -55,16 +42,16 @@ int ZwSpeicher::NaechsteNummer() const {
 }
 
 void ZwSpeicher::DatenArchiv() {
-  const std::vector<std::string>& memo = g_.E["Startdaten"].Zeilen;
+  const std::vector<std::string>& memo = e_["Startdaten"].Zeilen;
   TZwWert w;
-  const std::string kopf = g_.E["SudKommentarEd"].Text + " Zwischenstand " + std::to_string(NaechsteNummer());
+  const std::string kopf = e_["SudKommentarEd"].Text + " Zwischenstand " + std::to_string(NaechsteNummer());
   w.ZwWertDaten.push_back(kopf);
   for (std::size_t i = 1; i <= 12; ++i) w.ZwWertDaten.push_back(i < memo.size() ? memo[i] : std::string());
   TSudStat& st = w.ZwWertStatus;
-  st.Setzungen = g_.B.Setzungen;
-  st.ClZiffer = g_.B.ClZiffer;
-  st.Schritt = g_.B.Schritt;
-  st.Optionen = g_.B.Opt;
+  st.Setzungen = b_.Setzungen;
+  st.ClZiffer = b_.ClZiffer;
+  st.Schritt = b_.Schritt;
+  st.Optionen = b_.Opt;
   st.InfoText = kopf;
   Anhaengen(std::move(w));
 }
@@ -77,17 +64,17 @@ void ZwSpeicher::Anhaengen(TZwWert w) {
 
 void ZwSpeicher::Zeige(std::list<TZwWert>::iterator it) {
   rueck_ = it;
-  g_.E["Startdaten"].Zeilen = it->ZwWertDaten;
+  e_["Startdaten"].Zeilen = it->ZwWertDaten;
 }
 
 void ZwSpeicher::DatenReClick() {
   if (liste_.empty()) {
-    g_.O.HinweisDialog(kTitelZw, "Es sind noch keine Zwischenwerte vorhanden.", "weiter");
+    o_.HinweisDialog(kTitelZw, "Es sind noch keine Zwischenwerte vorhanden.", "weiter");
     return;
   }
   const TSudStat& st = rueck_->ZwWertStatus;
-  g_.E["SudKommentarEd"].Text = st.InfoText;
-  Brett& b = g_.B;
+  e_["SudKommentarEd"].Text = st.InfoText;
+  Brett& b = b_;
   b.Setzungen = st.Setzungen;
   b.ClZiffer = st.ClZiffer;
   b.Schritt = st.Schritt;
@@ -95,8 +82,8 @@ void ZwSpeicher::DatenReClick() {
   b.Takt = 0;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) b.Takt = std::max(b.Takt, b.Schritt[z][s]);
-  g_.AnzOptBer();
-  g_.ZeichneGanzNeu();
+  r_.AnzOptBer();
+  r_.ZeichneGanzNeu();
   AnzZWAnz();
 }
 
@@ -105,7 +92,7 @@ void ZwSpeicher::VSpClick() {
   if (std::next(rueck_) != liste_.end())
     Zeige(std::next(rueck_));
   else
-    g_.O.HinweisDialog(kTitelSpeicher, "Es sind keine folgenden Zwischenwerte verfügbar.", "weiter");
+    o_.HinweisDialog(kTitelSpeicher, "Es sind keine folgenden Zwischenwerte verfügbar.", "weiter");
   AnzZWAnz();
 }
 
@@ -114,13 +101,13 @@ void ZwSpeicher::RSpClick() {
   if (rueck_ != liste_.begin())
     Zeige(std::prev(rueck_));
   else
-    g_.O.HinweisDialog(kTitelSpeicher, "Es sind keine vorangehenden Zwischenwerte verfügbar.", "weiter");
+    o_.HinweisDialog(kTitelSpeicher, "Es sind keine vorangehenden Zwischenwerte verfügbar.", "weiter");
   AnzZWAnz();
 }
 
 void ZwSpeicher::ZW1AnzBtnClick() {
   if (liste_.empty()) {
-    g_.O.HinweisDialog(kTitelSpeicher, kKeineZw, "weiter");
+    o_.HinweisDialog(kTitelSpeicher, kKeineZw, "weiter");
     return;
   }
   Zeige(liste_.begin());
@@ -129,7 +116,7 @@ void ZwSpeicher::ZW1AnzBtnClick() {
 
 void ZwSpeicher::ZWLBtnClick() {
   if (liste_.empty()) {
-    g_.O.HinweisDialog(kTitelSpeicher, kKeineZw, "weiter");
+    o_.HinweisDialog(kTitelSpeicher, kKeineZw, "weiter");
     return;
   }
   Zeige(std::prev(liste_.end()));
@@ -139,7 +126,7 @@ void ZwSpeicher::ZWLBtnClick() {
 void ZwSpeicher::DatenLoeClick() {
   // Like its neighbours "|<<" and ">>|", the button says why it cannot act.
   if (liste_.empty()) {
-    g_.O.HinweisDialog(kTitelSpeicher, kKeineZw, "weiter");
+    o_.HinweisDialog(kTitelSpeicher, kKeineZw, "weiter");
     return;
   }
   const auto weg = rueck_;
@@ -166,18 +153,18 @@ void ZwSpeicher::AnzZWAnz() {
     else
       text = std::to_string(n) + " Zwischenwerte";
   }
-  g_.E["Label15"].Caption = text;
+  e_["Label15"].Caption = text;
 }
 
 void ZwSpeicher::StartdatenNeu() {
   const std::string leer = "000 000 000";
-  g_.E["Startdaten"].Zeilen = {"Startwert", "", leer, leer, leer, "", leer, leer, leer, "", leer, leer, leer};
+  e_["Startdaten"].Zeilen = {"Startwert", "", leer, leer, leer, "", leer, leer, leer, "", leer, leer, leer};
 }
 
 void ZwSpeicher::StartdatenMouseDown() {
-  g_.F.EingabeInSpeicher = true;
+  f_.EingabeInSpeicher = true;
   // Editable at once, so that the very first key already reaches the memo.
-  g_.E["Startdaten"].ReadOnly = false;
+  e_["Startdaten"].ReadOnly = false;
 }
 
 void ZwSpeicher::Leeren() {

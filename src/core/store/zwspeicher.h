@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "board/bedienung.h"
+#include "board/brett.h"
+#include "board/schalter.h"
 #include "store/sudstat.h"
 
-class Gitterlupe;
+class Auffrischung;
+class Dateizugriff;
+class Oberflaeche;
 
 // One intermediate state: the 13 lines the memo shows for it, its number and the board.
 struct TZwWert {
@@ -18,9 +23,8 @@ struct TZwWert {
 
 class ZwSpeicher {
  public:
-  explicit ZwSpeicher(Gitterlupe& g) : g_(g) {}
-  // Enters the commands behind this subsystem's buttons into the core's command table.
-  void Registriere();
+  ZwSpeicher(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Dateizugriff& dz)
+      : b_(b), f_(f), e_(e), o_(o), r_(r), dz_(dz) {}
 
   // Stores the current board as a new intermediate state and shows it in the memo ("-->").
   void DatenSpClick();
@@ -55,7 +59,12 @@ class ZwSpeicher {
   int NaechsteNummer() const;
   void Zeige(std::list<TZwWert>::iterator it);
 
-  Gitterlupe& g_;
+  Brett& b_;
+  Schalter& f_;
+  Bedienung& e_;
+  Oberflaeche& o_;
+  Auffrischung& r_;
+  Dateizugriff& dz_;
   // std::list is the doubly linked chain: first and last entry are its ends, and an iterator to
   // the shown entry stays valid while others are appended or deleted.
   std::list<TZwWert> liste_;

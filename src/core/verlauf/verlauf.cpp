@@ -1,6 +1,7 @@
 #include "verlauf/verlauf.h"
 
-#include "gitterlupe.h"
+#include "oberflaeche/auffrischung.h"
+#include "oberflaeche/oberflaeche.h"
 
 namespace {
 // Cell (z, s) at index (z - 1) * 9 + (s - 1), as the one-line format counts them.
@@ -48,7 +49,7 @@ bool Verlauf::Wechsle(std::deque<Brettstand>& von, std::deque<Brettstand>& nach)
 }
 
 Brettstand Verlauf::Aufnehmen() const {
-  const Brett& b = g_.B;
+  const Brett& b = b_;
   Brettstand st;
   JedeZelle([&](std::size_t z, std::size_t s, std::size_t i) {
     st.Ziffer[i] = uint8_t(b.Setzungen[z][s]);
@@ -61,14 +62,14 @@ Brettstand Verlauf::Aufnehmen() const {
   st.Takt = b.Takt;
   st.Aktive_Zeile = uint8_t(b.Aktive_Zeile);
   st.Aktive_Spalte = uint8_t(b.Aktive_Spalte);
-  st.EingabeStartwerte = g_.F.EingabeStartwerte;
-  st.NeuBeschriftet = g_.E["NeuBt"].Caption == "Neu";
-  st.Kommentar = g_.E["SudKommentarEd"].Text;
+  st.EingabeStartwerte = f_.EingabeStartwerte;
+  st.NeuBeschriftet = e_["NeuBt"].Caption == "Neu";
+  st.Kommentar = e_["SudKommentarEd"].Text;
   return st;
 }
 
 void Verlauf::Herstellen(const Brettstand& st) {
-  Brett& b = g_.B;
+  Brett& b = b_;
   JedeZelle([&](std::size_t z, std::size_t s, std::size_t i) {
     b.Setzungen[z][s] = st.Ziffer[i];
     b.SetzungenStart[z][s] = st.Start[i];
@@ -80,10 +81,10 @@ void Verlauf::Herstellen(const Brettstand& st) {
   b.Takt = st.Takt;
   b.Aktive_Zeile = st.Aktive_Zeile;
   b.Aktive_Spalte = st.Aktive_Spalte;
-  g_.F.EingabeStartwerte = st.EingabeStartwerte;
-  g_.E["NeuBt"].Caption = st.NeuBeschriftet ? "Neu" : "Ende Eingabe Startwerte";
-  g_.E["SudKommentarEd"].Text = st.Kommentar;
-  g_.AnzOptBer();
-  g_.ZeichneGanzNeu();
-  g_.O.ZustandGeaendert();
+  f_.EingabeStartwerte = st.EingabeStartwerte;
+  e_["NeuBt"].Caption = st.NeuBeschriftet ? "Neu" : "Ende Eingabe Startwerte";
+  e_["SudKommentarEd"].Text = st.Kommentar;
+  r_.AnzOptBer();
+  r_.ZeichneGanzNeu();
+  o_.ZustandGeaendert();
 }

@@ -9,7 +9,12 @@
 #include <deque>
 #include <string>
 
-class Gitterlupe;
+#include "board/bedienung.h"
+#include "board/brett.h"
+#include "board/schalter.h"
+
+class Auffrischung;
+class Oberflaeche;
 
 // One board as undo restores it: digits, colours, step numbers, candidates, start values, the
 // active cell, whether start values are being entered, and the comment line that names the
@@ -33,7 +38,8 @@ class Verlauf {
  public:
   static constexpr std::size_t kGrenze = 500;
 
-  explicit Verlauf(Gitterlupe& g) : g_(g) {}
+  Verlauf(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r)
+      : b_(b), f_(f), e_(e), o_(o), r_(r) {}
 
   // Held while a command runs: when the outermost one ends and the board differs from the board
   // at its start, that board becomes the newest undo step and the redo steps are dropped.
@@ -64,7 +70,11 @@ class Verlauf {
   // Takes the newest state of one list back onto the board, the board going onto the other.
   bool Wechsle(std::deque<Brettstand>& von, std::deque<Brettstand>& nach);
 
-  Gitterlupe& g_;
+  Brett& b_;
+  Schalter& f_;
+  Bedienung& e_;
+  Oberflaeche& o_;
+  Auffrischung& r_;
   std::deque<Brettstand> zurueck_, vor_;
   Brettstand vorher_;
   int tiefe_ = 0;

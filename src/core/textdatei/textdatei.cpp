@@ -1,4 +1,4 @@
-#include "files/textdatei.h"
+#include "textdatei/textdatei.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

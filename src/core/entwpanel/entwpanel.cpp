@@ -1,13 +1,18 @@
 // The developer panel: note pad file, full redraw, record count of the store.
 
-#include "board/entwpanel.h"
+#include "entwpanel/entwpanel.h"
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include "files/textdatei.h"
-#include "gitterlupe.h"
+#include "board/bedienung.h"
+#include "board/schalter.h"
+#include "oberflaeche/auffrischung.h"
+#include "oberflaeche/oberflaeche.h"
+#include "store/zwspeicher.h"
+#include "textdatei/dateizugriff.h"
+#include "textdatei/textdatei.h"
 
 namespace {
 
@@ -20,51 +25,42 @@ std::string VollerName() {
 
 }  // namespace
 
-void EntwPanelBefehle::Registriere() {
-  g_.Befehle["Test"] = [this] { TestClick(); };
-  g_.Befehle["ZZBtn"] = [this] { ZZBtnClick(); };
-  g_.Befehle["ZwWBtn"] = [this] { ZwWBtnClick(); };
-  g_.Befehle["EntwMLesBtn"] = [this] { EntwMLesBtnClick(); };
-  g_.Befehle["EntwMSpBtn"] = [this] { EntwMSpBtnClick(); };
-}
-
 void EntwPanelBefehle::MemoLaden() {
   Lesen(false);
 }
 
 void EntwPanelBefehle::MemoSpeichern() {
-  if (g_.F.WebVersion) return;
-  if (const auto e = g_.DZ.Schreiben(kMemoDatei, g_.E["EntwMemo"].Zeilen); e.Gescheitert())
-    g_.O.Meldung(Textdatei::SchreibfehlerText(VollerName(), e));
+  if (f_.WebVersion) return;
+  if (const auto e = dz_.Schreiben(kMemoDatei, e_["EntwMemo"].Zeilen); e.Gescheitert())
+    o_.Meldung(Textdatei::SchreibfehlerText(VollerName(), e));
 }
 
 void EntwPanelBefehle::Lesen(bool fehlendMelden) {
-  if (g_.F.WebVersion) return;
+  if (f_.WebVersion) return;
   std::error_code fehler;
   const bool da = std::filesystem::exists(kMemoDatei, fehler);
   if (!da && !fehler) {
     if (fehlendMelden)
-      g_.O.Meldung("Die Datei " + VollerName() + "\rgibt es nicht.\rDas Memo behält seinen Text.");
+      o_.Meldung("Die Datei " + VollerName() + "\rgibt es nicht.\rDas Memo behält seinen Text.");
     return;
   }
-  auto zeilen = g_.DZ.Lesen(kMemoDatei);
+  auto zeilen = dz_.Lesen(kMemoDatei);
   if (!zeilen) {
-    g_.O.Meldung("Die Datei " + VollerName() +
-                 "\rkonnte nicht gelesen werden.\rDas Memo behält seinen Text.");
+    o_.Meldung("Die Datei " + VollerName() + "\rkonnte nicht gelesen werden.\rDas Memo behält seinen Text.");
     return;
   }
-  g_.E["EntwMemo"].Zeilen = std::move(*zeilen);
+  e_["EntwMemo"].Zeilen = std::move(*zeilen);
 }
 
 // Room for the developer's experiments; it deliberately leaves the puzzle alone.
 void EntwPanelBefehle::TestClick() {}
 
 void EntwPanelBefehle::ZZBtnClick() {
-  g_.ZeichneGanzNeu();
+  r_.ZeichneGanzNeu();
 }
 
 void EntwPanelBefehle::ZwWBtnClick() {
-  g_.O.Meldung("Anzahl der Zwischenwertrecords " + std::to_string(g_.ZW.AnzZW()));
+  o_.Meldung("Anzahl der Zwischenwertrecords " + std::to_string(zw_.AnzZW()));
 }
 
 void EntwPanelBefehle::EntwMLesBtnClick() {

@@ -3,13 +3,18 @@
 // the current directory, a full redraw and the record count of the intermediate-state store. The
 // record count of the solution variants belongs to the solver, which owns that list.
 
-class Gitterlupe;
+class Auffrischung;
+class Bedienung;
+class Dateizugriff;
+class Oberflaeche;
+class ZwSpeicher;
+struct Schalter;
 
 class EntwPanelBefehle {
  public:
-  explicit EntwPanelBefehle(Gitterlupe& g) : g_(g) {}
-  // Enters the commands behind this subsystem's buttons into the core's command table.
-  void Registriere();
+  EntwPanelBefehle(Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Dateizugriff& dz,
+                   ZwSpeicher& zw)
+      : f_(f), e_(e), o_(o), r_(r), dz_(dz), zw_(zw) {}
 
   // The memo file, read at the first activation and written at closing, both only without
   // WebVersion. A file that does not exist yet is no error at start-up: the memo keeps its text.
@@ -27,5 +32,10 @@ class EntwPanelBefehle {
  private:
   // Replaces the memo's lines by the file's; a missing file is reported only when asked for.
   void Lesen(bool fehlendMelden);
-  Gitterlupe& g_;
+  Schalter& f_;
+  Bedienung& e_;
+  Oberflaeche& o_;
+  Auffrischung& r_;
+  Dateizugriff& dz_;
+  ZwSpeicher& zw_;
 };

@@ -1,4 +1,4 @@
-#include "files/einzeilig.h"
+#include "textdatei/einzeilig.h"
 
 namespace Einzeilig {
 namespace {

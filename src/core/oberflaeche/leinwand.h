@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "farbe.h"
+#include "oberflaeche/farbe.h"
 
 class Leinwand {
  public:

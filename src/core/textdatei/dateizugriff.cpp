@@ -1,10 +1,10 @@
-#include "files/dateizugriff.h"
+#include "textdatei/dateizugriff.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "oberflaeche.h"
+#include "oberflaeche/oberflaeche.h"
 
 bool Dateizugriff::Stand::operator==(const Stand& b) const {
   return geraet == b.geraet && inode == b.inode && groesse == b.groesse &&

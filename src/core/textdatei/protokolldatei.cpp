@@ -1,7 +1,7 @@
-#include "files/protokolldatei.h"
+#include "textdatei/protokolldatei.h"
 
-#include "files/dateizugriff.h"
-#include "oberflaeche.h"
+#include "oberflaeche/oberflaeche.h"
+#include "textdatei/dateizugriff.h"
 
 std::optional<EingeleseneDatei> ProtokollEinlesen(Oberflaeche& o, Dateizugriff& d, const std::string& titel,
                                                   const std::string& nichtsEingelesen,

@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-class Gitterlupe;
-
 enum class Kuerzel {
   NeuesRaetsel,
   Einfuegen,
@@ -74,8 +72,3 @@ std::optional<Kuerzel> KuerzelFuer(std::string_view tasten);
 // The grid's letter key that an arrow or deletion key stands for ("Left" is "a", "Del" and
 // "Backspace" are "l"), or nothing.
 std::optional<char> BrettTaste(std::string_view tasten);
-
-// An arrow or deletion key, taking the path of its letter key through FormKeyPress; with no
-// active cell an arrow makes the top left cell active instead. False when the key is none of
-// these or belongs to the focused control.
-bool Sondertaste(Gitterlupe& g, std::string_view tasten, const std::string& fokus);

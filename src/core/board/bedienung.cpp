@@ -1,6 +1,6 @@
 // The design values of the window's controls: captions, texts, ticks and visibility at start.
 
-#include "bedienung.h"
+#include "board/bedienung.h"
 
 namespace {
 struct Beschriftung {

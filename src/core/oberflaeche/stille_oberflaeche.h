@@ -2,8 +2,8 @@
 // A window system that shows nothing and answers every question with "Nein": for the batch tool
 // and for runs that only compute.
 
-#include "leinwand.h"
-#include "oberflaeche.h"
+#include "oberflaeche/leinwand.h"
+#include "oberflaeche/oberflaeche.h"
 
 class StilleLeinwand : public Leinwand {
  public:

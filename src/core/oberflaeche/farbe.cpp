@@ -1,4 +1,4 @@
-#include "farbe.h"
+#include "oberflaeche/farbe.h"
 
 #include <array>
 

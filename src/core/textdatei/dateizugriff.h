@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/textdatei.h"
+#include "textdatei/textdatei.h"
 
 class Oberflaeche;
 

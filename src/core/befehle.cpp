@@ -1,0 +1,73 @@
+// The command table: every button, key and click of the window by the name of its control or
+// event, and the key filters of the edits that take only some characters.
+
+#include <string>
+
+#include "gitterlupe.h"
+
+void Gitterlupe::RegistriereBefehle() {
+  Befehle["NeuBt"] = [this] { EG.NeuBtClick(); };
+  Befehle["EndeBtn"] = [this] { EndeClick(); };
+  Befehle["SetzungenAlsStartwBtn"] = [this] { EG.SetzungenAlsStartwBtnClick(); };
+  Befehle["ZurueckStartwBtn"] = [this] { EG.ZurueckStartwBtnClick(); };
+  Befehle["AktZelleL"] = [this] { EG.AktZelleLClick(); };
+  Befehle["NeuZeichnenBtn"] = [this] { A.ZeichneGanzNeu(); };
+  Befehle["NaechsterSchritt"] = [this] { NS.NaechsterSchrittClick(); };
+  Befehle["FehlerZeigen"] = [this] { FA.FehlerZeigenClick(); };
+
+  Befehle["pruefe"] = [this] { P.pruefeClick(); };
+  Befehle["PRFortsetzung"] = [this] { P.PRFortsetzungClick(); };
+  Befehle["WEinsetzenBt"] = [this] { P.WEinsetzenBtClick(); };
+  Befehle["SchwGr1Btn"] = [this] { P.SchwGr1BtnClick(); };
+  Befehle["SchwGr2Btn"] = [this] { P.SchwGr2BtnClick(); };
+  Befehle["SchwGr3Btn"] = [this] { P.SchwGr3BtnClick(); };
+  Befehle["SchwGr4Btn"] = [this] { P.SchwGr4BtnClick(); };
+  Befehle["SchwGr6Btn"] = [this] { P.AllePRClick(); };
+  Befehle["KonsequenzBtn"] = [this] { P.KonsequenzBtnClick(); };
+
+  Befehle["LoesungBer"] = [this] { L.LoesungBerClick(); };
+  Befehle["Erster"] = [this] { L.ErsterClick(); };
+  Befehle["StartLoes"] = [this] { L.StartLoesClick(); };
+  Befehle["VorigeLoes"] = [this] { L.VorigeLoesClick(); };
+  Befehle["NaechsteLoes"] = [this] { L.NaechsteLoesClick(); };
+  Befehle["Letzter"] = [this] { L.LetzterClick(); };
+  Befehle["PrAufGl"] = [this] { L.PrAufGlClick(); };
+  Befehle["LoesUeberprBtn"] = [this] { L.LoesUeberprBtnClick(); };
+  Befehle["LoesKommBerAnzBtn"] = [this] { L.LoesKommBerAnzBtnClick(); };
+  Befehle["LoesKommBer"] = [this] { L.LoesKommBerClick(); };
+  Befehle["LoesKommBerPanelWegBtn"] = [this] { L.LoesKommBerPanelWegBtnClick(); };
+  Befehle["LoesBtn"] = [this] { L.LoesBtnClick(); };
+
+  Befehle["LoesSpBtn"] = [this] { LD.LoesSpBtnClick(); };
+  Befehle["LoesEinlBtn"] = [this] { LD.LoesEinlBtnClick(); };
+
+  Befehle["DatenSp"] = [this] { ZW.DatenSpClick(); };
+  Befehle["DatenRe"] = [this] { ZW.DatenReClick(); };
+  Befehle["DatenLoe"] = [this] { ZW.DatenLoeClick(); };
+  Befehle["DatenZWSp"] = [this] { ZW.DatenZWSpClick(); };
+  Befehle["DatenZWEinl"] = [this] { ZW.DatenZWEinlClick(); };
+  Befehle["ZW1AnzBtn"] = [this] { ZW.ZW1AnzBtnClick(); };
+  Befehle["RSp"] = [this] { ZW.RSpClick(); };
+  Befehle["VSp"] = [this] { ZW.VSpClick(); };
+  Befehle["ZWLBtn"] = [this] { ZW.ZWLBtnClick(); };
+  Befehle["StartdatenMouseDown"] = [this] { ZW.StartdatenMouseDown(); };
+
+  Befehle["OeffnenBt"] = [this] { D.OeffnenBtClick(); };
+  Befehle["SpeichernBt"] = [this] { D.SpeichernBtClick(); };
+  Befehle["Bildsp"] = [this] { D.BildspClick(); };
+  Befehle["DatMenSp"] = [this] { D.DatMenSpClick(); };
+
+  Befehle["SpiegelnHDBtn"] = [this] { T.SpiegelnHDBtnClick(); };
+  Befehle["SpiegelnNDBtn"] = [this] { T.SpiegelnNDBtnClick(); };
+  Befehle["VertauscheBtn"] = [this] { T.VertauscheBtnClick(); };
+  Befehle["ZyklusEdKeyUp"] = [this] { T.ZyklusEdKeyUp(); };
+  Befehle["ZifPermutBtn"] = [this] { T.ZifPermutBtnClick(); };
+  Tastenfilter["ZyklusEd"] = [this](std::string& key) { return T.ZyklusEdKeyPress(key); };
+  Tastenfilter["ZifPermutEd"] = [this](std::string& key) { return T.ZifPermutEdKeyPress(key); };
+
+  Befehle["Test"] = [this] { EP.TestClick(); };
+  Befehle["ZZBtn"] = [this] { EP.ZZBtnClick(); };
+  Befehle["ZwWBtn"] = [this] { EP.ZwWBtnClick(); };
+  Befehle["EntwMLesBtn"] = [this] { EP.EntwMLesBtnClick(); };
+  Befehle["EntwMSpBtn"] = [this] { EP.EntwMSpBtnClick(); };
+}

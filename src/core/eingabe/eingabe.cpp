@@ -1,0 +1,163 @@
+// Digit entry, the keys of the grid and the deletion of cells.
+
+#include "eingabe/eingabe.h"
+
+#include <string>
+
+#include "board/optionen.h"
+#include "board/tastenweg.h"
+#include "checks/pruefungen.h"
+#include "eingabe/tasten.h"
+#include "oberflaeche/oberflaeche.h"
+#include "store/zwspeicher.h"
+#include "verlauf/verlauf.h"
+
+void Gittereingabe::SImageMouseDown(int x, int y) {
+  f_.EingabeInSpeicher = false;
+  // Integer division truncates toward zero, so the margins left of and above the grid belong
+  // to column and row 1.
+  const int s = (x - g_.SUF1) / g_.SUFA + 1;
+  const int z = (y - g_.SUF1) / g_.SUFA + 1;
+  const bool hatAktive = b_.Aktive_Zeile != 0 && b_.Aktive_Spalte != 0;
+  if (hatAktive) a_.SetzeAktiv(b_.Aktive_Zeile, b_.Aktive_Spalte, false);
+  if (z >= 1 && z <= 9 && s >= 1 && s <= 9) a_.SetzeAktiv(z, s, true);
+  o_.BildGeaendert();
+}
+
+void Gittereingabe::SImageDblClick() {
+  const Verlauf::Aenderung aenderung(v_);
+  EingabeLoeschen();
+}
+
+void Gittereingabe::AktZelleLClick() {
+  EingabeLoeschen();
+}
+
+bool Gittereingabe::FormKeyPress(const std::string& key, const std::string& fokus) {
+  const Verlauf::Aenderung aenderung(v_);
+  const TastenZiel ziel = Tastenweg(Taste{key}, fokus, f_.EingabeInSpeicher);
+  if (ziel == TastenZiel::Steuer) return false;
+  if (ziel == TastenZiel::Speicher) {
+    e_["Startdaten"].ReadOnly = false;
+    return false;
+  }
+  e_["Startdaten"].ReadOnly = true;
+  ZifferEingabe(key, f_.EingabeStartwerte ? Farben::Schwarz : Farben::Kastanie);
+  if (e_["AutoSp"].Checked) zw_.DatenSpClick();
+  return true;
+}
+
+namespace {
+std::string Abgelehnt(const std::string& ch, int z, int s) {
+  return "Die Eingabe " + ch + " ist in der aktiven Zelle (" + std::to_string(z) + "," + std::to_string(s) +
+         ") nicht möglich";
+}
+}  // namespace
+
+void Gittereingabe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
+  const int z = b_.Aktive_Zeile, s = b_.Aktive_Spalte;
+  const bool aktiv = z >= 1 && z <= 9 && s >= 1 && s <= 9;
+  const char c = ch.size() == 1 ? ch[0] : '\0';
+  if (c >= '1' && c <= '9') {
+    if (aktiv) {
+      const int d = c - '0';
+      const bool ersetzt = b_.Setzungen[z][s] != 0;
+      b_.Takt += 1;
+      b_.Setzungen[z][s] = d;
+      b_.Schritt[z][s] = b_.Takt;
+      b_.Opt[z][s] = 0;
+      const bool richtig = !e_["EUeberPr"].Checked || EingabeUberpruefung(b_);
+      if (richtig) {
+        b_.ClZiffer[z][s] = ClZ;
+        a_.ZeichnegrZiffer(z, s, d, ClZ);
+        // The pass builds on the candidates as they are; the replaced digit's eliminations
+        // must not stay behind, so they are recomputed from the digits as after a deletion.
+        if (ersetzt) OptionenNeu(b_);
+        PruefungNachEingabe();
+      } else {
+        b_.Setzungen[z][s] = 0;
+        o_.Meldung(Abgelehnt(ch, z, s));
+      }
+    }
+  } else if (c == 'a') {
+    if (aktiv && s >= 2) {
+      a_.SetzeAktiv(z, s, false);
+      a_.SetzeAktiv(z, s - 1, true);
+    }
+  } else if (c == 'd' || c == 's') {
+    if (aktiv && s <= 8) {
+      a_.SetzeAktiv(z, s, false);
+      a_.SetzeAktiv(z, s + 1, true);
+    }
+  } else if (c == 'w') {
+    if (aktiv && z >= 2) {
+      a_.SetzeAktiv(z, s, false);
+      a_.SetzeAktiv(z - 1, s, true);
+    }
+  } else if (c == 'y') {
+    if (aktiv && z <= 8) {
+      a_.SetzeAktiv(z, s, false);
+      a_.SetzeAktiv(z + 1, s, true);
+    }
+  } else if (c == 'l') {
+    EingabeLoeschen();
+  } else {
+    o_.Meldung(Abgelehnt(ch, z, s));
+  }
+  AnzOptBer(b_, e_);
+  a_.ZeichneGanzNeu();
+}
+
+void Gittereingabe::PruefungNachEingabe() {
+  p_.Pruefdurchlauf();
+  if (f_.Neuzeichnen) a_.Neuschreibung();
+  if (f_.EingabeStartwerte) {
+    b_.SetzungenStart = b_.Setzungen;
+    b_.OptStart = b_.Opt;
+  }
+}
+
+void Gittereingabe::EingabeLoeschen() {
+  const int z = b_.Aktive_Zeile, s = b_.Aktive_Spalte;
+  if (z >= 1 && z <= 9 && s >= 1 && s <= 9) {
+    LoeschFeld(z, s);
+    if (e_["QuadLoeschCB"].Checked) {
+      const int z2 = 10 - z, s2 = 10 - s;
+      if (s2 != s) LoeschFeld(z, s2);
+      if (z2 != z) LoeschFeld(z2, s);
+      if (z2 != z && s2 != s) LoeschFeld(z2, s2);
+    }
+  }
+  p_.pruefeClick();
+  a_.SetzeAktiv(z, s, true);
+  o_.BildGeaendert();
+}
+
+void Gittereingabe::LoeschFeld(int z, int s) {
+  b_.Setzungen[z][s] = 0;
+  b_.ClZiffer[z][s] = Farben::Weiss;
+  if (b_.Schritt[z][s] > 0) {
+    const int e = b_.Schritt[z][s];
+    b_.Schritt[z][s] = 0;
+    b_.Takt -= 1;
+    for (int i = 1; i <= 9; ++i)
+      for (int k = 1; k <= 9; ++k)
+        if (b_.Schritt[i][k] > e) b_.Schritt[i][k] -= 1;
+  }
+  a_.ZeichneGanzNeu();
+}
+
+bool Gittereingabe::Sondertaste(std::string_view tasten, const std::string& fokus) {
+  const auto buchstabe = BrettTaste(tasten);
+  if (!buchstabe) return false;
+  const bool pfeil = *buchstabe != 'l';
+  const bool ohneAktive = b_.Aktive_Zeile == 0 || b_.Aktive_Spalte == 0;
+  // Without an active cell a moving key changes nothing but still takes its whole path (the
+  // automatic snapshot included); only then is the first cell made active.
+  if (!FormKeyPress(std::string(1, *buchstabe), fokus)) return false;
+  if (pfeil && ohneAktive) {
+    a_.SetzeAktiv(1, 1, true);
+    o_.BildGeaendert();
+  }
+  return true;
+}

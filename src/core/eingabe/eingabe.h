@@ -1,0 +1,71 @@
+#pragma once
+// Digit entry and deletion on the grid, the keys that reach it, the reset to a new puzzle and the
+// start values. An entry runs the ticked checks, may snapshot into the store and records one undo
+// step, so it sits above the checks, the store and the history.
+
+#include <string>
+#include <string_view>
+
+#include "board/bedienung.h"
+#include "board/brett.h"
+#include "board/schalter.h"
+#include "checks/zifferneingabe.h"
+#include "display/anzeige.h"
+#include "display/geometrie.h"
+#include "textdatei/einzeilig.h"
+
+class Loeser;
+class Oberflaeche;
+class Pruefungen;
+class Verlauf;
+class ZwSpeicher;
+
+class Gittereingabe final : public Zifferneingabe {
+ public:
+  Gittereingabe(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, const Geometrie& g, Anzeige& a,
+                Pruefungen& p, ZwSpeicher& zw, Verlauf& v, Loeser& l)
+      : b_(b), f_(f), e_(e), o_(o), g_(g), a_(a), p_(p), zw_(zw), v_(v), l_(l) {}
+  Gittereingabe(const Gittereingabe&) = delete;
+  Gittereingabe& operator=(const Gittereingabe&) = delete;
+
+  void SImageMouseDown(int x, int y);
+  void SImageDblClick();
+  void AktZelleLClick();
+  // A typed character; fokus names the focused control. True when the grid took the key,
+  // false when it belongs to the focused control.
+  bool FormKeyPress(const std::string& key, const std::string& fokus);
+  // An arrow or deletion key, taking the path of its letter key through FormKeyPress; with no
+  // active cell an arrow makes the top left cell active instead. False when the key is none of
+  // these or belongs to the focused control.
+  bool Sondertaste(std::string_view tasten, const std::string& fokus);
+  void ZifferEingabe(const std::string& ch, Farbe ClZ) override;
+  // What follows an accepted entry on the board: the pass of the ticked checks, the redraw of the
+  // empty cells, and in start-value entry the copy to the start values.
+  void PruefungNachEingabe();
+  void EingabeLoeschen();
+  void LoeschFeld(int z, int s);
+
+  // The reset to a new puzzle and the start values.
+  void SudokuNeu();
+  void NeuBtClick();
+  void SetzungenAlsStartwBtnClick();
+  void ZurueckStartwBtnClick();
+  // Enters the digits 1..9 of ziffern as black values into their empty cells at once, with the
+  // board exactly as entering them one after the other (each made the active cell and typed)
+  // would leave it. That is known in advance when no digit repeats in a unit, so the input check
+  // refuses none, and the pass after each entry is the eliminations alone, whose strikes do not
+  // depend on the order. Otherwise, or when a cell is filled, it changes nothing and returns false.
+  bool WerteAlsMenge(const Einzeilig::Ziffern& ziffern);
+
+ private:
+  Brett& b_;
+  Schalter& f_;
+  Bedienung& e_;
+  Oberflaeche& o_;
+  const Geometrie& g_;
+  Anzeige& a_;
+  Pruefungen& p_;
+  ZwSpeicher& zw_;
+  Verlauf& v_;
+  Loeser& l_;
+};

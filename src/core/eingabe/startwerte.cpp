@@ -1,0 +1,122 @@
+// The reset to a new puzzle and the start values.
+
+#include "board/optionen.h"
+#include "checks/pruefungen.h"
+#include "eingabe/eingabe.h"
+#include "oberflaeche/leinwand.h"
+#include "oberflaeche/oberflaeche.h"
+#include "solver/loeser.h"
+#include "store/zwspeicher.h"
+
+void Gittereingabe::SudokuNeu() {
+  Leinwand& c = o_.Gitterbild();
+  c.PinselFarbe(Farben::Weiss);
+  c.Fuellen(1, 1, Farben::Weiss);
+  b_.Aktive_Zeile = 0;
+  b_.Aktive_Spalte = 0;
+  f_.Neuzeichnen = true;
+  for (const char* name : {"Zeilenpr", "Spaltenpr", "Quadrantenpr"}) e_[name].Checked = true;
+  for (const char* name : {"ZeilenAnzPr", "SpaltenAnzPr", "QuadrantenAnzPr", "EinsiedlerCB", "SiZeilenId",
+                           "SiSpaltenId", "SiTMZ", "SiTMSp", "SiTMQu"})
+    e_[name].Checked = false;
+  e_["EUeberPr"].Checked = true;
+  a_.ZeichneGrRahmen(Farben::Rot);
+  a_.ZeichneQuadranten(Farben::Rot);
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      b_.Setzungen[z][s] = 0;
+      b_.Schritt[z][s] = 0;
+      b_.ClZiffer[z][s] = Farben::Weiss;
+    }
+  b_.Takt = 0;
+  OptionenNeu(b_);
+  b_.ZeilenAnz = {};
+  b_.SpaltenAnz = {};
+  b_.QuadrantenAnz = {};
+  if (f_.Neuzeichnen) a_.Neuschreibung();
+  o_.BildGeaendert();
+}
+
+void Gittereingabe::NeuBtClick() {
+  Element& knopf = e_["NeuBt"];
+  if (knopf.Caption == "Neu") {
+    SudokuNeu();
+    for (int z = 1; z <= 9; ++z)
+      for (int s = 1; s <= 9; ++s) b_.ClZiffer[z][s] = Farben::Fenstertext;
+    f_.ZeigeFehler = true;
+    f_.EingabeInSpeicher = false;
+    f_.KeinOptLauf = true;
+    f_.MeldungNeu = true;
+    f_.EingabeStartwerte = true;
+    knopf.Caption = "Ende Eingabe Startwerte";
+  } else {
+    f_.EingabeStartwerte = false;
+    zw_.DatenSpClick();
+    knopf.Caption = "Neu";
+  }
+}
+
+void Gittereingabe::SetzungenAlsStartwBtnClick() {
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      b_.SetzungenStart[z][s] = b_.Setzungen[z][s];
+      if (b_.Setzungen[z][s] >= 1 && b_.Setzungen[z][s] <= 9) {
+        b_.ClZiffer[z][s] = Farben::Schwarz;
+        b_.Opt[z][s] = 0;
+        b_.OptStart[z][s] = 0;
+      } else {
+        b_.ClZiffer[z][s] = Farben::Weiss;
+        b_.OptStart[z][s] = b_.Opt[z][s];
+      }
+    }
+  l_.RatenNeu();
+  f_.EingabeStartwerte = false;
+  a_.ZeichneGanzNeu();
+}
+
+void Gittereingabe::ZurueckStartwBtnClick() {
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s)
+      if (b_.ClZiffer[z][s] != Farben::Schwarz) {
+        b_.Setzungen[z][s] = 0;
+        b_.Opt[z][s] = kAlleOptionen;
+      }
+  l_.RatenNeu();
+  p_.pruefeClick();
+  a_.ZeichneGanzNeu();
+}
+
+bool Gittereingabe::WerteAlsMenge(const Einzeilig::Ziffern& ziffern) {
+  for (int nr = 1; nr <= 14; ++nr)
+    if (e_[Pruefungen::KastenName[nr]].Checked != (nr <= 3)) return false;
+  int letzte = -1;
+  for (int i = 0; i < int(ziffern.size()); ++i) {
+    const int v = ziffern[std::size_t(i)];
+    if (v < 1 || v > 9) continue;
+    if (b_.Setzungen[i / 9 + 1][i % 9 + 1] != 0) return false;
+    letzte = i;
+  }
+  if (letzte < 0) return true;
+  const Feld9x9<int> vorher = b_.Setzungen;
+  for (int i = 0; i <= letzte; ++i) {
+    const int v = ziffern[std::size_t(i)];
+    if (v >= 1 && v <= 9) b_.Setzungen[i / 9 + 1][i % 9 + 1] = v;
+  }
+  if (b_.Doppelt()) {
+    b_.Setzungen = vorher;
+    return false;
+  }
+  for (int i = 0; i <= letzte; ++i) {
+    const int z = i / 9 + 1, s = i % 9 + 1;
+    if (b_.Setzungen[z][s] == vorher[z][s]) continue;
+    b_.Schritt[z][s] = ++b_.Takt;
+    b_.Opt[z][s] = 0;
+    b_.ClZiffer[z][s] = Farben::Schwarz;
+  }
+  if (b_.Aktive_Zeile != 0 && b_.Aktive_Spalte != 0) a_.SetzeAktiv(b_.Aktive_Zeile, b_.Aktive_Spalte, false);
+  a_.SetzeAktiv(letzte / 9 + 1, letzte % 9 + 1, true);
+  PruefungNachEingabe();
+  AnzOptBer(b_, e_);
+  a_.ZeichneGanzNeu();
+  return true;
+}
