@@ -1,7 +1,13 @@
 #include "arbeiter.h"
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "hinweise/loesungsweg.h"
 
@@ -53,85 +59,114 @@ std::string VarianteJson(const TLoes& v) {
          "\",\"Optionen\":[" + optionen + "],\"Farben\":\"" + farben + "\"}";
 }
 
-// The path is most of the output with --weg --json, so its steps are appended to one text, not
-// joined from pieces.
-void Zahl(std::string& t, int n) {
-  if (n >= 0 && n <= 9)
-    t += char('0' + n);
-  else
-    t += std::to_string(n);
-}
-
-void Feld(std::string& t, int z, int s) {
-  t += '[';
-  Zahl(t, z);
-  t += ',';
-  Zahl(t, s);
-  t += ']';
-}
-
-void ZiffernJson(std::string& t, Maske m) {
-  t += '[';
-  bool erste = true;
-  for (int n = 1; n <= 9; ++n)
-    if (m & Bit(n)) {
-      if (!erste) t += ',';
-      erste = false;
-      Zahl(t, n);
-    }
-  t += ']';
-}
-
-void SchrittJson(std::string& t, const Fund& f) {
-  t += "{\"pruefung\":";
-  Zahl(t, f.Pruefung);
-  t += ",\"stufe\":";
-  Zahl(t, f.Stufe());
-  t += ",\"felder\":[";
-  for (int i = 0; i < f.AnzZellen; ++i) {
-    if (i != 0) t += ',';
-    Feld(t, f.Zellen[std::size_t(i)].Z, f.Zellen[std::size_t(i)].S);
+// The path is most of the output with --weg --json. A step is written into a buffer long enough
+// for the longest one (every cell struck, all nine digits each: under 4 KB), with no capacity
+// check per character, and appended to the line whole.
+class Schreiber {
+ public:
+  static constexpr std::size_t kSchritt = 8192;
+  void Text(std::string_view t) {
+    std::memcpy(p_, t.data(), t.size());
+    p_ += t.size();
   }
-  t += "],\"ziffern\":";
-  ZiffernJson(t, f.Ziffern);
-  t += ",\"gestrichen\":[";
-  bool erste = true;
-  for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s)
-      if (const Maske m = f.Gestrichen[z][s]) {
-        t += erste ? "{\"feld\":" : ",{\"feld\":";
+  void Zeichen(char c) { *p_++ = c; }
+  void Zahl(int n) {
+    if (n >= 0 && n <= 9)
+      *p_++ = char('0' + n);
+    else
+      p_ = std::to_chars(p_, p_ + 12, n).ptr;
+  }
+  void Feld(int z, int s) {
+    Zeichen('[');
+    Zahl(z);
+    Zeichen(',');
+    Zahl(s);
+    Zeichen(']');
+  }
+  void Ziffern(Maske m) {
+    Zeichen('[');
+    bool erste = true;
+    for (int n = 1; n <= 9; ++n)
+      if (m & Bit(n)) {
+        if (!erste) Zeichen(',');
         erste = false;
-        Feld(t, z, s);
-        t += ",\"ziffern\":";
-        ZiffernJson(t, m);
-        t += '}';
+        Zahl(n);
       }
-  t += "],\"gesetzt\":";
-  if (f.Ziffer != 0) {
-    t += "[{\"feld\":";
-    Feld(t, f.Platz.Z, f.Platz.S);
-    t += ",\"ziffer\":";
-    Zahl(t, f.Ziffer);
-    t += "}]";
-  } else {
-    t += "[]";
+    Zeichen(']');
   }
-  t += '}';
+  // Appends what was written to t and starts again.
+  void Anhaengen(std::string& t) {
+    t.append(puffer_.data(), std::size_t(p_ - puffer_.data()));
+    p_ = puffer_.data();
+  }
+
+ private:
+  std::array<char, kSchritt> puffer_;
+  char* p_ = puffer_.data();
+};
+
+void SchrittJson(Schreiber& t, const Fund& f) {
+  t.Text("{\"pruefung\":");
+  t.Zahl(f.Pruefung);
+  t.Text(",\"stufe\":");
+  t.Zahl(f.Stufe());
+  t.Text(",\"felder\":[");
+  for (int i = 0; i < f.AnzZellen; ++i) {
+    if (i != 0) t.Zeichen(',');
+    t.Feld(f.Zellen[std::size_t(i)].Z, f.Zellen[std::size_t(i)].S);
+  }
+  t.Text("],\"ziffern\":");
+  t.Ziffern(f.Ziffern);
+  t.Text(",\"gestrichen\":[");
+  // Row by row as the grid reads; most steps strike in a few cells, so four cells are passed over
+  // at a time where none is struck.
+  using Worte = std::array<uint64_t, sizeof(Feld9x9<Maske>) / sizeof(uint64_t)>;
+  const Worte worte = std::bit_cast<Worte>(f.Gestrichen);
+  constexpr std::size_t kJeWort = sizeof(uint64_t) / sizeof(Maske);
+  bool erste = true;
+  for (std::size_t i = 0; i < worte.size(); ++i) {
+    if (worte[i] == 0) continue;
+    for (std::size_t k = i * kJeWort; k < (i + 1) * kJeWort; ++k) {
+      const std::size_t z = k / 10, s = k % 10;
+      const Maske m = f.Gestrichen[z][s];
+      if (z == 0 || s == 0 || m == 0) continue;
+      t.Text(erste ? "{\"feld\":" : ",{\"feld\":");
+      erste = false;
+      t.Feld(int(z), int(s));
+      t.Text(",\"ziffern\":");
+      t.Ziffern(m);
+      t.Zeichen('}');
+    }
+  }
+  t.Text("],\"gesetzt\":");
+  if (f.Ziffer != 0) {
+    t.Text("[{\"feld\":");
+    t.Feld(f.Platz.Z, f.Platz.S);
+    t.Text(",\"ziffer\":");
+    t.Zahl(f.Ziffer);
+    t.Text("}]");
+  } else {
+    t.Text("[]");
+  }
+  t.Zeichen('}');
 }
 
 void WegJson(std::string& t, const Loesungsweg& w) {
+  Schreiber schreiber;
   t += '[';
   bool erster = true;
   for (const Fund& f : w.Schritte) {
     if (!erster) t += ',';
     erster = false;
-    SchrittJson(t, f);
+    SchrittJson(schreiber, f);
+    schreiber.Anhaengen(t);
   }
   if (w.Raten.Z != 0) {
     if (!erster) t += ',';
-    t += "{\"stufe\":6,\"raten\":";
-    Feld(t, w.Raten.Z, w.Raten.S);
-    t += '}';
+    schreiber.Text("{\"stufe\":6,\"raten\":");
+    schreiber.Feld(w.Raten.Z, w.Raten.S);
+    schreiber.Zeichen('}');
+    schreiber.Anhaengen(t);
   }
   t += ']';
 }
