@@ -25,7 +25,7 @@ void Pruefverfahren::Einsiedler() {
       const int K = AnzahlBits(Maske(frei));
       if (K > 1) continue;
       // Who hears only what strikes is not told of a hermit whose cell holds its digit alone.
-      if (nurWirksame_ && b.Opt[z][s] == frei) continue;
+      if (m && m->NurWirksame() && b.Opt[z][s] == frei) continue;
       if (m) {
         Fund& f = m->Neu(7, K == 0 ? FundArt::EinsiedlerWiderspruch : FundArt::Einsiedler);
         f.NeueZelle(z, s);

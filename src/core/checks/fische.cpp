@@ -124,7 +124,7 @@ void Pruefverfahren::FischeAusw() {
     for (int i = 1; i <= 9; ++i) {
       if (AnzPos[i] != 1) continue;
       const int j = std::countr_zero(unsigned(PosZif[i]));
-      const bool melden = m && (!nurWirksame_ || !(opt(i, j) & Bit(n)) || streicht(Bit(i), Bit(j)));
+      const bool melden = m && (!m->NurWirksame() || !(opt(i, j) & Bit(n)) || streicht(Bit(i), Bit(j)));
       if (melden) {
         Fund& f = neuerFisch(1, &i, PosZif);
         f.Ziffern = Bit(n);
@@ -165,7 +165,7 @@ void Pruefverfahren::FischeAusw() {
           vereinigt |= PosZif[MoeglZ[I[t]]];
         }
         const int AnzPosV = AnzahlBits(Maske(vereinigt));
-        if (AnzPosV <= k && (!nurWirksame_ || streicht(fischLinien, vereinigt))) {
+        if (AnzPosV <= k && (!m->NurWirksame() || streicht(fischLinien, vereinigt))) {
           if (m) {
             int linien[4];
             for (int t = 1; t <= k; ++t) linien[t - 1] = MoeglZ[I[t]];

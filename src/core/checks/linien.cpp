@@ -43,7 +43,7 @@ void Pruefverfahren::SichereLinienIdentifikation() {
       // Who hears only what strikes is not told of a digit already gone from the rest of its
       // line, which is most of them. A strike takes only its own digit, so what the rest of a line
       // holds of the others can be taken before the first.
-      if (nurWirksame_)
+      if (m->NurWirksame())
         for (int r = 1; r <= 3; ++r) {
           Maske draussen = 0;
           for (int p = 1; p <= 9; ++p)

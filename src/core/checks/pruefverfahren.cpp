@@ -6,7 +6,6 @@
 
 void Pruefverfahren::Hoerer(Fundweg* weg) {
   weg_ = weg;
-  nurWirksame_ = weg && weg->NurWirksame();
   if (weg)
     melder_.emplace(b_, *weg);
   else

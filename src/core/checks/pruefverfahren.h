@@ -39,9 +39,6 @@ class Pruefverfahren {
 
   Brett& b_;
   Fundweg* weg_ = nullptr;
-  // Whether the listener hears only findings that change a candidate; the checks then leave out
-  // those that they see beforehand will change none.
-  bool nurWirksame_ = false;
   std::optional<Fundmelder> melder_;
   Fundmelder* aktiv_ = nullptr;
 };

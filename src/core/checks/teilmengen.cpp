@@ -111,7 +111,8 @@ int ErsteWirksame(const Maske* oder, int n, int nach) {
     __builtin_memcpy(&aussen, &paare, sizeof aussen);
     __builtin_memcpy(&rang, kRang[std::size_t(n)].data() + sel, sizeof rang);
     __builtin_memcpy(&zellen, kGroesse.data() + sel, sizeof zellen);
-    const AchtZ wirkt = AchtZ((innen & aussen) != 0) & AchtZ(anzahl(Acht(innen & ~aussen)) == zellen) & (rang > ab);
+    const AchtZ wirkt =
+        AchtZ((innen & aussen) != 0) & AchtZ(anzahl(Acht(innen & ~aussen)) == zellen) & (rang > ab);
     const AchtZ kandidat = wirkt ? rang : keine;
     erste = kandidat < erste ? kandidat : erste;
   }
@@ -144,7 +145,7 @@ void Pruefverfahren::SichereTeilmengenBerechnung(const int* ZFrei, const int* SF
   // Without a listener for every finding (as during a solve) a subset acts only when it holds as
   // many digits of its own as cells and some other digit is still a candidate inside it, and only
   // such subsets are evaluated.
-  const bool alle = m && !weg_->NurWirksame();
+  const bool alle = m && !m->NurWirksame();
 
   // A record of the subset sel with its counts; told at once when it is a contradiction (1..3),
   // which strikes nothing.
