@@ -55,7 +55,9 @@ bool Loeser::VersuchAufzeichnen(const KonvOptErgebnis& e, const char* label) {
   }
   AnzLoes = 0;
   Anhaengen(false, text + (e.Verbesserung ? "-> Verbesserung" : "-> Keine Verbesserung"));
-  letzterStatus_ = KonvOptStatus();
+  // The attempt stopped at a board its last status evaluation changed no more, so that
+  // evaluation's guess cell is the one the board proposes.
+  letzterStatus_ = {e.ZMin, e.SpMin, e.AnzMin, false};
   return false;
 }
 
