@@ -82,11 +82,13 @@ bool Erzeuger::Ausduennen(Einzeilig::Ziffern& raetsel, const ErzeugerAuftrag& au
       for (uint8_t k = 0; k < g.Anzahl; ++k) versuch[g.Zellen[k]] = 0;
       if (Zaehler::Loesungen(versuch, 2) != 1) continue;
       // The check sets of the Stufen grow with K, so whatever a lower Stufe completes, Stufe K
-      // completes too; and a puzzle with one solution is never found contradictory. Stufe K
-      // alone therefore decides "no higher than K".
+      // completes too; and a puzzle with one solution is never found contradictory. So "no
+      // higher than K" is "some Stufe up to K completes it", and the ladder is climbed from
+      // Stufe 1: most removals leave a puzzle that a low Stufe completes at a fraction of the
+      // cost of Stufe K.
       if (auftrag.Stufe < kStufeRaten) {
-        const int k = Leiter(versuch, auftrag.Stufe, auftrag.Stufe);
-        if (k != auftrag.Stufe) {
+        const int k = Leiter(versuch, 1, auftrag.Stufe);
+        if (k < 1 || k > auftrag.Stufe) {
           zuSchwer.emplace_back(g, entfernt);
           continue;
         }
