@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "generator/erzeuger.h"
 #include "generator/zaehler.h"
 #include "test_loeshilfe.h"
@@ -46,13 +48,35 @@ std::vector<std::string> Mischkorpus() {
   return alle;
 }
 
+// The count, and how it reached a single solution: by filling in cells with one candidate it is
+// what Stufe 1 completes, with the only places in units as well what Stufe 2 completes, and a
+// puzzle where it had to try candidates is beyond Stufe 1.
 TEST(Zaehler, ZaehltBisZweiWieDerLoeserUndDieReferenz) {
+  std::map<Zaehler::Einzelne, int> arten;
   for (const std::string& p : Mischkorpus()) {
     SCOPED_TRACE(p);
-    const int n = Zaehler::Loesungen(Zellen(p), 2);
-    EXPECT_EQ(n, Loese(p).AnzLoes);
+    Zaehler::Einzelne wie{};
+    const int n = Zaehler::Loesungen(Zellen(p), 2, nullptr, &wie);
+    const LoesErgebnis loes = Loese(p);
+    EXPECT_EQ(n, loes.AnzLoes);
     EXPECT_EQ(n, Referenz(p).Zaehle(2));
+    ++arten[wie];
+    switch (wie) {
+      case Zaehler::Einzelne::Felder:
+        EXPECT_EQ(loes.Stufe, 1);
+        break;
+      case Zaehler::Einzelne::MitEinheiten:
+        EXPECT_EQ(loes.Stufe, 2);
+        break;
+      case Zaehler::Einzelne::Nein:
+        if (n == 1) {
+          EXPECT_GE(loes.Stufe, 2);
+        }
+        break;
+    }
   }
+  // The corpus holds puzzles of each kind.
+  EXPECT_EQ(arten.size(), 3u);
 }
 
 TEST(Zaehler, ZaehltNieUeberDieGrenzeUndFindetAlleBisDahin) {

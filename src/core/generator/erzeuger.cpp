@@ -80,14 +80,20 @@ bool Erzeuger::Ausduennen(Einzeilig::Ziffern& raetsel, const ErzeugerAuftrag& au
       if (weiter && !weiter()) return false;
       Einzeilig::Ziffern versuch = raetsel;
       for (uint8_t k = 0; k < g.Anzahl; ++k) versuch[g.Zellen[k]] = 0;
-      if (Zaehler::Loesungen(versuch, 2) != 1) continue;
+      Zaehler::Einzelne wie = Zaehler::Einzelne::Nein;
+      if (Zaehler::Loesungen(versuch, 2, nullptr, &wie) != 1) continue;
       // The check sets of the Stufen grow with K, so whatever a lower Stufe completes, Stufe K
       // completes too; and a puzzle with one solution is never found contradictory. So "no
-      // higher than K" is "some Stufe up to K completes it", and the ladder is climbed from
-      // Stufe 1: most removals leave a puzzle that a low Stufe completes at a fraction of the
-      // cost of Stufe K.
+      // higher than K" is "the lowest Stufe that completes it is at most K". The count tells
+      // the lowest for most removals: Stufe 1 strikes and fills in the cells with one candidate,
+      // and Stufe 2 fills in the only places of digits in units as well. Where the count had to
+      // try candidates, Stufe 1 cannot complete the puzzle, and the ladder is climbed from
+      // Stufe 2: most of these puzzles fall to a low Stufe at a fraction of the cost of Stufe K.
       if (auftrag.Stufe < kStufeRaten) {
-        const int k = Leiter(versuch, 1, auftrag.Stufe);
+        const int k = wie == Zaehler::Einzelne::Felder         ? 1
+                      : wie == Zaehler::Einzelne::MitEinheiten ? 2
+                      : auftrag.Stufe >= 2                     ? Leiter(versuch, 2, auftrag.Stufe)
+                                                               : 2;
         if (k < 1 || k > auftrag.Stufe) {
           zuSchwer.emplace_back(g, entfernt);
           continue;

@@ -33,6 +33,46 @@ void Fuelle(Zaehlstand& st, int i, int n) {
   st.Gesetzt[std::size_t(n - 1)] = st.Gesetzt[std::size_t(n - 1)] | zelle;
 }
 
+// The rows, columns and boxes as sets of cells.
+const std::array<Zellmenge, 27> kEinheiten = [] {
+  std::array<Zellmenge, 27> t{};
+  for (int i = 0; i < 81; ++i) {
+    const Zelle& c = kZellen[std::size_t(i)];
+    for (const int u : {c.z - 1, 9 + c.s - 1, 18 + c.q}) t[std::size_t(u)] = t[std::size_t(u)] | Einzeln(i);
+  }
+  return t;
+}();
+
+// The only place of a digit in a row, column or box must hold it: each such cell keeps that digit
+// alone. Returns 1 when some cell lost candidates, 0 when none did, -1 when a cell is the only
+// place of two digits.
+int Verborgene(std::array<Zellmenge, 9>& kandidaten) {
+  std::array<Zellmenge, 9> allein{};
+  Zellmenge einmal{}, zweimal{};
+  for (std::size_t n = 0; n < 9; ++n) {
+    uint64_t a0 = 0, a1 = 0;
+    for (const Zellmenge& u : kEinheiten) {
+      const Zellmenge c = kandidaten[n] & u;
+      const uint64_t x = c.W[0], y = c.W[1];
+      const bool eine = ((x | y) != 0) & (((x & (x - 1)) | (y & (y - 1))) == 0) & ((x == 0) | (y == 0));
+      const uint64_t maske = uint64_t(0) - uint64_t(eine);
+      a0 |= x & maske;
+      a1 |= y & maske;
+    }
+    allein[n] = {Zellmenge::Worte{a0, a1}};
+    zweimal = zweimal | (einmal & allein[n]);
+    einmal = einmal | allein[n];
+  }
+  if (!Leer(zweimal)) return -1;
+  bool weniger = false;
+  for (std::size_t n = 0; n < 9; ++n) {
+    const Zellmenge neu = Ohne(kandidaten[n], Ohne(einmal, allein[n]));
+    weniger |= !Leer(Ohne(kandidaten[n], neu));
+    kandidaten[n] = neu;
+  }
+  return weniger ? 1 : 0;
+}
+
 class Zaehlung9 {
  public:
   Zaehlung9(const Einzeilig::Ziffern& raetsel, Einzeilig::Ziffern* erste) : raetsel_(raetsel), erste_(erste) {}
@@ -63,10 +103,21 @@ class Zaehlung9 {
       const Zellmenge eine = Ohne(z.einsOderMehr, z.zweiOderMehr);
       if (Leer(eine)) {
         if (Leer(st.Leer)) return Geloest(st);
+        // Before the first try the count takes the only places of digits as well: they shorten
+        // the search, and they tell the generator which kind of fill-in completes a puzzle.
+        if (!verzweigt_) {
+          const int verborgen = Verborgene(st.Kandidaten);
+          if (verborgen < 0) return 0;
+          if (verborgen > 0) {
+            einheiten_ = true;
+            continue;
+          }
+        }
         // A cell with two candidates if there is one, else the first with three or more.
         const Zellmenge zwei = Ohne(z.zweiOderMehr, z.dreiOderMehr);
         int i = -1;
         JedeZelle(Leer(zwei) ? z.dreiOderMehr : zwei, [&](int j) { i = i < 0 ? j : i; });
+        verzweigt_ = true;
         int gefunden = 0;
         for (int n = 1; n <= 9 && gefunden < grenze; ++n) {
           if (!Enthaelt(st.Kandidaten[std::size_t(n - 1)], i)) continue;
@@ -104,6 +155,12 @@ class Zaehlung9 {
 
   const Einzeilig::Ziffern& raetsel_;
   Einzeilig::Ziffern* erste_;
+
+ public:
+  // Whether the count has tried the candidates of some cell, and whether it filled in the only
+  // place of a digit in a unit before.
+  bool verzweigt_ = false;
+  bool einheiten_ = false;
 };
 
 constexpr std::size_t BoxVon(std::size_t i) {
@@ -190,11 +247,13 @@ class Suche {
 
 }  // namespace
 
-int Loesungen(const Einzeilig::Ziffern& raetsel, int grenze, Einzeilig::Ziffern* erste) {
+int Loesungen(const Einzeilig::Ziffern& raetsel, int grenze, Einzeilig::Ziffern* erste, Einzelne* wie) {
   Zaehlung9 z(raetsel, erste);
   Zaehlstand st;
-  if (!z.Lade(st)) return 0;
-  return z.Zaehle(st, grenze);
+  const int anzahl = z.Lade(st) ? z.Zaehle(st, grenze) : 0;
+  if (wie)
+    *wie = anzahl != 1 || z.verzweigt_ ? Einzelne::Nein : z.einheiten_ ? Einzelne::MitEinheiten : Einzelne::Felder;
+  return anzahl;
 }
 
 Einzeilig::Ziffern ZufallsGitter(Zufall& zufall) {
