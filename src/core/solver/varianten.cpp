@@ -137,20 +137,24 @@ static_assert(sizeof(TLoes) <= 512, "a stored variant stays within 512 bytes");
 TLoes::TLoes(const VarianteWeit& w, const TLoes* vorg)
     : LoesSetzungen(w.LoesSetzungen), Loesung(w.Loesung), LoesNummer(w.LoesNummer) {
   bool passt = true;
-  for (std::size_t i = 0; i < 81; ++i) {
+  farben_.SetzeAlle([&](std::size_t i) {
     const std::size_t farbe = PalettenIndex(w.LoesClZiffer.W[i]);
+    passt &= farbe < kFarben;
+    return farbe;
+  });
+  optionen_.SetzeAlle([&](std::size_t i) {
     const Maske m = w.LoesOptionen.W[i];
-    passt = passt && farbe < kFarben && (m & ~kAlleOptionen) == 0;
-    farben_.Setze(i, farbe);
-    optionen_.Setze(i, m >> 1);
-  }
+    passt &= (m & ~kAlleOptionen) == 0;
+    return m >> 1;
+  });
   int tiefe = 0;
   while (tiefe < 81 && w.Raten[tiefe + 1].Raten) ++tiefe;
-  for (int r = 1; r <= 81 && passt; ++r) {
-    const auto ebene = r <= tiefe ? PackeEbene(w.Raten[r]) : std::optional<uint64_t>(0);
-    passt = ebene && (r <= tiefe || w.Raten[r] == RateEbene{});
+  for (int r = 1; r <= tiefe && passt; ++r) {
+    const auto ebene = PackeEbene(w.Raten[r]);
+    passt = ebene.has_value();
     if (ebene) raten_.Setze(std::size_t(r - 1), *ebene);
   }
+  for (int r = tiefe + 1; r <= 81 && passt; ++r) passt = w.Raten[r] == RateEbene{};
   tiefe_ = uint8_t(tiefe);
   if (!passt) ausnahme_ = std::make_shared<const VarianteWeit>(w);
 

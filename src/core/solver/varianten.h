@@ -72,6 +72,16 @@ class Gepackt {
     const unsigned schieb = unsigned(i % kJeWort * B);
     w_[i / kJeWort] = (w_[i / kJeWort] & ~(kMaske << schieb)) | ((wert & kMaske) << schieb);
   }
+  // Sets every value i to wert(i), each word at once.
+  template <typename F>
+  void SetzeAlle(F wert) {
+    for (std::size_t k = 0; k < w_.size(); ++k) {
+      uint64_t w = 0;
+      for (std::size_t j = 0; j < kJeWort && k * kJeWort + j < N; ++j)
+        w |= (uint64_t(wert(k * kJeWort + j)) & kMaske) << (j * B);
+      w_[k] = w;
+    }
+  }
 };
 
 // One stored variant. A search for all solutions can write millions, so the record holds each
