@@ -130,6 +130,13 @@ StatusErgebnis Loeser::Status(bool& kleiner, int& kons) {
   return e;
 }
 
+bool Loeser::WenigerAlsNeun() const {
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s)
+      if (!Ziffer(b_.SetzungenStart[z][s]) && b_.AnzOptionen[z][s] < 9) return true;
+  return false;
+}
+
 void Loeser::KonvOptSchritt() {
   // The eliminations always run; the other checks as their boxes say when their turn comes.
   v_.Eliminationen();

@@ -61,17 +61,24 @@ bool Loeser::VersuchAufzeichnen(const KonvOptErgebnis& e, const char* label) {
   return false;
 }
 
-bool Loeser::Leiter() {
+bool Loeser::Leiter(const KonvOptErgebnis* stufe1) {
   static const char* const kLabel[] = {"", "(1.Stufe)", "(2.Stufe)", "(3.Stufe)", "(4.Stufe)", "(5.Stufe)"};
   Brett& b = b_;
   const AndererHoerer hoerer(v_, LeiterHoerer);
   ersteRatestelle_ = {};
   for (int stufe = 1; stufe <= 5; ++stufe) {
     SetzeStufe(stufe);
-    b.Setzungen = b.SetzungenStart;
-    for (int z = 1; z <= 9; ++z)
-      for (int s = 1; s <= 9; ++s) b.Opt[z][s] = kAlleOptionen;
-    const KonvOptErgebnis e = Versuch(false);
+    KonvOptErgebnis e;
+    if (stufe == 1 && stufe1) {
+      // The board is already as Stufe 1 leaves it; its attempt starts from all candidates.
+      e = *stufe1;
+      e.Verbesserung = WenigerAlsNeun();
+    } else {
+      b.Setzungen = b.SetzungenStart;
+      for (int z = 1; z <= 9; ++z)
+        for (int s = 1; s <= 9; ++s) b.Opt[z][s] = kAlleOptionen;
+      e = Versuch(false);
+    }
     if (VersuchAufzeichnen(e, kLabel[stufe])) {
       Stufe = e.Widerspruch ? 0 : stufe;
       return true;
@@ -116,12 +123,15 @@ void Loeser::LoesungBerClick() {
   AnzLoes = 0;
   Anhaengen(false, "Stand vor automatischer Loesung");
 
+  // With the eliminations alone ticked, on a board of start values, the user's attempt is the
+  // one that Stufe 1 runs next, and the ladder takes its result instead of running it again.
+  const bool wieStufe1 = b.Setzungen == b.SetzungenStart && NurEliminationen() && !LeiterHoerer && !Versuchsersatz;
   const KonvOptErgebnis benutzer = Versuch(false);
   SetzungenStartL = b.Setzungen;
   VersuchAufzeichnen(benutzer, "(Benutzer-Einstellung)");
 
   PruefListeAnlegen();
-  bool fertig = Leiter();
+  bool fertig = Leiter(wieStufe1 ? &benutzer : nullptr);
   LoesZeichnen();
 
   const bool alle = El("PrBAllePrCB").Checked;

@@ -159,8 +159,12 @@ class Loeser {
 
  private:
   // The ladder of Stufen after the user-setting attempt; true when a Stufe settled the board,
-  // otherwise the first guess level is open.
-  bool Leiter();
+  // otherwise the first guess level is open. stufe1, when given, is the result of Stufe 1's
+  // attempt, which has left the board as it is.
+  bool Leiter(const KonvOptErgebnis* stufe1);
+  // Whether the board holds fewer than nine candidates in some cell that the start values leave
+  // empty: what an attempt from all candidates counts as an improvement.
+  bool WenigerAlsNeun() const;
   // Records an attempt with its label and result text; true when it completed or contradicted.
   bool VersuchAufzeichnen(const KonvOptErgebnis& e, const char* label);
   void Suche(bool KMaxAnzLoes, long IEnde);
