@@ -9,49 +9,33 @@
 #include "checks/pruefverfahren.h"
 
 namespace {
-// The sets of two to four of nine lines (bit t for the t-th line that may take part), ascending,
-// with their sizes: the sets of the first n lines are the ones below 1 << n.
-struct Linienwahl {
-  uint16_t sel;
-  uint8_t k;
-};
-constexpr std::array<Linienwahl, 246> kLinienwahlen = [] {
-  std::array<Linienwahl, 246> t{};
-  std::size_t j = 0;
-  for (unsigned sel = 0; sel < 512; ++sel) {
-    const int k = std::popcount(sel);
-    if (k >= 2 && k <= 4) t[j++] = {uint16_t(sel), uint8_t(k)};
-  }
-  return t;
-}();
-
 // The fish of sizes 2 to 4 of one digit when nobody listens: strike(lines, crossing lines) for
 // each, in no particular order. Their strikes only clear flags of the digit and their positions
-// were taken before the first, so the order does not change what is left. The unions of the
-// positions of every set of the lines that may take part are built by doubling, and so are the
-// sets of their line numbers; a set is a fish when it has 2 to 4 lines, each with at most that
-// many positions, and their union has no more.
+// were taken before the first, so the order does not change what is left. A set of lines is a
+// fish when it has 2 to 4 lines and the union of their positions has no more; the lines are
+// added one at a time in ascending order, and a union of more than four positions ends the
+// branch, since no set that adds lines to it can be a fish.
 template <typename Streiche>
 void OhneMeldungAb2(const int* AnzPos, const Maske* PosZif, Streiche streiche) {
-  Maske erlaubt[5] = {};  // for size k: the lines (as bits of sel) with 1..k positions
-  Maske oder[512], linien[512];
-  oder[0] = linien[0] = 0;
+  int linie[9];
+  Maske position[9];
   int anz = 0;
-  for (int i = 1; i <= 9; ++i) {
-    if (AnzPos[i] < 1 || AnzPos[i] > 4) continue;
-    for (int k = AnzPos[i]; k <= 4; ++k) erlaubt[k] |= Maske(1u << anz);
-    const unsigned bis = 1u << anz;
-    for (unsigned sel = 0; sel < bis; ++sel) {
-      oder[bis + sel] = Maske(oder[sel] | PosZif[i]);
-      linien[bis + sel] = Maske(linien[sel] | Bit(i));
+  for (int i = 1; i <= 9; ++i)
+    if (AnzPos[i] >= 1 && AnzPos[i] <= 4) {
+      linie[anz] = i;
+      position[anz++] = PosZif[i];
     }
-    ++anz;
-  }
-  for (const Linienwahl& w : kLinienwahlen) {
-    if (w.sel >= (1u << anz)) break;
-    if ((w.sel & ~unsigned(erlaubt[w.k])) == 0 && AnzahlBits(oder[w.sel]) <= w.k)
-      streiche(linien[w.sel], oder[w.sel]);
-  }
+  const auto weiter = [&](const auto& selbst, int ab, int k, Maske linien, Maske oder) -> void {
+    for (int t = ab; t < anz; ++t) {
+      const Maske o = Maske(oder | position[t]);
+      const int c = AnzahlBits(o);
+      if (c > 4) continue;
+      const Maske l = Maske(linien | Bit(linie[t]));
+      if (k + 1 >= 2 && c <= k + 1) streiche(l, o);
+      if (k + 1 < 4) selbst(selbst, t + 1, k + 1, l, o);
+    }
+  };
+  weiter(weiter, 0, 0, 0, 0);
 }
 }  // namespace
 
