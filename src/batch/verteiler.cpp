@@ -26,7 +26,7 @@ void Verteiler::Arbeite() {
     Ergebnis r = arbeiter.Loese(auftrag.Raetsel, auftrag.Ziffern, auftrag.Ort);
     l.lock();
     fertig_.emplace(nummer, std::move(r));
-    erledigt_.notify_all();
+    LiefereBereite();
   }
 }
 
@@ -39,15 +39,16 @@ bool Verteiler::Loese(Auftrag a) {
   // there are puzzles.
   if (threads_.size() < std::size_t(e_.Jobs)) threads_.emplace_back([this] { Arbeite(); });
   arbeit_.notify_one();
-  return Liefere(maxUnterwegs_);
+  return Warte(maxUnterwegs_);
 }
 
 bool Verteiler::Fertig(Ergebnis r) {
   {
     std::lock_guard l(m_);
     fertig_.emplace(naechsteNummer_++, std::move(r));
+    if (!LiefereBereite()) return false;
   }
-  return Liefere(maxUnterwegs_);
+  return Warte(maxUnterwegs_);
 }
 
 bool Verteiler::Ende() {
@@ -56,43 +57,45 @@ bool Verteiler::Ende() {
     eingabeZuEnde_ = true;
   }
   arbeit_.notify_all();
-  const bool gut = Liefere(0);
+  const bool gut = Warte(0);
   fortschritt_.Loesche();
   return gut;
 }
 
-bool Verteiler::Liefere(long hoechstens) {
+bool Verteiler::LiefereBereite() {
+  if (abbruch_) return false;
   std::vector<Ergebnis> bereit;
-  for (;;) {
-    {
-      std::unique_lock l(m_);
-      if (abbruch_) return false;
-      for (;;) {
-        for (auto p = fertig_.find(naechsteAusgabe_); p != fertig_.end();
-             p = fertig_.find(naechsteAusgabe_)) {
-          bereit.push_back(std::move(p->second));
-          fertig_.erase(p);
-          ++naechsteAusgabe_;
-        }
-        if (!bereit.empty() || naechsteNummer_ - naechsteAusgabe_ <= hoechstens) break;
-        // A slow puzzle holds the line back: the progress line keeps moving meanwhile.
-        if (!erledigt_.wait_for(l, std::chrono::milliseconds(250),
-                                [&] { return fertig_.count(naechsteAusgabe_); }))
-          fortschritt_.Melde(geloest_);
-      }
-    }
-    if (bereit.empty()) return true;
-    for (const Ergebnis& r : bereit)
-      if (!r.Ausgabe.empty()) ++geloest_;
-    if (!ausgeben_(bereit)) {
-      {
-        std::lock_guard l(m_);
-        abbruch_ = true;
-      }
-      arbeit_.notify_all();
-      return false;
-    }
-    fortschritt_.Melde(geloest_);
-    bereit.clear();
+  for (auto p = fertig_.find(naechsteAusgabe_); p != fertig_.end(); p = fertig_.find(naechsteAusgabe_)) {
+    bereit.push_back(std::move(p->second));
+    fertig_.erase(p);
+    ++naechsteAusgabe_;
   }
+  if (bereit.empty()) return true;
+  for (const Ergebnis& r : bereit)
+    if (!r.Ausgabe.empty()) ++geloest_;
+  if (!ausgeben_(bereit)) {
+    abbruch_ = true;
+    arbeit_.notify_all();
+    erledigt_.notify_all();
+    return false;
+  }
+  fortschritt_.Melde(geloest_);
+  if (naechsteNummer_ - naechsteAusgabe_ <= bisHoechstens_) erledigt_.notify_all();
+  return true;
+}
+
+bool Verteiler::Warte(long hoechstens) {
+  std::unique_lock l(m_);
+  if (naechsteNummer_ - naechsteAusgabe_ > hoechstens) {
+    // Once it has to wait, the reading waits for half the results owed, not for each: a wake-up
+    // costs the workers more than the handing on itself.
+    bisHoechstens_ = hoechstens / 2;
+    // A slow puzzle holds the line back: the progress line keeps moving meanwhile.
+    while (!abbruch_ && naechsteNummer_ - naechsteAusgabe_ > bisHoechstens_)
+      if (!erledigt_.wait_for(l, std::chrono::milliseconds(250),
+                              [&] { return abbruch_ || naechsteNummer_ - naechsteAusgabe_ <= bisHoechstens_; }))
+        fortschritt_.Melde(geloest_);
+    bisHoechstens_ = -1;
+  }
+  return !abbruch_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Solves puzzles on several threads, one core object each, and hands the results back in input
-// order as soon as the next one in order is done. The threads start as puzzles come, up to the
-// number asked for.
+// order as soon as the next one in order is done: the thread that completes the run hands it on.
+// The threads start as puzzles come, up to the number asked for.
 
 #include <condition_variable>
 #include <deque>
@@ -23,8 +23,8 @@ struct Auftrag {
 
 class Verteiler {
  public:
-  // ausgeben receives each run of results that are next in order; when it returns false (the
-  // output failed) nothing more is handed on.
+  // ausgeben receives each run of results that are next in order, on whichever thread, one call
+  // at a time; when it returns false (the output failed) nothing more is handed on.
   using Ausgeben = std::function<bool(std::vector<Ergebnis>&)>;
   Verteiler(const Einstellungen& e, Fortschritt& fortschritt, Ausgeben ausgeben);
   ~Verteiler();
@@ -40,8 +40,10 @@ class Verteiler {
 
  private:
   void Arbeite();
-  // Hands on what is ready, waiting while more than `hoechstens` results are still owed.
-  bool Liefere(long hoechstens);
+  // Hands on the results that are next in order, with m_ held; false once the output failed.
+  bool LiefereBereite();
+  // Waits while more than `hoechstens` results are still owed; false once the output failed.
+  bool Warte(long hoechstens);
 
   const Einstellungen& e_;
   Fortschritt& fortschritt_;
@@ -52,6 +54,8 @@ class Verteiler {
   std::deque<std::pair<long, Auftrag>> offen_;
   std::map<long, Ergebnis> fertig_;
   long naechsteNummer_ = 0, naechsteAusgabe_ = 0, geloest_ = 0;
+  // While the reading waits: the number of results owed that lets it go on; -1 otherwise.
+  long bisHoechstens_ = -1;
   bool eingabeZuEnde_ = false, abbruch_ = false;
   std::vector<std::thread> threads_;
 };
