@@ -67,7 +67,7 @@ inline const std::array<Zellmenge, 81> kNachbarn = [] {
   return t;
 }();
 
-// The empty cells by their number of candidates (kandidaten: for digit n at n - 1 the cells it
+// The cells of nur by their number of candidates (kandidaten: for digit n at n - 1 the cells it
 // may go to): none or one, two or more, three or more; and for the cells with exactly one, the
 // digit in four bit planes.
 struct Zaehlung {
@@ -75,11 +75,11 @@ struct Zaehlung {
   std::array<Zellmenge, 4> Ziffer;
 };
 template <bool drei, bool ziffer>
-Zaehlung Zaehle(const std::array<Zellmenge, 9>& kandidaten) {
+Zaehlung Zaehle(const std::array<Zellmenge, 9>& kandidaten, Zellmenge nur = kAlle) {
   Zaehlung z;
 #pragma GCC unroll 9
   for (int n = 1; n <= 9; ++n) {
-    const Zellmenge k = kandidaten[std::size_t(n - 1)];
+    const Zellmenge k = kandidaten[std::size_t(n - 1)] & nur;
     if constexpr (drei) z.dreiOderMehr = z.dreiOderMehr | (z.zweiOderMehr & k);
     z.zweiOderMehr = z.zweiOderMehr | (z.einsOderMehr & k);
     z.einsOderMehr = z.einsOderMehr | k;

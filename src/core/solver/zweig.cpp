@@ -198,10 +198,17 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     b.FremdeWerteLeeren();
     StandAnlegen(st, b.Setzungen);
   }
-  r.Gesetzt.fill({});
+  // The sweeps keep a filled cell in the candidates of its digit, so that they need not take it
+  // out of them nor note its digit elsewhere: a cell that has left the empty cells holds the
+  // digit whose candidates still contain it. The end splits the two.
+  //
   // The counts and sums are those of the last sweep; with a further elimination (weg) the
   // candidates lose its digits and no cell is proposed.
   const auto ende = [&](bool weg) {
+    for (std::size_t n = 0; n < 9; ++n) {
+      r.Gesetzt[n] = Ohne(st.Kandidaten[n], st.Leer);
+      st.Kandidaten[n] = st.Kandidaten[n] & st.Leer;
+    }
     r.Weg = weg;
     optAusstehend_ = zaehlenAusstehend_ = true;
     if (!weg) Vorschlag(e, RatenVergeben, st);
@@ -222,14 +229,12 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   }
   int gesetzt = st.AnzVoll;
   for (;;) {
-    const Zaehlung z = Zaehle<false, true>(st.Kandidaten);
+    const Zaehlung z = Zaehle<false, true>(st.Kandidaten, st.Leer);
     const Zellmenge eine = Ohne(z.einsOderMehr, z.zweiOderMehr);
-    // The cells with one candidate are filled with it, as sets: their digits per digit, their
-    // colour when the board is written.
-    for (std::size_t n = 0; n < 9; ++n) r.Gesetzt[n] = r.Gesetzt[n] | (eine & st.Kandidaten[n]);
+    // The cells with one candidate are filled with it, as sets: they leave the empty cells, and
+    // take their colour when the board is written.
     aquaAusstehend_ = aquaAusstehend_ | eine;
     if (!Leer(Ohne(st.Leer, z.einsOderMehr))) {
-      for (Zellmenge& k : st.Kandidaten) k = Ohne(k, eine);
       st.Leer = Ohne(st.Leer, eine);
       AnzSetzungen = gesetzt;
       e.Widerspruch = true;
@@ -250,17 +255,17 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     Zellmenge bleibt{};
     for (const Zellmenge& k : st.Kandidaten) bleibt = bleibt | k;
     const bool kons = Leer(Ohne(eine, bleibt));
-    for (Zellmenge& k : st.Kandidaten) k = Ohne(k, eine);
     st.Leer = Ohne(st.Leer, eine);
     gesetzt += platziert;
     AnzSetzungen = gesetzt;
     const bool erf = gesetzt > 80;
+    // After a repeat the filled cells keep their digits as the sweep found them.
+    if (!kons) st.Kandidaten = vorher;
     if (!kons && !erf) {
       // The next cycle strikes the placed digits and then stops at the consistency check before
       // it counts: the candidates shrink, the counts stay, no guess cell is proposed. So the
       // candidates are the ones before the strikes, struck by the digit sets of the units when
       // the board is written (MitGesetzten).
-      for (std::size_t n = 0; n < 9; ++n) st.Kandidaten[n] = Ohne(vorher[n], eine);
       e.Widerspruch = true;
       return ende(true);
     }
