@@ -5,6 +5,11 @@
 # fourth argument both stop at the first solution instead.
 #
 #   bench/gegen_qqwing.sh FILE [RUNS] [BATCH] [erste]
+#
+# qqwing takes every line for a puzzle, so the files hold nothing else. bench/daten has the first
+# 60 puzzles of two public collections, to be repeated for a run long enough to time:
+# top1465_anfang.txt of magictour's top1465, siebzehn_anfang.txt of Gordon Royle's puzzles with
+# 17 givens; for example: for i in $(seq 20); do cat bench/daten/top1465_anfang.txt; done > t.txt
 set -eu
 datei=$1
 runden=${2:-5}
