@@ -79,6 +79,27 @@ TEST(Zaehler, ZaehltBisZweiWieDerLoeserUndDieReferenz) {
   EXPECT_EQ(arten.size(), 3u);
 }
 
+// Which fill-in completes a puzzle: the only places count in every kind of unit, boxes as well.
+TEST(Zaehler, EinzelneJeArtDerEinheit) {
+  const struct {
+    const char* raetsel;
+    Zaehler::Einzelne wie;
+  } faelle[] = {
+      {"..6.4.......8.5....9...2.1...........1....954..9.....8.7.5.1.92..5.8..6..82.6...1",
+       Zaehler::Einzelne::Felder},
+      // Rows and columns alone leave it open; the only places in boxes complete it.
+      {"..1..4..6..927..1.6...9..578........7.....9...2..5.8.......8....4...2...162.4....",
+       Zaehler::Einzelne::MitEinheiten},
+      {"........7.3...5.6.7...1...8..58.....4....6..98.739.1......73..5.......1....5..3.6",
+       Zaehler::Einzelne::Nein},
+  };
+  for (const auto& f : faelle) {
+    Zaehler::Einzelne wie{};
+    EXPECT_EQ(Zaehler::Loesungen(Zellen(f.raetsel), 2, nullptr, &wie), 1) << f.raetsel;
+    EXPECT_EQ(wie, f.wie) << f.raetsel;
+  }
+}
+
 TEST(Zaehler, ZaehltNieUeberDieGrenzeUndFindetAlleBisDahin) {
   // Two givens leave a great many solutions; each limit is reached exactly.
   const Einzeilig::Ziffern fast_leer = Zellen("12" + std::string(79, '.'));

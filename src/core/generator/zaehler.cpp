@@ -33,15 +33,55 @@ void Fuelle(Zaehlstand& st, int i, int n) {
   st.Gesetzt[std::size_t(n - 1)] = st.Gesetzt[std::size_t(n - 1)] | zelle;
 }
 
-// The rows, columns and boxes as sets of cells.
-const std::array<Zellmenge, 27> kEinheiten = [] {
-  std::array<Zellmenge, 27> t{};
-  for (int i = 0; i < 81; ++i) {
-    const Zelle& c = kZellen[std::size_t(i)];
-    for (const int u : {c.z - 1, 9 + c.s - 1, 18 + c.q}) t[std::size_t(u)] = t[std::size_t(u)] | Einzeln(i);
+// A set of cells as one 128-bit number, bit i for cell i, so that it shifts as a whole (a GNU
+// extension that GCC and Clang both have).
+__extension__ typedef unsigned __int128 Zahl;
+Zahl AlsZahl(Zellmenge a) {
+  return Zahl(a.W[0]) | Zahl(a.W[1]) << 64;
+}
+Zellmenge AlsMenge(Zahl x) {
+  return {Zellmenge::Worte{uint64_t(x), uint64_t(x >> 64)}};
+}
+
+// One kind of unit: the first cell of each unit, the places of a unit's cells relative to its
+// first, and the cells of the unit that starts at cell 0.
+struct Einheitenart {
+  Zahl erste = 0;
+  std::array<int, 9> versatz{};
+  Zahl muster = 0;
+};
+constexpr Einheitenart Art(int ersteZeilen, int ersteSpalten, int zeilen, int spalten, int schrittZ, int schrittS) {
+  Einheitenart a;
+  for (int z = 0; z < ersteZeilen; ++z)
+    for (int s = 0; s < ersteSpalten; ++s) a.erste |= Zahl(1) << (9 * z * schrittZ + s * schrittS);
+  int k = 0;
+  for (int z = 0; z < zeilen; ++z)
+    for (int s = 0; s < spalten; ++s) {
+      a.versatz[std::size_t(k++)] = 9 * z + s;
+      a.muster |= Zahl(1) << (9 * z + s);
+    }
+  return a;
+}
+// Rows start in column 1, columns in row 1, boxes every third row and column.
+constexpr std::array<Einheitenart, 3> kArten = {Art(9, 1, 1, 9, 1, 1), Art(1, 9, 9, 1, 1, 1), Art(3, 3, 3, 3, 3, 3)};
+
+// The cells of x that are alone in their row, column or box. Each kind is counted for all its
+// units at once: the k-th cells of the units, shifted onto their first cells, are added up to
+// "once" and "twice", and the units with exactly one cell are spread back over their cells.
+Zellmenge AlleinInEinheit(Zellmenge menge) {
+  const Zahl x = AlsZahl(menge);
+  Zahl allein = 0;
+  for (const Einheitenart& a : kArten) {
+    Zahl einmal = 0, zweimal = 0;
+    for (const int v : a.versatz) {
+      const Zahl b = (x >> v) & a.erste;
+      zweimal |= einmal & b;
+      einmal |= b;
+    }
+    allein |= x & ((einmal & ~zweimal) * a.muster);
   }
-  return t;
-}();
+  return AlsMenge(allein);
+}
 
 // The only place of a digit in a row, column or box must hold it: each such cell keeps that digit
 // alone. Returns 1 when some cell lost candidates, 0 when none did, -1 when a cell is the only
@@ -50,16 +90,7 @@ int Verborgene(std::array<Zellmenge, 9>& kandidaten) {
   std::array<Zellmenge, 9> allein{};
   Zellmenge einmal{}, zweimal{};
   for (std::size_t n = 0; n < 9; ++n) {
-    uint64_t a0 = 0, a1 = 0;
-    for (const Zellmenge& u : kEinheiten) {
-      const Zellmenge c = kandidaten[n] & u;
-      const uint64_t x = c.W[0], y = c.W[1];
-      const bool eine = ((x | y) != 0) & (((x & (x - 1)) | (y & (y - 1))) == 0) & ((x == 0) | (y == 0));
-      const uint64_t maske = uint64_t(0) - uint64_t(eine);
-      a0 |= x & maske;
-      a1 |= y & maske;
-    }
-    allein[n] = {Zellmenge::Worte{a0, a1}};
+    allein[n] = AlleinInEinheit(kandidaten[n]);
     zweimal = zweimal | (einmal & allein[n]);
     einmal = einmal | allein[n];
   }
