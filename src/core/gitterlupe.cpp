@@ -29,13 +29,7 @@ void Gitterlupe::FormCreate() {
   EG.SudokuNeu();
   ZW.Leeren();
   for (const char* name : {"LoesZeigTxt", "VorigeLoes", "NaechsteLoes", "PrAufGl"}) E[name].Visible = true;
-  for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) B.ClZiffer[z][s] = Farben::Fenstertext;
-  F.ZeigeFehler = true;
-  F.EingabeInSpeicher = false;
-  F.KeinOptLauf = true;
-  F.MeldungNeu = true;
-  F.EingabeStartwerte = true;
+  EG.StartwerteErwarten();
 }
 
 void Gitterlupe::FormActivate() {

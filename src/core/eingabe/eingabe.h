@@ -47,6 +47,9 @@ class Gittereingabe final : public Zifferneingabe {
 
   // The reset to a new puzzle and the start values.
   void SudokuNeu();
+  // The grid waits for start values: digits in the window's text colour, errors shown, entries
+  // taken as start values.
+  void StartwerteErwarten();
   void NeuBtClick();
   void SetzungenAlsStartwBtnClick();
   void ZurueckStartwBtnClick();

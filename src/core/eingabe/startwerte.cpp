@@ -37,17 +37,21 @@ void Gittereingabe::SudokuNeu() {
   o_.BildGeaendert();
 }
 
+void Gittereingabe::StartwerteErwarten() {
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) b_.ClZiffer[z][s] = Farben::Fenstertext;
+  f_.ZeigeFehler = true;
+  f_.EingabeInSpeicher = false;
+  f_.KeinOptLauf = true;
+  f_.MeldungNeu = true;
+  f_.EingabeStartwerte = true;
+}
+
 void Gittereingabe::NeuBtClick() {
   Element& knopf = e_["NeuBt"];
   if (knopf.Caption == "Neu") {
     SudokuNeu();
-    for (int z = 1; z <= 9; ++z)
-      for (int s = 1; s <= 9; ++s) b_.ClZiffer[z][s] = Farben::Fenstertext;
-    f_.ZeigeFehler = true;
-    f_.EingabeInSpeicher = false;
-    f_.KeinOptLauf = true;
-    f_.MeldungNeu = true;
-    f_.EingabeStartwerte = true;
+    StartwerteErwarten();
     knopf.Caption = "Ende Eingabe Startwerte";
   } else {
     f_.EingabeStartwerte = false;

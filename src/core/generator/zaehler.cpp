@@ -127,6 +127,12 @@ class Zaehlung9 {
     return true;
   }
 
+  // How a count that found anzahl solutions reached them.
+  Einzelne Wie(int anzahl) const {
+    if (anzahl != 1 || verzweigt_) return Einzelne::Nein;
+    return einheiten_ ? Einzelne::MitEinheiten : Einzelne::Felder;
+  }
+
   int Zaehle(Zaehlstand st, int grenze) {
     for (;;) {
       const Zaehlung z = Zellmengen::Zaehle<true, true>(st.Kandidaten);
@@ -186,8 +192,6 @@ class Zaehlung9 {
 
   const Einzeilig::Ziffern& raetsel_;
   Einzeilig::Ziffern* erste_;
-
- public:
   // Whether the count has tried the candidates of some cell, and whether it filled in the only
   // place of a digit in a unit before.
   bool verzweigt_ = false;
@@ -282,8 +286,7 @@ int Loesungen(const Einzeilig::Ziffern& raetsel, int grenze, Einzeilig::Ziffern*
   Zaehlung9 z(raetsel, erste);
   Zaehlstand st;
   const int anzahl = z.Lade(st) ? z.Zaehle(st, grenze) : 0;
-  if (wie)
-    *wie = anzahl != 1 || z.verzweigt_ ? Einzelne::Nein : z.einheiten_ ? Einzelne::MitEinheiten : Einzelne::Felder;
+  if (wie) *wie = z.Wie(anzahl);
   return anzahl;
 }
 
