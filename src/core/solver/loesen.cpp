@@ -125,7 +125,8 @@ void Loeser::LoesungBerClick() {
 
   // With the eliminations alone ticked, on a board of start values, the user's attempt is the
   // one that Stufe 1 runs next, and the ladder takes its result instead of running it again.
-  const bool wieStufe1 = b.Setzungen == b.SetzungenStart && NurEliminationen() && !LeiterHoerer && !Versuchsersatz;
+  const bool wieStufe1 =
+      b.Setzungen == b.SetzungenStart && NurEliminationen() && !LeiterHoerer && !Versuchsersatz;
   const KonvOptErgebnis benutzer = Versuch(false);
   SetzungenStartL = b.Setzungen;
   VersuchAufzeichnen(benutzer, "(Benutzer-Einstellung)");
@@ -170,6 +171,9 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
   // The start values stay as they are until the search ends.
   if (basis_.Bekannt && basis_.Setzungen != SetzungenStartL) basis_.Bekannt = false;
   gueltigeStaende_ = 0;
+  // Only this search's branches give the levels' states after their sweeps, so that the digits
+  // tried on a level are candidates of the state below it.
+  basis_.HuelleBekannt = {};
   // The board shows a recorded variant now, not the colours of the guesses.
   rotGueltig_ = 0;
   // A test's plain attempt in place of the fast one runs against the plain, immediate writes.

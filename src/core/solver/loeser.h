@@ -52,6 +52,13 @@ struct ZweigStand {
   uint8_t Z = 0, S = 0, N = 0;  // the guess of this level
 };
 
+// What a branch's sweeps left when they ended with the board neither contradictory nor complete:
+// the candidates, each filled cell kept in the candidates of its digit, and the empty cells.
+struct ZweigHuelle {
+  std::array<Zellmenge, 9> Kandidaten{};
+  Zellmenge Leer;
+};
+
 // The base board as the fast branch attempt starts from it and the states of the guess levels,
 // kept while the base board stays the same.
 struct ZweigBasis {
@@ -60,6 +67,10 @@ struct ZweigBasis {
   bool Brauchbar = false;              // digits 0..9 only, none repeated
   std::array<ZweigStand, 82> Stand{};  // 0: the base board; r: with the guesses of levels 1..r
   int AnzStand = 0;                    // the levels 1..AnzStand hold the current guesses' states
+  // For level r, where HuelleBekannt: the sweeps of its branch with the current guesses, which
+  // left it open. The branches one level up start from there.
+  std::array<ZweigHuelle, 82> Huelle{};
+  std::array<bool, 82> HuelleBekannt{};
 };
 
 // What the fast branch attempt found, kept in its own form until the board is read.
@@ -221,7 +232,16 @@ class Loeser {
   Zellmenge aquaAusstehend_;
   void FaerbeRot(int z, int s);
   // The candidates of a cell as the board would show them.
-  Maske OptionenVon(int z, int s) const;
+  Maske OptionenVon(int z, int s);
+  // The sweeps of the fast attempt from zweig_.Stand, the state of a branch board, and the
+  // result's end; offen, if given, takes the state when they leave the board open.
+  KonvOptErgebnis ZweigFuellen(ZweigHuelle* offen);
+  // A fast attempt that started from the state its parent level's sweeps left finds the same
+  // result as one from the branch board, and, unless contradictory, the same state. The sweeps
+  // that find a contradiction place other digits on the way, so such a result is computed again
+  // from the branch board of level nachrechnenEbene_ (none: -1) when the board is written.
+  int nachrechnenEbene_ = -1;
+  void Nachrechnen();
   // The guess cell proposed on the board recorded last.
   StatusErgebnis letzterStatus_;
   Ort ersteRatestelle_{};

@@ -117,6 +117,13 @@ void StandWeiter(ZweigStand& st, const ZweigStand& unten, int i, int n) {
   st.N = uint8_t(n);
 }
 
+// Whether some empty cell has fewer than nine candidates.
+bool KleinerAlsNeun(const ZweigStand& st) {
+  Zellmenge alleNeun = st.Leer;
+  for (const Zellmenge& k : st.Kandidaten) alleNeun = alleNeun & k;
+  return !Leer(Ohne(st.Leer, alleNeun));
+}
+
 // Proposes the guess cell: the first empty cell in row order with the fewest candidates, two at
 // least, that no level has guessed yet. Two is the fewest there can be, so the first such cell
 // settles it; only without one are the cells counted one by one.
@@ -152,9 +159,7 @@ bool Loeser::NurEliminationen() const {
 
 KonvOptErgebnis Loeser::KonvOptZweig() {
   Brett& b = b_;
-  ZweigErgebnis& r = zweig_;
-  ZweigStand& st = r.Stand;
-  KonvOptErgebnis e;
+  ZweigStand& st = zweig_.Stand;
   f_.Neuzeichnen = false;
 
   // The rebuild from the digits: filled cells lose their candidates, the others are struck by
@@ -183,21 +188,69 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
       break;
     }
     StandWeiter(ebene, unten, i, n);
+    basis_.HuelleBekannt[std::size_t(tiefe + 1)] = false;
     basis_.AnzStand = tiefe + 1;
   }
-  if (ausBasis) {
-    gueltigeStaende_ = tiefe;
-    // The branch board is the base board with the guesses of these states, when it was built for
-    // as many levels as they hold.
-    if (ausstehendeEbene_ >= 0 && ausstehendeEbene_ != tiefe) BrettNachtragen();
-    ebeneAusStand_ = ausstehendeEbene_ >= 0;
-    Kopiere(st, basis_.Stand[std::size_t(tiefe)]);
-  } else {
+  if (!ausBasis) {
     gueltigeStaende_ = 0;
     BrettNachtragen();
     b.FremdeWerteLeeren();
     StandAnlegen(st, b.Setzungen);
+    return ZweigFuellen(nullptr);
   }
+  gueltigeStaende_ = tiefe;
+  // The branch board is the base board with the guesses of these states, when it was built for
+  // as many levels as they hold.
+  if (ausstehendeEbene_ >= 0 && ausstehendeEbene_ != tiefe) BrettNachtragen();
+  ebeneAusStand_ = ausstehendeEbene_ >= 0;
+  const ZweigStand& brett = basis_.Stand[std::size_t(tiefe)];
+  // This attempt's result replaces the last one, but a branch board with a repeated digit keeps
+  // the number of filled cells that the last one found.
+  if (nachrechnenEbene_ >= 0 && brett.Doppelt) Nachrechnen();
+  nachrechnenEbene_ = -1;
+  ZweigHuelle* offen = aufschieben_ ? &basis_.Huelle[std::size_t(tiefe)] : nullptr;
+  // The sweeps only place digits and strike them, and what they place on a board they place on
+  // any board with more digits as well, unless that one turns out contradictory. So in a search
+  // a branch may start from the state that its parent level's sweeps left, with its guess placed:
+  // the sweeps reach the same end from there, or a contradiction where they would find one.
+  const ZweigHuelle& eltern = basis_.Huelle[std::size_t(std::max(tiefe - 1, 0))];
+  const int i = (brett.Z - 1) * 9 + brett.S - 1, n = brett.N;
+  if (aufschieben_ && tiefe >= 1 && basis_.HuelleBekannt[std::size_t(tiefe - 1)] &&
+      Enthaelt(eltern.Kandidaten[std::size_t(n - 1)] & eltern.Leer, i)) {
+    const Zellmenge zelle = Einzeln(i);
+    for (std::size_t k = 0; k < 9; ++k) st.Kandidaten[k] = Ohne(eltern.Kandidaten[k], zelle);
+    st.Kandidaten[std::size_t(n - 1)] = Ohne(st.Kandidaten[std::size_t(n - 1)], kNachbarn[std::size_t(i)]);
+    st.Leer = Ohne(eltern.Leer, zelle);
+    st.AnzVoll = 81 - std::popcount(st.Leer.W[0]) - std::popcount(st.Leer.W[1]);
+    // The cells the parent's sweeps filled are this branch's too.
+    aquaAusstehend_ = aquaAusstehend_ | Ohne(brett.Leer, st.Leer);
+    KonvOptErgebnis e = ZweigFuellen(offen);
+    e.Verbesserung = KleinerAlsNeun(brett);
+    if (e.Widerspruch) nachrechnenEbene_ = tiefe;
+    return e;
+  }
+  Kopiere(st, brett);
+  return ZweigFuellen(offen);
+}
+
+// The branch board of the result is still the state of its level. After a contradiction the
+// guessing either goes down to a lower level and leaves the board as it was, or tries the level's
+// next digit; then the attempt that follows reads nothing of the last one, since a level's digits
+// come from the candidates its parent's branch left, and so repeat no digit of the board.
+void Loeser::Nachrechnen() {
+  const int tiefe = nachrechnenEbene_;
+  nachrechnenEbene_ = -1;
+  // The guessing has moved on since, and the board waits for the next branch's digits.
+  const bool opt = optAusstehend_;
+  Kopiere(zweig_.Stand, basis_.Stand[std::size_t(tiefe)]);
+  ZweigFuellen(nullptr);
+  optAusstehend_ = opt;
+}
+
+KonvOptErgebnis Loeser::ZweigFuellen(ZweigHuelle* offen) {
+  ZweigErgebnis& r = zweig_;
+  ZweigStand& st = r.Stand;
+  KonvOptErgebnis e;
   // The sweeps keep a filled cell in the candidates of its digit, so that they need not take it
   // out of them nor note its digit elsewhere: a cell that has left the empty cells holds the
   // digit whose candidates still contain it. The end splits the two.
@@ -205,6 +258,11 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   // The counts and sums are those of the last sweep; with a further elimination (weg) the
   // candidates lose its digits and no cell is proposed.
   const auto ende = [&](bool weg) {
+    if (offen && !e.Widerspruch && !e.Erfolg) {
+      offen->Kandidaten = st.Kandidaten;
+      offen->Leer = st.Leer;
+      basis_.HuelleBekannt[std::size_t(offen - basis_.Huelle.data())] = true;
+    }
     for (std::size_t n = 0; n < 9; ++n) {
       r.Gesetzt[n] = Ohne(st.Kandidaten[n], st.Leer);
       st.Kandidaten[n] = st.Kandidaten[n] & st.Leer;
@@ -222,11 +280,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     e.Widerspruch = true;
     return ende(true);
   }
-  {
-    Zellmenge alleNeun = st.Leer;
-    for (const Zellmenge& k : st.Kandidaten) alleNeun = alleNeun & k;
-    e.Verbesserung = !Leer(Ohne(st.Leer, alleNeun));
-  }
+  e.Verbesserung = KleinerAlsNeun(st);
   int gesetzt = st.AnzVoll;
   for (;;) {
     const Zaehlung z = Zaehle<false, true>(st.Kandidaten, st.Leer);
@@ -292,9 +346,10 @@ ZweigZiffern MitGesetzten(const ZweigErgebnis& r) {
 }
 }  // namespace
 
-Maske Loeser::OptionenVon(int z, int s) const {
+Maske Loeser::OptionenVon(int z, int s) {
   const int i = (z - 1) * 9 + s - 1;
   if (!optAusstehend_) return b_.Opt[z][s];
+  if (nachrechnenEbene_ >= 0) Nachrechnen();
   const ZweigStand& st = zweig_.Stand;
   if (!Enthaelt(st.Leer, i)) return 0;
   const Maske m = KandidatenVon(st, i);
@@ -303,6 +358,7 @@ Maske Loeser::OptionenVon(int z, int s) const {
 
 void Loeser::BrettNachtragen() {
   Brett& b = b_;
+  if (nachrechnenEbene_ >= 0) Nachrechnen();
   if (ausstehendeEbene_ >= 0) EbeneNachtragen();
   JedeZelle(aquaAusstehend_,
             [&](int i) { b.ClZiffer[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s] = Farben::Aqua; });
