@@ -57,6 +57,7 @@ struct ZweigStand {
 struct ZweigHuelle {
   std::array<Zellmenge, 9> Kandidaten{};
   Zellmenge Leer;
+  int Voll = 0;  // the filled cells
 };
 
 // The base board as the fast branch attempt starts from it and the states of the guess levels,
@@ -233,8 +234,10 @@ class Loeser {
   void FaerbeRot(int z, int s);
   // The candidates of a cell as the board would show them.
   Maske OptionenVon(int z, int s);
-  // The sweeps of the fast attempt from zweig_.Stand, the state of a branch board, and the
-  // result's end; offen, if given, takes the state when they leave the board open.
+  // The sweeps of the fast attempt from zweig_.Stand, and the result's end; offen, if given,
+  // takes the state when they leave the board open. genau: the state is that of a branch board,
+  // and a contradiction leaves what the plain attempt leaves.
+  template <bool genau>
   KonvOptErgebnis ZweigFuellen(ZweigHuelle* offen);
   // A fast attempt that started from the state its parent level's sweeps left finds the same
   // result as one from the branch board, and, unless contradictory, the same state. The sweeps

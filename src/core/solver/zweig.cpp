@@ -196,7 +196,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     BrettNachtragen();
     b.FremdeWerteLeeren();
     StandAnlegen(st, b.Setzungen);
-    return ZweigFuellen(nullptr);
+    return ZweigFuellen<true>(nullptr);
   }
   gueltigeStaende_ = tiefe;
   // The branch board is the base board with the guesses of these states, when it was built for
@@ -221,16 +221,17 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     for (std::size_t k = 0; k < 9; ++k) st.Kandidaten[k] = Ohne(eltern.Kandidaten[k], zelle);
     st.Kandidaten[std::size_t(n - 1)] = Ohne(st.Kandidaten[std::size_t(n - 1)], kNachbarn[std::size_t(i)]);
     st.Leer = Ohne(eltern.Leer, zelle);
-    st.AnzVoll = 81 - std::popcount(st.Leer.W[0]) - std::popcount(st.Leer.W[1]);
+    st.AnzVoll = eltern.Voll + 1;
+    st.Doppelt = false;
     // The cells the parent's sweeps filled are this branch's too.
     aquaAusstehend_ = aquaAusstehend_ | Ohne(brett.Leer, st.Leer);
-    KonvOptErgebnis e = ZweigFuellen(offen);
+    KonvOptErgebnis e = ZweigFuellen<false>(offen);
     e.Verbesserung = KleinerAlsNeun(brett);
     if (e.Widerspruch) nachrechnenEbene_ = tiefe;
     return e;
   }
   Kopiere(st, brett);
-  return ZweigFuellen(offen);
+  return ZweigFuellen<true>(offen);
 }
 
 // The branch board of the result is still the state of its level. After a contradiction the
@@ -243,10 +244,11 @@ void Loeser::Nachrechnen() {
   // The guessing has moved on since, and the board waits for the next branch's digits.
   const bool opt = optAusstehend_;
   Kopiere(zweig_.Stand, basis_.Stand[std::size_t(tiefe)]);
-  ZweigFuellen(nullptr);
+  ZweigFuellen<true>(nullptr);
   optAusstehend_ = opt;
 }
 
+template <bool genau>
 KonvOptErgebnis Loeser::ZweigFuellen(ZweigHuelle* offen) {
   ZweigErgebnis& r = zweig_;
   ZweigStand& st = r.Stand;
@@ -261,6 +263,7 @@ KonvOptErgebnis Loeser::ZweigFuellen(ZweigHuelle* offen) {
     if (offen && !e.Widerspruch && !e.Erfolg) {
       offen->Kandidaten = st.Kandidaten;
       offen->Leer = st.Leer;
+      offen->Voll = AnzSetzungen;
       basis_.HuelleBekannt[std::size_t(offen - basis_.Huelle.data())] = true;
     }
     for (std::size_t n = 0; n < 9; ++n) {
@@ -271,6 +274,13 @@ KonvOptErgebnis Loeser::ZweigFuellen(ZweigHuelle* offen) {
     optAusstehend_ = zaehlenAusstehend_ = true;
     if (!weg) Vorschlag(e, RatenVergeben, st);
     if (!aufschieben_) BrettNachtragen();
+    return e;
+  };
+  // Without genau a contradiction gives the result alone: what it leaves is computed again from
+  // the branch board when the board is read (nachrechnenEbene_).
+  const auto widerspruch = [&] {
+    e.Widerspruch = true;
+    optAusstehend_ = zaehlenAusstehend_ = true;
     return e;
   };
   if (st.Doppelt) {
@@ -289,30 +299,34 @@ KonvOptErgebnis Loeser::ZweigFuellen(ZweigHuelle* offen) {
     // take their colour when the board is written.
     aquaAusstehend_ = aquaAusstehend_ | eine;
     if (!Leer(Ohne(st.Leer, z.einsOderMehr))) {
-      st.Leer = Ohne(st.Leer, eine);
       AnzSetzungen = gesetzt;
       e.Widerspruch = true;
+      if constexpr (!genau) return widerspruch();
+      st.Leer = Ohne(st.Leer, eine);
       return ende(false);
     }
     // The digits placed are struck from their neighbours, which the next cycle does first. A
-    // digit placed twice in a unit shows in that: each of its two cells loses its only candidate
-    // to the other. The digits placed before were struck from their neighbours already, so no
+    // digit placed twice in a unit shows in that: a cell placed with it still holds it when the
+    // other strikes. The digits placed before were struck from their neighbours already, so no
     // cell of this sweep can repeat one of them; the digit sets of the units take in the digits
     // placed only when the board a repeat leaves is written.
-    const std::array<Zellmenge, 9> vorher = st.Kandidaten;
+    std::array<Zellmenge, 9> vorher;
+    if constexpr (genau) vorher = st.Kandidaten;
+    Zellmenge doppelt{};
     int platziert = 0;
     JedeZelle(eine, [&](int i) {
       Zellmenge& kand = st.Kandidaten[std::size_t(ZifferAus(z, i) - 1)];
+      doppelt = doppelt | (kand & eine & kNachbarn[std::size_t(i)]);
       kand = Ohne(kand, kNachbarn[std::size_t(i)]);
       ++platziert;
     });
-    Zellmenge bleibt{};
-    for (const Zellmenge& k : st.Kandidaten) bleibt = bleibt | k;
-    const bool kons = Leer(Ohne(eine, bleibt));
+    const bool kons = Leer(doppelt);
     st.Leer = Ohne(st.Leer, eine);
     gesetzt += platziert;
     AnzSetzungen = gesetzt;
     const bool erf = gesetzt > 80;
+    if constexpr (!genau)
+      if (!kons) return widerspruch();
     // After a repeat the filled cells keep their digits as the sweep found them.
     if (!kons) st.Kandidaten = vorher;
     if (!kons && !erf) {
