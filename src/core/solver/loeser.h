@@ -234,6 +234,11 @@ class Loeser {
   void FaerbeRot(int z, int s);
   // The candidates of a cell as the board would show them.
   Maske OptionenVon(int z, int s);
+  // The fast attempt on the branch of level tiefe from the state its parent's sweeps left, with
+  // the guess of digit n at cell i (0..80).
+  KonvOptErgebnis AusEltern(int tiefe, int i, int n);
+  // Notes that the board is the branch board of level tiefe.
+  void BrettVonEbene(int tiefe);
   // The sweeps of the fast attempt from zweig_.Stand, and the result's end; offen, if given,
   // takes the state when they leave the board open. genau: the state is that of a branch board,
   // and a contradiction leaves what the plain attempt leaves.
@@ -242,8 +247,10 @@ class Loeser {
   // A fast attempt that started from the state its parent level's sweeps left finds the same
   // result as one from the branch board, and, unless contradictory, the same state. The sweeps
   // that find a contradiction place other digits on the way, so such a result is computed again
-  // from the branch board of level nachrechnenEbene_ (none: -1) when the board is written.
+  // from the branch board when the board is written: the state of level nachrechnenEbene_ - 1
+  // with the guess of digit nachrechnenZiffer_ at cell nachrechnenZelle_ (none: level -1).
   int nachrechnenEbene_ = -1;
+  int nachrechnenZelle_ = 0, nachrechnenZiffer_ = 0;
   void Nachrechnen();
   // The guess cell proposed on the board recorded last.
   StatusErgebnis letzterStatus_;

@@ -161,6 +161,28 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   Brett& b = b_;
   ZweigStand& st = zweig_.Stand;
   f_.Neuzeichnen = false;
+  if (!basis_.Bekannt || (!aufschieben_ && basis_.Setzungen != SetzungenStartL))
+    BasisAnlegen(basis_, SetzungenStartL);
+
+  // The sweeps only place digits and strike them, and what they place on a board they place on
+  // any board with more digits as well, unless that one turns out contradictory. So in a search
+  // a branch may start from the state that its parent level's sweeps left, with its guess placed:
+  // the sweeps reach the same end from there, or a contradiction where they would find one. The
+  // levels below must hold their states, and the guess a candidate of the parent's.
+  if (aufschieben_ && basis_.Brauchbar) {
+    const int tiefe = Tiefe();
+    if (tiefe >= 1 && tiefe - 1 <= std::min(gueltigeStaende_, basis_.AnzStand) &&
+        basis_.HuelleBekannt[std::size_t(tiefe - 1)]) {
+      const RateEbene& g = Raten[tiefe];
+      const ZweigHuelle& eltern = basis_.Huelle[std::size_t(tiefe - 1)];
+      const int i = (g.ZRaten - 1) * 9 + g.SpRaten - 1, n = g.OptRaten;
+      if (g.ZRaten >= 1 && g.ZRaten <= 9 && g.SpRaten >= 1 && g.SpRaten <= 9 && n >= 1 && n <= 9 &&
+          Enthaelt(eltern.Kandidaten[std::size_t(n - 1)] & eltern.Leer, i))
+        return AusEltern(tiefe, i, n);
+    }
+  }
+  // What follows may read the last result.
+  if (nachrechnenEbene_ >= 0) Nachrechnen();
 
   // The rebuild from the digits: filled cells lose their candidates, the others are struck by
   // the digits of their units. A branch board is the base board plus the guessed digits, so the
@@ -169,8 +191,6 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   // or a base board with a repeated digit or a value out of range, needs the rebuild from the
   // board. In a search the start values stay the same, and the guessing says which levels kept
   // their guess.
-  if (!basis_.Bekannt || (!aufschieben_ && basis_.Setzungen != SetzungenStartL))
-    BasisAnlegen(basis_, SetzungenStartL);
   bool ausBasis = basis_.Brauchbar;
   int tiefe = aufschieben_ ? std::min(gueltigeStaende_, basis_.AnzStand) : 0;
   for (; ausBasis && tiefe < 81 && Raten[tiefe + 1].Raten; ++tiefe) {
@@ -199,51 +219,66 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     return ZweigFuellen<true>(nullptr);
   }
   gueltigeStaende_ = tiefe;
+  BrettVonEbene(tiefe);
+  Kopiere(st, basis_.Stand[std::size_t(tiefe)]);
+  return ZweigFuellen<true>(aufschieben_ ? &basis_.Huelle[std::size_t(tiefe)] : nullptr);
+}
+
+void Loeser::BrettVonEbene(int tiefe) {
   // The branch board is the base board with the guesses of these states, when it was built for
   // as many levels as they hold.
   if (ausstehendeEbene_ >= 0 && ausstehendeEbene_ != tiefe) BrettNachtragen();
   ebeneAusStand_ = ausstehendeEbene_ >= 0;
-  const ZweigStand& brett = basis_.Stand[std::size_t(tiefe)];
-  // This attempt's result replaces the last one, but a branch board with a repeated digit keeps
-  // the number of filled cells that the last one found.
-  if (nachrechnenEbene_ >= 0 && brett.Doppelt) Nachrechnen();
-  nachrechnenEbene_ = -1;
-  ZweigHuelle* offen = aufschieben_ ? &basis_.Huelle[std::size_t(tiefe)] : nullptr;
-  // The sweeps only place digits and strike them, and what they place on a board they place on
-  // any board with more digits as well, unless that one turns out contradictory. So in a search
-  // a branch may start from the state that its parent level's sweeps left, with its guess placed:
-  // the sweeps reach the same end from there, or a contradiction where they would find one.
-  const ZweigHuelle& eltern = basis_.Huelle[std::size_t(std::max(tiefe - 1, 0))];
-  const int i = (brett.Z - 1) * 9 + brett.S - 1, n = brett.N;
-  if (aufschieben_ && tiefe >= 1 && basis_.HuelleBekannt[std::size_t(tiefe - 1)] &&
-      Enthaelt(eltern.Kandidaten[std::size_t(n - 1)] & eltern.Leer, i)) {
-    const Zellmenge zelle = Einzeln(i);
-    for (std::size_t k = 0; k < 9; ++k) st.Kandidaten[k] = Ohne(eltern.Kandidaten[k], zelle);
-    st.Kandidaten[std::size_t(n - 1)] = Ohne(st.Kandidaten[std::size_t(n - 1)], kNachbarn[std::size_t(i)]);
-    st.Leer = Ohne(eltern.Leer, zelle);
-    st.AnzVoll = eltern.Voll + 1;
-    st.Doppelt = false;
-    // The cells the parent's sweeps filled are this branch's too.
-    aquaAusstehend_ = aquaAusstehend_ | Ohne(brett.Leer, st.Leer);
-    KonvOptErgebnis e = ZweigFuellen<false>(offen);
-    e.Verbesserung = KleinerAlsNeun(brett);
-    if (e.Widerspruch) nachrechnenEbene_ = tiefe;
-    return e;
-  }
-  Kopiere(st, brett);
-  return ZweigFuellen<true>(offen);
 }
 
-// The branch board of the result is still the state of its level. After a contradiction the
-// guessing either goes down to a lower level and leaves the board as it was, or tries the level's
-// next digit; then the attempt that follows reads nothing of the last one, since a level's digits
-// come from the candidates its parent's branch left, and so repeat no digit of the board.
+KonvOptErgebnis Loeser::AusEltern(int tiefe, int i, int n) {
+  ZweigStand& st = zweig_.Stand;
+  const ZweigStand& unten = basis_.Stand[std::size_t(tiefe - 1)];
+  const ZweigHuelle& eltern = basis_.Huelle[std::size_t(tiefe - 1)];
+  // The level's state is built only once its branch is known to be open: the branches above it
+  // start from there, and no other reads it. Its guess is noted for the board.
+  nachrechnenEbene_ = -1;
+  ZweigStand& ebene = basis_.Stand[std::size_t(tiefe)];
+  ebene.Z = kZellen[std::size_t(i)].z;
+  ebene.S = kZellen[std::size_t(i)].s;
+  ebene.N = uint8_t(n);
+  basis_.AnzStand = tiefe - 1;
+  basis_.HuelleBekannt[std::size_t(tiefe)] = false;
+  gueltigeStaende_ = tiefe;
+  BrettVonEbene(tiefe);
+
+  const Zellmenge zelle = Einzeln(i);
+  for (std::size_t k = 0; k < 9; ++k) st.Kandidaten[k] = Ohne(eltern.Kandidaten[k], zelle);
+  st.Kandidaten[std::size_t(n - 1)] = Ohne(st.Kandidaten[std::size_t(n - 1)], kNachbarn[std::size_t(i)]);
+  st.Leer = Ohne(eltern.Leer, zelle);
+  st.AnzVoll = eltern.Voll + 1;
+  st.Doppelt = false;
+  // The cells the parent's sweeps filled are this branch's too.
+  aquaAusstehend_ = aquaAusstehend_ | Ohne(unten.Leer, st.Leer | zelle);
+  KonvOptErgebnis e = ZweigFuellen<false>(&basis_.Huelle[std::size_t(tiefe)]);
+  // On the branch board, the guess's neighbours lose its digit.
+  Zellmenge alleNeun = unten.Leer;
+  for (const Zellmenge& k : unten.Kandidaten) alleNeun = alleNeun & k;
+  e.Verbesserung = !Leer(Ohne(Ohne(unten.Leer, zelle), alleNeun) | (unten.Leer & kNachbarn[std::size_t(i)]));
+  if (e.Widerspruch) {
+    nachrechnenEbene_ = tiefe;
+    nachrechnenZelle_ = i;
+    nachrechnenZiffer_ = n;
+  } else if (!e.Erfolg) {
+    StandWeiter(ebene, unten, i, n);
+    basis_.AnzStand = tiefe;
+  }
+  return e;
+}
+
+// The level below the result still holds its state: the guessing has not asked for a branch
+// since, and only that builds states.
 void Loeser::Nachrechnen() {
   const int tiefe = nachrechnenEbene_;
   nachrechnenEbene_ = -1;
   // The guessing has moved on since, and the board waits for the next branch's digits.
   const bool opt = optAusstehend_;
-  Kopiere(zweig_.Stand, basis_.Stand[std::size_t(tiefe)]);
+  StandWeiter(zweig_.Stand, basis_.Stand[std::size_t(tiefe - 1)], nachrechnenZelle_, nachrechnenZiffer_);
   ZweigFuellen<true>(nullptr);
   optAusstehend_ = opt;
 }
@@ -290,7 +325,8 @@ KonvOptErgebnis Loeser::ZweigFuellen(ZweigHuelle* offen) {
     e.Widerspruch = true;
     return ende(true);
   }
-  e.Verbesserung = KleinerAlsNeun(st);
+  // From the parent's state the caller knows it from the branch board.
+  if constexpr (genau) e.Verbesserung = KleinerAlsNeun(st);
   int gesetzt = st.AnzVoll;
   for (;;) {
     const Zaehlung z = Zaehle<false, true>(st.Kandidaten, st.Leer);
