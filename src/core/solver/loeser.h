@@ -97,7 +97,9 @@ class Loeser {
   // The conventional attempt and its parts, on the board.
   KonvOptErgebnis KonvOpt();
   // The same attempt on a branch board just built by NeuEinstellungSetzungen, when no check
-  // beyond the eliminations is ticked (NurEliminationen): the search's fast path.
+  // beyond the eliminations is ticked (NurEliminationen): the search's fast path. In a search,
+  // which reads no "Verbesserung" of its branches, a branch that starts from its parent's state
+  // leaves Verbesserung false.
   KonvOptErgebnis KonvOptZweig();
   bool NurEliminationen() const;
   void KonvOptSchritt();

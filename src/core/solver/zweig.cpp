@@ -38,10 +38,10 @@ void Setze(ZweigZiffern& d, const Zelle& c, unsigned bit) {
 
 // The candidates of cell i as a mask (bit n for digit n).
 Maske KandidatenVon(const ZweigStand& st, int i) {
-  Maske m = 0;
-  for (int n = 1; n <= 9; ++n)
-    if (Enthaelt(st.Kandidaten[std::size_t(n - 1)], i)) m = Maske(m | (1u << n));
-  return m;
+  const int w = i / 64, j = i % 64;
+  unsigned m = 0;
+  for (int n = 1; n <= 9; ++n) m |= unsigned((st.Kandidaten[std::size_t(n - 1)].W[w] >> j) & 1) << n;
+  return Maske(m);
 }
 
 void SchreibeGesamt(Element& feld, int gesamt) {
@@ -255,11 +255,7 @@ KonvOptErgebnis Loeser::AusEltern(int tiefe, int i, int n) {
   st.Doppelt = false;
   // The cells the parent's sweeps filled are this branch's too.
   aquaAusstehend_ = aquaAusstehend_ | Ohne(unten.Leer, st.Leer | zelle);
-  KonvOptErgebnis e = ZweigFuellen<false>(&basis_.Huelle[std::size_t(tiefe)]);
-  // On the branch board, the guess's neighbours lose its digit.
-  Zellmenge alleNeun = unten.Leer;
-  for (const Zellmenge& k : unten.Kandidaten) alleNeun = alleNeun & k;
-  e.Verbesserung = !Leer(Ohne(Ohne(unten.Leer, zelle), alleNeun) | (unten.Leer & kNachbarn[std::size_t(i)]));
+  const KonvOptErgebnis e = ZweigFuellen<false>(&basis_.Huelle[std::size_t(tiefe)]);
   if (e.Widerspruch) {
     nachrechnenEbene_ = tiefe;
     nachrechnenZelle_ = i;
