@@ -122,7 +122,13 @@ class Loeser {
   int RatenNaechsterNachErledigung(bool& Ende);
   void NeuEinstellungSetzungen(int R);
   // The current depth: the highest active level, 0 when none.
-  int Tiefe() const;
+  int Tiefe() const {
+    // The active levels are 1..R without gaps. The guessing notes R as it opens and closes
+    // levels; the note holds when level R is active and the next one is not, else the levels
+    // were set from outside and are counted.
+    if ((tiefe_ == 0 || Raten[tiefe_].Raten) && (tiefe_ == 81 || !Raten[tiefe_ + 1].Raten)) return tiefe_;
+    return TiefeGezaehlt();
+  }
 
   // Variants.
   void LoesWegschreiben(LoesListe::LoesZeiger LoesAkt, bool Loesung, const std::string& Txt);
@@ -222,7 +228,9 @@ class Loeser {
   int gueltigeStaende_ = 0;
   // The depth as the guessing last left it (see Tiefe).
   int tiefe_ = 0;
-  // NeuEinstellungSetzungen(R) after the guesses of levels ab..R changed.
+  int TiefeGezaehlt() const;
+  // NeuEinstellungSetzungen(R) after the cells of levels ab..R changed (and maybe the digits of
+  // levels below).
   void NeuEinstellungAb(int R, int ab);
   // In a search, the cells of levels 1..rotGueltig_ are coloured as guesses on the board.
   int rotGueltig_ = 0;

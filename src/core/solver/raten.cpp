@@ -20,11 +20,7 @@ void Loeser::RatenNeu() {
   tiefe_ = 0;
 }
 
-int Loeser::Tiefe() const {
-  // The active levels are 1..R without gaps. The guessing notes R as it opens and closes levels;
-  // the note holds when level R is active and the next one is not, else the levels were set from
-  // outside and are counted.
-  if ((tiefe_ == 0 || Raten[tiefe_].Raten) && (tiefe_ == 81 || !Raten[tiefe_ + 1].Raten)) return tiefe_;
+int Loeser::TiefeGezaehlt() const {
   int r = 0;
   while (r < 81 && Raten[r + 1].Raten) ++r;
   return r;
@@ -38,7 +34,7 @@ void Loeser::NeuEinstellungAb(int R, int ab) {
   // The red of the guesses goes to the board at once, and takes the place of the aqua that
   // earlier sweeps left pending there: the last colour a cell gets is the one it shows. The
   // digits and candidates follow when the board is read. In a search the cells of the levels that
-  // kept their guess were coloured by an earlier call, and no branch places a digit there while
+  // kept their cell were coloured by an earlier call, and no branch places a digit there while
   // they stand.
   for (int i = aufschieben_ ? std::min(ab, rotGueltig_ + 1) : 1; i <= R; ++i) {
     const RateEbene& e = Raten[i];
@@ -127,7 +123,8 @@ int Loeser::RatenNaechsterNachErledigung(bool& Ende) {
       e.BlOpt >>= 4;
       gueltigeStaende_ = std::min(gueltigeStaende_, R - 1);
       tiefe_ = R;
-      NeuEinstellungAb(R, R);
+      // The level's cell stays, and with it its red.
+      NeuEinstellungAb(R, R + 1);
       return R;
     }
     if (ImGitter(e.ZRaten, e.SpRaten)) RatenVergeben[e.ZRaten][e.SpRaten] = false;
