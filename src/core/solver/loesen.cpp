@@ -171,8 +171,7 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
   // The start values stay as they are until the search ends.
   if (basis_.Bekannt && basis_.Setzungen != SetzungenStartL) basis_.Bekannt = false;
   gueltigeStaende_ = 0;
-  // Only this search's branches give the levels' states after their sweeps, so that the digits
-  // tried on a level are candidates of the state below it.
+  // The states that the sweeps of branches left belong to the search that found them.
   basis_.HuelleBekannt = {};
   // The board shows a recorded variant now, not the colours of the guesses.
   rotGueltig_ = 0;

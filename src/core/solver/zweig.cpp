@@ -13,7 +13,10 @@
 // - a sweep that placed nothing ends the attempt: the next cycle would strike nothing and
 //   recompute the same counts and guess cell;
 // - the counts, sums and guess cell are found once, from the last sweep; the entry counts are
-//   not kept, since a branch board's are known (every empty cell with all nine candidates).
+//   not kept, since a branch board's are known (every empty cell with all nine candidates);
+// - in a search, a branch starts where its parent's sweeps ended, with its guess placed, and
+//   reaches the same end in fewer sweeps. Only a contradiction ends elsewhere, so what it
+//   leaves on the board is computed from the branch board when the board is read.
 
 #include <algorithm>
 #include <array>
