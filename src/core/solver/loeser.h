@@ -67,7 +67,8 @@ struct ZweigBasis {
   bool Bekannt = false;
   bool Brauchbar = false;              // digits 0..9 only, none repeated
   std::array<ZweigStand, 82> Stand{};  // 0: the base board; r: with the guesses of levels 1..r
-  int AnzStand = 0;                    // the levels 1..AnzStand hold the current guesses' states
+  int AnzStand = 0;                    // the levels 1..AnzStand hold the current guesses
+  int AnzGebaut = 0;                   // of those, the levels 1..AnzGebaut their states
   // For level r, where HuelleBekannt: the sweeps of its branch with the current guesses, which
   // left it open. The branches one level up start from there.
   std::array<ZweigHuelle, 82> Huelle{};
@@ -249,6 +250,8 @@ class Loeser {
   KonvOptErgebnis AusEltern(int tiefe, int i, int n);
   // Notes that the board is the branch board of level tiefe.
   void BrettVonEbene(int tiefe);
+  // The state of level tiefe (at most basis_.AnzStand), built from its guess where it is not yet.
+  const ZweigStand& Gebaut(int tiefe);
   // The sweeps of the fast attempt from zweig_.Stand, and the result's end; offen, if given,
   // takes the state when they leave the board open. genau: the state is that of a branch board,
   // and a contradiction leaves what the plain attempt leaves.

@@ -95,6 +95,7 @@ void BasisAnlegen(ZweigBasis& basis, const Feld9x9<int>& setzungen) {
   basis.Setzungen = setzungen;
   basis.Bekannt = true;
   basis.AnzStand = 0;
+  basis.AnzGebaut = 0;
   basis.Brauchbar = true;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) basis.Brauchbar &= setzungen[z][s] >= 0 && setzungen[z][s] <= 9;
@@ -202,7 +203,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     if (tiefe < basis_.AnzStand && ebene.Z == g.ZRaten && ebene.S == g.SpRaten && ebene.N == g.OptRaten)
       continue;
     const int n = g.OptRaten;
-    const ZweigStand& unten = basis_.Stand[std::size_t(tiefe)];
+    const ZweigStand& unten = Gebaut(tiefe);
     const int i = (g.ZRaten - 1) * 9 + g.SpRaten - 1;
     if (g.ZRaten < 1 || g.ZRaten > 9 || g.SpRaten < 1 || g.SpRaten > 9 || n < 1 || n > 9 ||
         !Enthaelt(unten.Leer, i)) {
@@ -212,7 +213,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     }
     StandWeiter(ebene, unten, i, n);
     basis_.HuelleBekannt[std::size_t(tiefe + 1)] = false;
-    basis_.AnzStand = tiefe + 1;
+    basis_.AnzStand = basis_.AnzGebaut = tiefe + 1;
   }
   if (!ausBasis) {
     gueltigeStaende_ = 0;
@@ -223,7 +224,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
   }
   gueltigeStaende_ = tiefe;
   BrettVonEbene(tiefe);
-  Kopiere(st, basis_.Stand[std::size_t(tiefe)]);
+  Kopiere(st, Gebaut(tiefe));
   return ZweigFuellen<true>(aufschieben_ ? &basis_.Huelle[std::size_t(tiefe)] : nullptr);
 }
 
@@ -236,16 +237,16 @@ void Loeser::BrettVonEbene(int tiefe) {
 
 KonvOptErgebnis Loeser::AusEltern(int tiefe, int i, int n) {
   ZweigStand& st = zweig_.Stand;
-  const ZweigStand& unten = basis_.Stand[std::size_t(tiefe - 1)];
   const ZweigHuelle& eltern = basis_.Huelle[std::size_t(tiefe - 1)];
-  // The level's state is built only once its branch is known to be open: the branches above it
-  // start from there, and no other reads it. Its guess is noted for the board.
+  // The level's guess is noted, for the board and for its state, which is built only where it is
+  // read.
   nachrechnenEbene_ = -1;
   ZweigStand& ebene = basis_.Stand[std::size_t(tiefe)];
   ebene.Z = kZellen[std::size_t(i)].z;
   ebene.S = kZellen[std::size_t(i)].s;
   ebene.N = uint8_t(n);
-  basis_.AnzStand = tiefe - 1;
+  basis_.AnzStand = tiefe;
+  basis_.AnzGebaut = std::min(basis_.AnzGebaut, tiefe - 1);
   basis_.HuelleBekannt[std::size_t(tiefe)] = false;
   gueltigeStaende_ = tiefe;
   BrettVonEbene(tiefe);
@@ -256,18 +257,25 @@ KonvOptErgebnis Loeser::AusEltern(int tiefe, int i, int n) {
   st.Leer = Ohne(eltern.Leer, zelle);
   st.AnzVoll = eltern.Voll + 1;
   st.Doppelt = false;
-  // The cells the parent's sweeps filled are this branch's too.
-  aquaAusstehend_ = aquaAusstehend_ | Ohne(unten.Leer, st.Leer | zelle);
+  // The cells that the parent's sweeps filled took their colour from the sweeps of the branches
+  // on its path, and no guess can have coloured them since: the guesses above it go to cells
+  // that the parent's sweeps left empty.
   const KonvOptErgebnis e = ZweigFuellen<false>(&basis_.Huelle[std::size_t(tiefe)]);
   if (e.Widerspruch) {
     nachrechnenEbene_ = tiefe;
     nachrechnenZelle_ = i;
     nachrechnenZiffer_ = n;
-  } else if (!e.Erfolg) {
-    StandWeiter(ebene, unten, i, n);
-    basis_.AnzStand = tiefe;
   }
   return e;
+}
+
+const ZweigStand& Loeser::Gebaut(int tiefe) {
+  for (int k = basis_.AnzGebaut + 1; k <= tiefe; ++k) {
+    ZweigStand& ebene = basis_.Stand[std::size_t(k)];
+    StandWeiter(ebene, basis_.Stand[std::size_t(k - 1)], (ebene.Z - 1) * 9 + ebene.S - 1, ebene.N);
+  }
+  basis_.AnzGebaut = std::max(basis_.AnzGebaut, tiefe);
+  return basis_.Stand[std::size_t(tiefe)];
 }
 
 // The level below the result still holds its state: the guessing has not asked for a branch
@@ -277,7 +285,7 @@ void Loeser::Nachrechnen() {
   nachrechnenEbene_ = -1;
   // The guessing has moved on since, and the board waits for the next branch's digits.
   const bool opt = optAusstehend_;
-  StandWeiter(zweig_.Stand, basis_.Stand[std::size_t(tiefe - 1)], nachrechnenZelle_, nachrechnenZiffer_);
+  StandWeiter(zweig_.Stand, Gebaut(tiefe - 1), nachrechnenZelle_, nachrechnenZiffer_);
   ZweigFuellen<true>(nullptr);
   optAusstehend_ = opt;
 }
