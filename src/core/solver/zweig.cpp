@@ -278,8 +278,8 @@ const ZweigStand& Loeser::Gebaut(int tiefe) {
   return basis_.Stand[std::size_t(tiefe)];
 }
 
-// The level below the result still holds its state: the guessing has not asked for a branch
-// since, and only that builds states.
+// The levels below the result still hold the guesses it had: the guessing has not asked for a
+// branch since, and only that notes guesses.
 void Loeser::Nachrechnen() {
   const int tiefe = nachrechnenEbene_;
   nachrechnenEbene_ = -1;
