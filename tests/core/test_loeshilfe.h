@@ -13,11 +13,13 @@ class StoppOberflaeche : public TestOberflaeche {
  public:
   int Erlaubt = -1;              // progress calls answered "go on" before the first "stop"; -1: never stop
   std::vector<long> Zaehlungen;  // every count passed, the closing -1 included
+  bool Zeigt = true;             // whether it shows what the solve has reached
   bool LoesFortschritt(long n) override {
     Zaehlungen.push_back(n);
     if (n < 0 || Erlaubt < 0) return true;
     return int(Zaehlungen.size()) <= Erlaubt;
   }
+  bool ZeigtLoesFortschritt() const override { return Zeigt; }
 };
 
 struct LoesProgramm {

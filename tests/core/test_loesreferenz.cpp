@@ -195,6 +195,7 @@ struct Fall {
   int pruefungenBis = 3;  // the user's boxes: 1..pruefungenBis ticked
   bool alle = false;      // "Probieren auf Basis aller Prüfverfahren"
   int erlaubt = -1;       // progress calls before the user stops the search; -1: never
+  bool zeigt = true;      // whether the window shows the progress
 };
 
 std::string Loese(const Fall& f, bool referenz, std::vector<std::string>& meldungen) {
@@ -209,6 +210,7 @@ std::string Loese(const Fall& f, bool referenz, std::vector<std::string>& meldun
   p.G.E["PrBAllePrCB"].Checked = f.alle;
   p.G.E["MaxAnzLoesEd"].Text = f.grenze;
   p.O.Erlaubt = f.erlaubt;
+  p.O.Zeigt = f.zeigt;
   if (referenz) p.G.L.Versuchsersatz = [&g = p.G] { return KonvOpt(g); };
   p.G.Befehl("LoesungBer");
   meldungen = p.O.Meldungen;
@@ -349,14 +351,17 @@ TEST(LoesReferenz, AnderePruefungenUndAlleBeimRaten) {
   Vergleiche(faelle);
 }
 
-// A search stopped by the user leaves the counts of the branch it stopped at.
+// A search stopped by the user leaves the counts of the branch it stopped at, also where the
+// window shows no progress and the search writes nothing for it.
 TEST(LoesReferenz, AbgebrochenBeimFortschritt) {
   std::vector<Fall> faelle;
   for (const std::string& r : LiesRaetsel("loes_schwer.txt"))
-    for (int erlaubt : {1, 2, 5}) {
-      Fall f{Rohtext(r)};
-      f.erlaubt = erlaubt;
-      faelle.push_back(f);
-    }
+    for (int erlaubt : {1, 2, 5})
+      for (bool zeigt : {true, false}) {
+        Fall f{Rohtext(r)};
+        f.erlaubt = erlaubt;
+        f.zeigt = zeigt;
+        faelle.push_back(f);
+      }
   Vergleiche(faelle);
 }

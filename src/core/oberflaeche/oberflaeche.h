@@ -53,6 +53,9 @@ class Oberflaeche {
   // Called now and then while a solve runs, and once with a negative count when the search has
   // ended; false asks the solve to stop.
   virtual bool LoesFortschritt(long anzLoesungen) = 0;
+  // Whether LoesFortschritt shows what the solve has reached (the candidate total); a surface that
+  // shows nothing spares the solve writing it each time.
+  virtual bool ZeigtLoesFortschritt() const { return true; }
   // Closes the main window.
   virtual void Schliessen() = 0;
 };

@@ -46,6 +46,7 @@ class StilleOberflaeche : public Oberflaeche {
   void BildGeaendert() override {}
   void ZustandGeaendert() override {}
   bool LoesFortschritt(long) override { return true; }
+  bool ZeigtLoesFortschritt() const override { return false; }
   void Schliessen() override {}
 
  private:

@@ -183,7 +183,7 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
     for (;;) {
       if (AnzZweige % kFortschrittTakt == kFortschrittTakt - 1) {
         // The window may show the board while it offers to stop.
-        BrettNachtragen();
+        if (o_.ZeigtLoesFortschritt()) BrettNachtragen();
         if (!o_.LoesFortschritt(AnzLoes)) {
           Abgebrochen = true;
           break;
