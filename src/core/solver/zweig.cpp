@@ -121,11 +121,10 @@ void StandWeiter(ZweigStand& st, const ZweigStand& unten, int i, int n) {
   st.N = uint8_t(n);
 }
 
-// Whether some empty cell has fewer than nine candidates.
-bool KleinerAlsNeun(const ZweigStand& st) {
-  Zellmenge alleNeun = st.Leer;
-  for (const Zellmenge& k : st.Kandidaten) alleNeun = alleNeun & k;
-  return !Leer(Ohne(st.Leer, alleNeun));
+// A guess on a cell of the grid with a digit 1..9.
+bool Gueltig(const RateEbene& g) {
+  return g.ZRaten >= 1 && g.ZRaten <= 9 && g.SpRaten >= 1 && g.SpRaten <= 9 && g.OptRaten >= 1 &&
+         g.OptRaten <= 9;
 }
 
 // Proposes the guess cell: the first empty cell in row order with the fewest candidates, two at
@@ -180,8 +179,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
       const RateEbene& g = Raten[tiefe];
       const ZweigHuelle& eltern = basis_.Huelle[std::size_t(tiefe - 1)];
       const int i = (g.ZRaten - 1) * 9 + g.SpRaten - 1, n = g.OptRaten;
-      if (g.ZRaten >= 1 && g.ZRaten <= 9 && g.SpRaten >= 1 && g.SpRaten <= 9 && n >= 1 && n <= 9 &&
-          Enthaelt(eltern.Kandidaten[std::size_t(n - 1)] & eltern.Leer, i))
+      if (Gueltig(g) && Enthaelt(eltern.Kandidaten[std::size_t(n - 1)] & eltern.Leer, i))
         return AusEltern(tiefe, i, n);
     }
   }
@@ -205,8 +203,7 @@ KonvOptErgebnis Loeser::KonvOptZweig() {
     const int n = g.OptRaten;
     const ZweigStand& unten = Gebaut(tiefe);
     const int i = (g.ZRaten - 1) * 9 + g.SpRaten - 1;
-    if (g.ZRaten < 1 || g.ZRaten > 9 || g.SpRaten < 1 || g.SpRaten > 9 || n < 1 || n > 9 ||
-        !Enthaelt(unten.Leer, i)) {
+    if (!Gueltig(g) || !Enthaelt(unten.Leer, i)) {
       ausBasis = false;
       basis_.AnzStand = tiefe;
       break;
@@ -332,8 +329,13 @@ KonvOptErgebnis Loeser::ZweigFuellen(ZweigHuelle* offen) {
     e.Widerspruch = true;
     return ende(true);
   }
-  // From the parent's state the caller knows it from the branch board.
-  if constexpr (genau) e.Verbesserung = KleinerAlsNeun(st);
+  // Some empty cell with fewer than nine candidates; a branch from its parent's state leaves it
+  // unset (see KonvOptZweig).
+  if constexpr (genau) {
+    Zellmenge alleNeun = st.Leer;
+    for (const Zellmenge& k : st.Kandidaten) alleNeun = alleNeun & k;
+    e.Verbesserung = !Leer(Ohne(st.Leer, alleNeun));
+  }
   int gesetzt = st.AnzVoll;
   for (;;) {
     const Zaehlung z = Zaehle<false, true>(st.Kandidaten, st.Leer);
