@@ -46,11 +46,19 @@ inline bool Leer(Zellmenge a) {
 inline bool Enthaelt(Zellmenge a, int i) {
   return (a.W[i / 64] >> (i % 64)) & 1;
 }
-// Calls f for every cell of the set, in row order.
+// Calls f for every cell of the set, in row order. One loop runs over both words, so that a set
+// ends it once, not once for each word: a loop's end is a mispredicted branch.
 template <typename F>
 void JedeZelle(Zellmenge a, F f) {
-  for (int w = 0; w < 2; ++w)
-    for (uint64_t bits = a.W[w]; bits != 0; bits &= bits - 1) f(w * 64 + std::countr_zero(bits));
+  uint64_t lo = a.W[0], hi = a.W[1];
+  while ((lo | hi) != 0) {
+    const bool vorne = lo != 0;
+    const uint64_t bits = vorne ? lo : hi;
+    f((vorne ? 0 : 64) + std::countr_zero(bits));
+    const uint64_t rest = bits & (bits - 1);
+    lo = vorne ? rest : lo;
+    hi = vorne ? hi : rest;
+  }
 }
 
 inline constexpr Zellmenge kAlle = {{~uint64_t(0), (uint64_t(1) << 17) - 1}};
