@@ -6,10 +6,15 @@
 #
 #   bench/gegen_qqwing.sh FILE [RUNS] [BATCH] [erste]
 #
-# qqwing takes every line for a puzzle, so the files hold nothing else. bench/daten has the first
-# 60 puzzles of two public collections, to be repeated for a run long enough to time:
-# top1465_anfang.txt of magictour's top1465, siebzehn_anfang.txt of Gordon Royle's puzzles with
-# 17 givens; for example: for i in $(seq 20); do cat bench/daten/top1465_anfang.txt; done > t.txt
+# qqwing takes every line for a puzzle, so the files hold nothing else. bench/daten has public
+# collections:
+#   top1465.txt         magictour's top1465, whole; its first 60 are the ones that need the most
+#                       guessing (head -n 60);
+#   forum_hardest.txt   the 375 puzzles of the forum's HardestDatabase110626;
+#   siebzehn_anfang.txt the first 60 of Gordon Royle's puzzles with 17 givens, in his order;
+#   siebzehn_2000.txt   the first 2,000 of the 49,158 puzzles with 17 givens in the sorted edition.
+# Short files are repeated for a run long enough to time, for example:
+#   for i in $(seq 20); do head -n 60 bench/daten/top1465.txt; done > t.txt
 set -eu
 datei=$1
 runden=${2:-5}
