@@ -61,7 +61,8 @@ struct Fundangaben {
   std::array<int, 4> Kreuzlinien{};
   int AnzKreuzlinien = 0, AnzVerbess = 0, Widerspruch = 0;
 
-  int Stufe() const { return kStufeDer[std::size_t(Pruefung)]; }
+  // The techniques past the fourteen (numbers 15 and on) lie beyond the ladder's five Stufen.
+  int Stufe() const { return Pruefung < int(kStufeDer.size()) ? kStufeDer[std::size_t(Pruefung)] : 6; }
   void NeueEinheit(int art, int nr) { Einheiten[std::size_t(AnzEinheiten++)] = {uint8_t(art), uint8_t(nr)}; }
   void NeueZelle(int z, int s) { Zellen[std::size_t(AnzZellen++)] = {uint8_t(z), uint8_t(s)}; }
   // Whether it is one of the contradictions: a dead cell, a subset's, or k lines of a fish that
