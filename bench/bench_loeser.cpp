@@ -28,9 +28,6 @@ void Lade(Gitterlupe& g, const char* text) {
   g.P.pruefeClick();
   g.B.OptStart = g.B.Opt;
   g.F.EingabeStartwerte = false;
-  g.E["AlteLoesLoeschBtn"].Checked = true;
-  // Built from a char: assigning the one-character literal trips a false -Wrestrict in GCC 12.
-  g.E["MaxAnzLoesEd"].Text = std::string(1, '*');
 }
 
 void LoesenAlle(benchmark::State& state) {
@@ -42,8 +39,10 @@ void LoesenAlle(benchmark::State& state) {
     auto g = std::make_unique<Gitterlupe>(*o);
     Lade(*g, text);
     state.ResumeTiming();
-    g->L.LoesungBerClick();
-    zweige = g->L.AnzZweige;
+    Loesauftrag alle;
+    alle.AlleLoesungen = true;
+    Loesbeobachter still;
+    zweige = g->L.Loese(alle, still).AnzZweige;
     state.PauseTiming();
     g.reset();
     o.reset();

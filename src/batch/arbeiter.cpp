@@ -182,11 +182,17 @@ std::string WegSpalten(const Loesungsweg& w) {
 
 Arbeiter::Arbeiter(const Einstellungen& e) : e_(e) {
   g_.FormActivate();
+  auftrag_.Pruefungen = e.Pruefungen;
+  auftrag_.AllePruefungen = e.Alle;
+  auftrag_.AlleLoesungen = e.Grenze == "*";
+  // The options took a number of at most nine digits, or "*".
+  if (!auftrag_.AlleLoesungen)
+    std::from_chars(e.Grenze.data(), e.Grenze.data() + e.Grenze.size(), auftrag_.Grenze);
   // Without --json only the first solution is looked at: the others are counted, not kept.
-  g_.L.NurZaehlen = !e.Json;
-  if (e.Json) g_.L.MaxVarianten = kJsonMaxVarianten;
+  auftrag_.NurZaehlen = !e.Json;
+  if (e.Json) auftrag_.MaxVarianten = kJsonMaxVarianten;
   // The path is recorded as the ladder of each solve runs; the solve computes the same with it.
-  if (e.Weg) g_.L.LeiterHoerer = &aufnahme_;
+  if (e.Weg) beobachter_.Hoerer = &aufnahme_;
 }
 
 int Arbeiter::Lade(const Einzeilig::Ziffern& ziffern, const std::string& ort, std::string& meldungen) {
@@ -224,32 +230,29 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   Gitterlupe& g = g_;
   const int abgelehnt = Lade(ziffern, ort, r.Meldungen);
 
-  for (int nr = 1; nr <= 14; ++nr) g.E[Pruefungen::KastenName[nr]].Checked = e_.Pruefungen[std::size_t(nr)];
-  g.E["PrBAllePrCB"].Checked = e_.Alle;
-  g.E["AlteLoesLoeschBtn"].Checked = true;
-  g.E["MaxAnzLoesEd"].Text = e_.Grenze;
-
   const auto start = std::chrono::steady_clock::now();
-  g.L.LoesungBerClick();
+  const Loesergebnis ergebnis = g.L.Loese(auftrag_, beobachter_);
   const auto dauer =
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
   LoesListe& liste = g.L.Loesungen;
-  std::string leiter, erste = "-";
-  for (auto p = liste.LoesAnker(); p != liste.Keiner(); ++p) {
-    if (p->LoesText().rfind("Konv.Loesungsvers.", 0) == 0) leiter = p->LoesText();
-    if (p->Loesung && erste == "-") erste = Ziffern(*p);
-  }
-  const std::string anz = std::to_string(g.L.AnzLoes), zweige = std::to_string(g.L.AnzZweige);
-  const std::string mikro = std::to_string(dauer.count()), stufe = std::to_string(g.L.Stufe);
+  const std::string& leiter = ergebnis.Leitertext;
+  std::string erste = "-";
+  for (auto p = liste.LoesAnker(); p != liste.Keiner(); ++p)
+    if (p->Loesung) {
+      erste = Ziffern(*p);
+      break;
+    }
+  const std::string anz = std::to_string(ergebnis.AnzLoes), zweige = std::to_string(ergebnis.AnzZweige);
+  const std::string mikro = std::to_string(dauer.count()), stufe = std::to_string(ergebnis.Stufe);
   const std::string abgelehntText = std::to_string(abgelehnt);
   r.Fehlerhaft = abgelehnt > 0;
-  if (g.L.SpeicherGrenzeErreicht) {
+  if (ergebnis.SpeicherGrenzeErreicht) {
     r.Meldungen += ort + ": " + std::to_string(kJsonMaxVarianten) +
                    " Varianten erreicht; die Lösungssuche wurde dort abgebrochen\n";
     r.Fehlerhaft = true;
   }
-  const Loesungsweg& weg = aufnahme_.Weg(g.L.Stufe, g.L.ErsteRatestelle());
+  const Loesungsweg& weg = aufnahme_.Weg(ergebnis.Stufe, ergebnis.ErsteRatestelle);
   if (!e_.Json) {
     r.Ausgabe = raetsel + '\t' + leiter + '\t' + anz + '\t' + zweige + '\t' + erste + '\t' + mikro + '\t' +
                 stufe + '\t' + abgelehntText + (e_.Weg ? WegSpalten(weg) : std::string()) + '\n';

@@ -35,6 +35,12 @@ class Arbeiter {
     void Meldung(const std::string& text) override { Meldungen.push_back(text); }
   };
 
+  // Tells the solve nothing but who hears its ladder.
+  struct Beobachter : Loesbeobachter {
+    Fundweg* Hoerer = nullptr;
+    Fundweg* Leiterhoerer() override { return Hoerer; }
+  };
+
   // Loads the givens; returns how many the input check refused.
   int Lade(const Einzeilig::Ziffern& ziffern, const std::string& ort, std::string& meldungen);
 
@@ -44,4 +50,6 @@ class Arbeiter {
   // Records the path of --weg during each solve; kept, with its memory, from puzzle to puzzle.
   // Without --json only its counts are printed, so only they are kept.
   Wegaufnahme aufnahme_{g_.B, !e_.Json};
+  Loesauftrag auftrag_;
+  Beobachter beobachter_;
 };

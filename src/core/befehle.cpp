@@ -25,18 +25,18 @@ void Gitterlupe::RegistriereBefehle() {
   Befehle["SchwGr6Btn"] = [this] { P.AllePRClick(); };
   Befehle["KonsequenzBtn"] = [this] { P.KonsequenzBtnClick(); };
 
-  Befehle["LoesungBer"] = [this] { L.LoesungBerClick(); };
-  Befehle["Erster"] = [this] { L.ErsterClick(); };
-  Befehle["StartLoes"] = [this] { L.StartLoesClick(); };
-  Befehle["VorigeLoes"] = [this] { L.VorigeLoesClick(); };
-  Befehle["NaechsteLoes"] = [this] { L.NaechsteLoesClick(); };
-  Befehle["Letzter"] = [this] { L.LetzterClick(); };
-  Befehle["PrAufGl"] = [this] { L.PrAufGlClick(); };
-  Befehle["LoesUeberprBtn"] = [this] { L.LoesUeberprBtnClick(); };
-  Befehle["LoesKommBerAnzBtn"] = [this] { L.LoesKommBerAnzBtnClick(); };
-  Befehle["LoesKommBer"] = [this] { L.LoesKommBerClick(); };
-  Befehle["LoesKommBerPanelWegBtn"] = [this] { L.LoesKommBerPanelWegBtnClick(); };
-  Befehle["LoesBtn"] = [this] { L.LoesBtnClick(); };
+  Befehle["LoesungBer"] = [this] { LF.LoesungBerClick(); };
+  Befehle["Erster"] = [this] { LF.ErsterClick(); };
+  Befehle["StartLoes"] = [this] { LF.StartLoesClick(); };
+  Befehle["VorigeLoes"] = [this] { LF.VorigeLoesClick(); };
+  Befehle["NaechsteLoes"] = [this] { LF.NaechsteLoesClick(); };
+  Befehle["Letzter"] = [this] { LF.LetzterClick(); };
+  Befehle["PrAufGl"] = [this] { LF.PrAufGlClick(); };
+  Befehle["LoesUeberprBtn"] = [this] { LF.LoesUeberprBtnClick(); };
+  Befehle["LoesKommBerAnzBtn"] = [this] { LF.LoesKommBerAnzBtnClick(); };
+  Befehle["LoesKommBer"] = [this] { LF.LoesKommBerClick(); };
+  Befehle["LoesKommBerPanelWegBtn"] = [this] { LF.LoesKommBerPanelWegBtnClick(); };
+  Befehle["LoesBtn"] = [this] { LF.LoesBtnClick(); };
 
   Befehle["LoesSpBtn"] = [this] { LD.LoesSpBtnClick(); };
   Befehle["LoesEinlBtn"] = [this] { LD.LoesEinlBtnClick(); };

@@ -22,6 +22,8 @@
 #include "display/geometrie.h"
 #include "eingabe/eingabe.h"
 #include "entwpanel/entwpanel.h"
+#include "fenster/loesdatei_fenster.h"
+#include "fenster/loesfenster.h"
 #include "files/dateien.h"
 #include "files/raetseltausch.h"
 #include "files/transformationen.h"
@@ -30,7 +32,6 @@
 #include "hinweise/naechster_schritt.h"
 #include "oberflaeche/farbe.h"
 #include "oberflaeche/oberflaeche.h"
-#include "solver/loesdatei.h"
 #include "solver/loeser.h"
 #include "store/zwspeicher.h"
 #include "textdatei/dateizugriff.h"
@@ -61,8 +62,9 @@ class Gitterlupe {
   // it (and of RT for D) a constructor only keeps the reference; none is called before a command.
   Gittereingabe EG{B, F, E, O, G, A, P, ZW, V, L};
   Pruefungen P{B, F, E, O, R, A, EG};
-  Loeser L{B, F, E, O, R, P.V};
-  LoesDatei LD{E, O, R, DZ, L};
+  Loeser L{B, P.V};
+  Loesfenster LF{L, B, F, E, O, R};
+  LoesDatei LD{E, O, R, DZ, L, LF};
   Dateien D{B, F, E, O, DZ, A, EG, ZW, RT};
   Raetseltausch RT{B, O, D, V};
   Transformationen T{B, E, O, R};
@@ -123,5 +125,5 @@ inline bool Sondertaste(Gitterlupe& g, std::string_view tasten, const std::strin
   return g.EG.Sondertaste(tasten, fokus);
 }
 inline Loesungsweg BerechneLoesungsweg(Gitterlupe& g, const Feld9x9<int>& start) {
-  return BerechneLoesungsweg(g.L, g.B, g.F, g.E, start);
+  return BerechneLoesungsweg(g.L, g.B, start);
 }

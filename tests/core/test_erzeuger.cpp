@@ -24,10 +24,11 @@ struct LoesErgebnis {
 LoesErgebnis Loese(const std::string& text81) {
   LoesProgramm p;
   Lade(p.G, Rohtext(text81));
-  p.G.E["AlteLoesLoeschBtn"].Checked = true;
-  p.G.E["MaxAnzLoesEd"].Text = std::string(1, '2');
-  p.G.L.LoesungBerClick();
-  return {p.G.L.AnzLoes, p.G.L.Stufe};
+  Loesauftrag a;
+  a.Grenze = 2;
+  Loesbeobachter still;
+  const Loesergebnis r = p.G.L.Loese(a, still);
+  return {r.AnzLoes, r.Stufe};
 }
 
 // Puzzles with one, several and no solution: the corpus files, each unique puzzle also with three

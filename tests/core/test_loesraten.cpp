@@ -65,7 +65,6 @@ TEST(Raten, FehlerOhneZelleUndJenseitsDerTiefe81) {
   bool fehler = false;
   l.RatenErster(0, 0, fehler);
   EXPECT_TRUE(fehler);
-  EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{"RatenErster Fehler"});
   EXPECT_EQ(l.Tiefe(), 0);
   EXPECT_EQ(l.RatenNaechsterNachErfolg(10, 1, fehler), 0);
   EXPECT_TRUE(fehler);
@@ -170,7 +169,7 @@ TEST(Raten, SpeichergrenzeBeendetDieSucheMitHinweis) {
   // Stufen); a bound of 20 leaves room for 12 solutions.
   LoesProgramm p;
   Lade(p.G, kLeer);
-  p.G.L.MaxVarianten = 20;
+  p.G.LF.MaxVarianten = 20;
   p.G.E["MaxAnzLoesEd"].Text = "*";
   p.G.Befehl("LoesungBer");
   EXPECT_TRUE(p.G.L.SpeicherGrenzeErreicht);
@@ -192,17 +191,18 @@ TEST(Raten, SpeichergrenzeBeendetDieSucheMitHinweis) {
 
 TEST(Raten, ZaehlenOhneAufbewahrenBehaeltNurDieErsteLoesung) {
   LoesProgramm voll, zaehlend;
-  for (LoesProgramm* p : {&voll, &zaehlend}) {
-    Lade(p->G, kViele);
-    p->G.E["MaxAnzLoesEd"].Text = "*";
-  }
-  zaehlend.G.L.NurZaehlen = true;
-  voll.G.Befehl("LoesungBer");
-  zaehlend.G.Befehl("LoesungBer");
-  ASSERT_GE(voll.G.L.AnzLoes, 3);
-  EXPECT_EQ(zaehlend.G.L.AnzLoes, voll.G.L.AnzLoes);
-  EXPECT_EQ(zaehlend.G.L.AnzZweige, voll.G.L.AnzZweige);
-  EXPECT_EQ(zaehlend.O.Meldungen, voll.O.Meldungen);
+  Loesauftrag a;
+  a.AlleLoesungen = true;
+  Loesbeobachter still;
+  Lade(voll.G, kViele);
+  const Loesergebnis v = voll.G.L.Loese(a, still);
+  a.NurZaehlen = true;
+  Lade(zaehlend.G, kViele);
+  const Loesergebnis z = zaehlend.G.L.Loese(a, still);
+  ASSERT_GE(v.AnzLoes, 3);
+  EXPECT_EQ(z.AnzLoes, v.AnzLoes);
+  EXPECT_EQ(z.AnzZweige, v.AnzZweige);
+  EXPECT_EQ(z.Stufe, v.Stufe);
   // Everything up to the first guess solution, and nothing after it.
   const auto alle = Texte(voll.G.L), behalten = Texte(zaehlend.G.L);
   const auto erste = std::find(alle.begin(), alle.end(), "Lösung mit Raten");

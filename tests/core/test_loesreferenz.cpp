@@ -177,7 +177,7 @@ std::string Abdruck(Gitterlupe& g) {
 std::string Brettabdruck(Gitterlupe& g, const KonvOptErgebnis& e) {
   std::ostringstream t;
   t << e.Verbesserung << e.Erfolg << e.Widerspruch << ' ' << e.ZMin << ' ' << e.SpMin << ' ' << e.AnzMin
-    << " AnzSetzungen " << g.L.AnzSetzungen << " frei " << g.E["FreieOptionenEd"].Text << ':';
+    << " AnzSetzungen " << g.L.AnzSetzungen << ':';
   for (int z = 1; z <= 10; ++z)
     for (int s = 1; s <= 10; ++s) {
       t << ' ' << g.B.AnzOptionen[z][s];

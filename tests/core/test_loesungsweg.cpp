@@ -88,8 +88,8 @@ TEST(Loesungsweg, NachgespieltErreichtErDasBrettDerLeiter) {
 
     LoesProgramm loesen;
     Lade(loesen.G, Rohtext(r));
-    loesen.G.L.LoesungBerClick();
-    EXPECT_EQ(w.Stufe, loesen.G.L.Stufe);
+    Loesbeobachter still;
+    EXPECT_EQ(w.Stufe, loesen.G.L.Loese(Loesauftrag{}, still).Stufe);
   }
 }
 

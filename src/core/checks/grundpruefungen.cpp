@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "checks/fund.h"
-#include "checks/pruefungen.h"
+#include "checks/grundpruefungen.h"
 
 namespace {
 bool Gesetzt(int v) {

@@ -2,7 +2,7 @@
 
 #include "checks/pruefverfahren.h"
 
-#include "checks/pruefungen.h"
+#include "checks/grundpruefungen.h"
 
 void Pruefverfahren::Hoerer(Fundweg* weg) {
   weg_ = weg;

@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "checks/pruefungen.h"
+#include "checks/grundpruefungen.h"
 #include "checks/pruefverfahren.h"
 
 std::string ZeigeBZFeld(Maske m) {

@@ -1,28 +1,16 @@
 #include "generator/erzeuger.h"
 
-#include "board/bedienung.h"
-#include "board/schalter.h"
 #include "checks/pruefverfahren.h"
-#include "display/anzeige.h"
-#include "display/auffrischer.h"
-#include "display/geometrie.h"
 #include "generator/zaehler.h"
 #include "generator/zufall.h"
-#include "oberflaeche/stille_oberflaeche.h"
 #include "solver/loeser.h"
 
 // The grading runs the core's own ladder, so the generator's Stufe can never drift from the one
-// "Lösen" shows. One silent solver, wired as the program wires its own, serves every puzzle.
+// "Lösen" shows. One solver on a board of its own serves every puzzle.
 struct Erzeuger::Kern {
-  StilleOberflaeche O;
   Brett B;
-  Schalter F;
-  Bedienung E;
-  Geometrie G;
-  Anzeige A{O, G, B};
-  Auffrischer R{B, E, A};
   Pruefverfahren V{B};
-  Loeser L{B, F, E, O, R, V};
+  Loeser L{B, V};
 };
 
 Erzeuger::Erzeuger() : kern_(std::make_unique<Kern>()) {}

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "board/bedienung.h"
-#include "board/schalter.h"
-#include "checks/pruefungen.h"
+#include "checks/grundpruefungen.h"
+#include "checks/pruefverfahren.h"
 #include "hinweise/abgleich.h"
 #include "solver/loeser.h"
 
@@ -116,11 +115,9 @@ std::string Zahl(int n) {
 }
 }  // namespace
 
-Loesungsweg BerechneLoesungsweg(Loeser& l, Brett& b, Schalter& f, Bedienung& e, const Feld9x9<int>& start) {
+Loesungsweg BerechneLoesungsweg(Loeser& l, Brett& b, const Feld9x9<int>& start) {
   // Everything an attempt touches, to be put back.
   const Brett brett = b;
-  const Schalter schalter = f;
-  const std::string freie = e["FreieOptionenEd"].Text;
   const Feld9x9<bool> vergeben = l.RatenVergeben;
 
   for (int z = 1; z <= 9; ++z)
@@ -140,8 +137,6 @@ Loesungsweg BerechneLoesungsweg(Loeser& l, Brett& b, Schalter& f, Bedienung& e, 
   Loesungsweg w = aufnahme.Weg(stufe, raten);
 
   b = brett;
-  f = schalter;
-  e["FreieOptionenEd"].Text = freie;
   l.RatenVergeben = vergeben;
   return w;
 }

@@ -12,9 +12,7 @@
 #include "board/brett.h"
 #include "checks/fund.h"
 
-class Bedienung;
 class Loeser;
-struct Schalter;
 
 struct Loesungsweg {
   // The steps in order: findings of checks 1..14, and placed singles (kEinzigeOption).
@@ -82,8 +80,8 @@ class Wegaufnahme : public Fundweg {
 };
 
 // The path from the given digits as start values (values outside 1..9 count as empty), found by
-// the solver l on its board b with its flags f and controls e; all are as before afterwards.
-Loesungsweg BerechneLoesungsweg(Loeser& l, Brett& b, Schalter& f, Bedienung& e, const Feld9x9<int>& start);
+// the solver l on its board b; both are as before afterwards.
+Loesungsweg BerechneLoesungsweg(Loeser& l, Brett& b, const Feld9x9<int>& start);
 
 // One step as a line of text: "12. Stufe 2 · Zeilenanzahl-Auswertung · Zeile 4: ..."; pruefung is
 // the caption of its check.

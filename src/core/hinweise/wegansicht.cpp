@@ -4,8 +4,8 @@
 #include "checks/pruefungen.h"
 #include "oberflaeche/auffrischung.h"
 
-Wegansicht::Wegansicht(Brett& b, Schalter& f, Bedienung& e, Auffrischung& r, Loeser& l)
-    : b_(b), e_(e), r_(r), vorher_(b), weg_(BerechneLoesungsweg(l, b, f, e, b.Setzungen)) {
+Wegansicht::Wegansicht(Brett& b, Bedienung& e, Auffrischung& r, Loeser& l)
+    : b_(b), e_(e), r_(r), vorher_(b), weg_(BerechneLoesungsweg(l, b, b.Setzungen)) {
   int nr = 0;
   for (const Fund& f : weg_.Schritte) {
     const std::string pruefung = f.Pruefung == kEinzigeOption

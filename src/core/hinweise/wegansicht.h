@@ -12,13 +12,12 @@
 class Auffrischung;
 class Bedienung;
 class Loeser;
-struct Schalter;
 
 class Wegansicht {
  public:
   // Computes the path of the board b (its digits as start values) with the solver l and keeps the
   // board.
-  Wegansicht(Brett& b, Schalter& f, Bedienung& e, Auffrischung& r, Loeser& l);
+  Wegansicht(Brett& b, Bedienung& e, Auffrischung& r, Loeser& l);
   // Puts the board back and redraws it.
   ~Wegansicht();
   Wegansicht(const Wegansicht&) = delete;

@@ -6,11 +6,7 @@
 
 int Loeser::Einstufen(int von, int bis, Fundweg* weg) {
   Brett& b = b_;
-  std::array<bool, 15> kaesten{};
-  for (int nr = 1; nr <= 14; ++nr) kaesten[std::size_t(nr)] = kasten_[std::size_t(nr)]->Checked;
-  // As during "Lösen": the checks explain nothing and report no contradiction.
-  const bool keinOptLauf = f_.KeinOptLauf;
-  f_.KeinOptLauf = false;
+  const Pruefauswahl auswahl = auswahl_;
   const AndererHoerer hoerer(v_, weg);
   int stufe = von;
   for (; stufe <= bis; ++stufe) {
@@ -25,7 +21,6 @@ int Loeser::Einstufen(int von, int bis, Fundweg* weg) {
     }
     if (e.Erfolg) break;
   }
-  f_.KeinOptLauf = keinOptLauf;
-  for (int nr = 1; nr <= 14; ++nr) kasten_[std::size_t(nr)]->Checked = kaesten[std::size_t(nr)];
+  auswahl_ = auswahl;
   return stufe;
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 
 #include "checks/pruefverfahren.h"
@@ -141,18 +140,15 @@ void Loeser::KonvOptSchritt() {
   // The eliminations always run; the other checks as their boxes say when their turn comes.
   v_.Eliminationen();
   for (int nr = 4; nr <= 14; ++nr)
-    if (kasten_[std::size_t(nr)]->Checked) v_.Pruefung(nr);
+    if (auswahl_[std::size_t(nr)]) v_.Pruefung(nr);
 }
 
 KonvOptErgebnis Loeser::KonvOpt() {
   Brett& b = b_;
-  const bool merke = verbAnz_->Checked;
-  verbAnz_->Checked = false;
   KonvOptErgebnis e;
   // AnzOptBer's recount, without writing the edit: the attempt writes its own total when it ends.
   b.ZaehleOptionen();
   const Zaehlung eingang = Zellzahlen(b);
-  f_.Neuzeichnen = false;
   // Candidates struck earlier are forgotten; the checks strike them again.
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
@@ -185,9 +181,6 @@ KonvOptErgebnis Loeser::KonvOpt() {
   e.ZMin = st.ZMin;
   e.SpMin = st.SpMin;
   e.AnzMin = st.AnzMin;
-  char text[16];
-  const auto ende = std::to_chars(text, text + sizeof text, b.AnzOptionen[10][10]).ptr;
-  freieOpt_->Text.assign(text, ende);
-  verbAnz_->Checked = merke;
+  beob_->Kandidaten(b.AnzOptionen[10][10]);
   return e;
 }

@@ -1,18 +1,12 @@
 #pragma once
-// The solutions file: writing and reading the list of solution variants. A header line, then 203
-// lines per variant, read back by fixed line positions without looking at the headings.
+// The solutions file's format: a header line, then 203 lines per variant, read back by fixed line
+// positions without looking at the headings.
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "solver/varianten.h"
-
-class Auffrischung;
-class Bedienung;
-class Dateizugriff;
-class Loeser;
-class Oberflaeche;
 
 namespace LoesDateiFormat {
 
@@ -30,20 +24,3 @@ std::vector<std::string> Block(const TLoes& v, std::size_t p, bool letzte);
 std::vector<TLoes> Bloecke(const std::vector<std::string>& zeilen);
 
 }  // namespace LoesDateiFormat
-
-class LoesDatei {
- public:
-  // Reads into and writes from the variant list of l.
-  LoesDatei(Bedienung& e, Oberflaeche& o, Auffrischung& r, Dateizugriff& dz, Loeser& l)
-      : e_(e), o_(o), r_(r), dz_(dz), l_(l) {}
-
-  void LoesSpBtnClick();
-  void LoesEinlBtnClick();
-
- private:
-  Bedienung& e_;
-  Oberflaeche& o_;
-  Auffrischung& r_;
-  Dateizugriff& dz_;
-  Loeser& l_;
-};

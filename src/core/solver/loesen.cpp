@@ -1,10 +1,8 @@
-// "Lösen": the user's attempt, the ladder of Stufen, the guessing search and the closing message.
+// "Lösen": the user's attempt, the ladder of Stufen and the guessing search.
 
-#include <charconv>
 #include <string>
 
-#include "checks/pruefungen.h"
-#include "oberflaeche/oberflaeche.h"
+#include "checks/pruefverfahren.h"
 #include "solver/loeser.h"
 
 namespace {
@@ -16,55 +14,38 @@ std::string Zahl(long n) {
 }
 }  // namespace
 
-Loeser::Loeser(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Pruefverfahren& v)
-    : b_(b), f_(f), e_(e), o_(o), r_(r), v_(v) {
-  verbAnz_ = &El("VerbAnzCB");
-  freieOpt_ = &El("FreieOptionenEd");
-  fortschritt_ = &El("Fortschritt");
-  for (int nr = 1; nr <= 14; ++nr) kasten_[std::size_t(nr)] = &e_[Pruefungen::KastenName[nr]];
-}
+Loeser::Loeser(Brett& b, Pruefverfahren& v) : b_(b), v_(v) {}
 
-Element& Loeser::El(const char* name) {
-  return e_[name];
-}
-
-void Loeser::PruefListeAnlegen() {
-  for (int nr = 1; nr <= 14; ++nr) PruefListe[std::size_t(nr)] = kasten_[std::size_t(nr)]->Checked;
-}
-
-void Loeser::PruefListeAuslesen() {
-  for (int nr = 1; nr <= 14; ++nr) kasten_[std::size_t(nr)]->Checked = PruefListe[std::size_t(nr)];
+void Loeser::Waehle(const Pruefauswahl& auswahl) {
+  auswahl_ = auswahl;
+  beob_->Auswahl(auswahl_);
 }
 
 void Loeser::SetzeStufe(int stufe) {
   static constexpr int kBis[] = {0, 3, 7, 9, 12, 14};
-  for (int nr = 1; nr <= 14; ++nr) kasten_[std::size_t(nr)]->Checked = nr <= kBis[stufe];
+  for (int nr = 1; nr <= 14; ++nr) auswahl_[std::size_t(nr)] = nr <= kBis[stufe];
+  beob_->Auswahl(auswahl_);
 }
 
 bool Loeser::VersuchAufzeichnen(const KonvOptErgebnis& e, const char* label) {
-  const std::string text = std::string("Konv.Loesungsvers.") + label;
-  if (e.Widerspruch) {
-    AnzLoes = 0;
-    Anhaengen(false, text + "-> Widerspruch");
-    return true;
-  }
-  if (e.Erfolg) {
-    AnzLoes = 1;
-    Anhaengen(true, text + "-> Eindeutige Lösung");
-    return true;
-  }
-  AnzLoes = 0;
-  Anhaengen(false, text + (e.Verbesserung ? "-> Verbesserung" : "-> Keine Verbesserung"));
+  const char* ergebnis = e.Widerspruch    ? "-> Widerspruch"
+                         : e.Erfolg       ? "-> Eindeutige Lösung"
+                         : e.Verbesserung ? "-> Verbesserung"
+                                          : "-> Keine Verbesserung";
+  leitertext_ = std::string("Konv.Loesungsvers.") + label + ergebnis;
+  AnzLoes = e.Erfolg && !e.Widerspruch ? 1 : 0;
+  Anhaengen(AnzLoes == 1, leitertext_);
+  if (e.Widerspruch || e.Erfolg) return true;
   // The attempt stopped at a board its last status evaluation changed no more, so that
   // evaluation's guess cell is the one the board proposes.
   letzterStatus_ = {e.ZMin, e.SpMin, e.AnzMin, false};
   return false;
 }
 
-bool Loeser::Leiter(const KonvOptErgebnis* stufe1) {
+bool Loeser::Leiter(const KonvOptErgebnis* stufe1, Fundweg* hoerer) {
   static const char* const kLabel[] = {"", "(1.Stufe)", "(2.Stufe)", "(3.Stufe)", "(4.Stufe)", "(5.Stufe)"};
   Brett& b = b_;
-  const AndererHoerer hoerer(v_, LeiterHoerer);
+  const AndererHoerer leiterhoerer(v_, hoerer);
   ersteRatestelle_ = {};
   for (int stufe = 1; stufe <= 5; ++stufe) {
     SetzeStufe(stufe);
@@ -91,24 +72,15 @@ bool Loeser::Leiter(const KonvOptErgebnis* stufe1) {
   return false;
 }
 
-void Loeser::LoesungBerClick() {
+Loesergebnis Loeser::Loese(const Loesauftrag& a, Loesbeobachter& beob) {
   LoesListe& L = Loesungen;
   Brett& b = b_;
-  if (El("AlteLoesLoeschBtn").Checked) L.DisposeLoesAlle();
+  beob_ = &beob;
+  NurZaehlen = a.NurZaehlen;
+  MaxVarianten = a.MaxVarianten;
+  auswahl_ = a.Pruefungen;
+  if (a.AlteLoeschen) L.DisposeLoesAlle();
 
-  Element& grenze = El("MaxAnzLoesEd");
-  const bool KMaxAnzLoes = grenze.Text == "*";
-  long IEnde = 1;
-  {
-    const std::string& t = grenze.Text;
-    int wert = 0;  // an integer of the window: anything beyond its range does not convert
-    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
-    if (fehler == std::errc() && ende == t.data() + t.size() && !t.empty()) IEnde = wert;
-  }
-  grenze.Text = KMaxAnzLoes ? "*" : Zahl(IEnde);
-
-  f_.KeinOptLauf = false;
-  f_.Neuzeichnen = false;
   // The solve handles every contradiction of its branches itself: nothing is framed or reported.
   const AndererHoerer still(v_, nullptr);
   SetzungenVorl = b.Setzungen;
@@ -125,34 +97,37 @@ void Loeser::LoesungBerClick() {
 
   // With the eliminations alone ticked, on a board of start values, the user's attempt is the
   // one that Stufe 1 runs next, and the ladder takes its result instead of running it again.
-  const bool wieStufe1 =
-      b.Setzungen == b.SetzungenStart && NurEliminationen() && !LeiterHoerer && !Versuchsersatz;
+  Fundweg* hoerer = beob.Leiterhoerer();
+  const bool wieStufe1 = b.Setzungen == b.SetzungenStart && NurEliminationen() && !hoerer && !Versuchsersatz;
   const KonvOptErgebnis benutzer = Versuch(false);
   SetzungenStartL = b.Setzungen;
   VersuchAufzeichnen(benutzer, "(Benutzer-Einstellung)");
 
-  PruefListeAnlegen();
-  bool fertig = Leiter(wieStufe1 ? &benutzer : nullptr);
-  LoesZeichnen();
+  const bool fertig = Leiter(wieStufe1 ? &benutzer : nullptr, hoerer);
+  if (VarianteAufBrett()) beob.LeiterGezeigt();
 
-  const bool alle = El("PrBAllePrCB").Checked;
-  if (!alle) PruefListeAuslesen();
+  if (!a.AllePruefungen) Waehle(a.Pruefungen);
   AnzZweige = 0;
   Abgebrochen = false;
   SpeicherGrenzeErreicht = false;
   if (!fertig) {
-    Suche(KMaxAnzLoes, IEnde);
+    Suche(a.AlleLoesungen, a.Grenze);
     if (AnzLoes == 0 && !Abgebrochen) Stufe = 0;
-    fertig = true;
   }
-  if (alle) PruefListeAuslesen();
+  if (a.AllePruefungen) Waehle(a.Pruefungen);
+  VarianteAufBrett();
+  beob_ = &still_;
 
-  for (const char* name : {"LoesZeigTxt", "VorigeLoes", "NaechsteLoes", "PrAufGl", "Erster", "Letzter"})
-    El(name).Visible = true;
-  f_.KeinOptLauf = true;
-  f_.Neuzeichnen = true;
-  LoesZeichnen();
-  El("LoesKommBer").Visible = true;
+  Loesergebnis r;
+  r.Stufe = Stufe;
+  r.AnzLoes = AnzLoes;
+  r.AnzZweige = AnzZweige;
+  r.Gesucht = !fertig;
+  r.Abgebrochen = Abgebrochen;
+  r.SpeicherGrenzeErreicht = SpeicherGrenzeErreicht;
+  r.ErsteRatestelle = ersteRatestelle_;
+  r.Leitertext = leitertext_;
+  return r;
 }
 
 KonvOptErgebnis Loeser::Versuch(bool schnell) {
@@ -177,14 +152,14 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
   rotGueltig_ = 0;
   // A test's plain attempt in place of the fast one runs against the plain, immediate writes.
   aufschieben_ = !Versuchsersatz;
-  Abgebrochen = !o_.LoesFortschritt(AnzLoes);
+  Abgebrochen = !beob_->Fortschritt(AnzLoes);
   while (!fertig && !Abgebrochen) {
     bool erfolg = false;
     for (;;) {
       if (AnzZweige % kFortschrittTakt == kFortschrittTakt - 1) {
         // The window may show the board while it offers to stop.
-        if (o_.ZeigtLoesFortschritt()) BrettNachtragen();
-        if (!o_.LoesFortschritt(AnzLoes)) {
+        if (beob_->ZeigtFortschritt()) BrettNachtragen();
+        if (!beob_->Fortschritt(AnzLoes)) {
           Abgebrochen = true;
           break;
         }
@@ -201,10 +176,9 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
       const int rneu = RatenNaechsterNachErfolg(e.ZMin, e.SpMin, fehler);
       if (fehler) {
         BrettNachtragen();
-        if (f_.ZeigeFehler)
-          o_.Meldung("Fehler in LoesenmPClick nach Aufruf RatenNaechsterNachErfolg  Rateschritt " +
-                     Zahl(rneu) + " Zeile " + Zahl(e.ZMin) + " Spalte " + Zahl(e.SpMin) +
-                     " -> Abbruch der Lösungssuche.");
+        beob_->Fehler("Fehler in LoesenmPClick nach Aufruf RatenNaechsterNachErfolg  Rateschritt " +
+                      Zahl(rneu) + " Zeile " + Zahl(e.ZMin) + " Spalte " + Zahl(e.SpMin) +
+                      " -> Abbruch der Lösungssuche.");
         break;
       }
     }
@@ -223,23 +197,5 @@ void Loeser::Suche(bool KMaxAnzLoes, long IEnde) {
   }
   BrettNachtragen();
   aufschieben_ = false;
-  o_.LoesFortschritt(-1);
-
-  std::string text;
-  if (SpeicherGrenzeErreicht)
-    text =
-        "Die Lösungssuche wurde abgebrochen, weil der Arbeitsspeicher für weitere Lösungen nicht "
-        "reicht.\rBis dahin wurden " +
-        Zahl(AnzLoes) + " Lösungen bestimmt.";
-  else if (Abgebrochen)
-    text = "Die Lösungssuche wurde abgebrochen.\rBis dahin wurden " + Zahl(AnzLoes) + " Lösungen bestimmt.";
-  else if (!KMaxAnzLoes && AnzLoes >= IEnde)
-    text = "Lösungen erfolgreich bestimmt.\rEs wurden " + Zahl(AnzLoes) +
-           " bestimmt.\rDies sind möglicherweise " + "nicht alle Lösungen,\rda die Anzahl der Lösungen auf " +
-           Zahl(IEnde) + " begrenzt war.";
-  else
-    text =
-        "Lösungen erfolgreich bestimmt.\rEs wurden " + Zahl(AnzLoes) + " bestimmt.\rDies sind alle Lösungen.";
-  o_.Meldung(text);
-  fortschritt_->Caption = "Ende: Anzahl berechneter Lösungen " + Zahl(AnzLoes);
+  beob_->Fortschritt(-1);
 }

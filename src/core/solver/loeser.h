@@ -6,16 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "board/bedienung.h"
 #include "board/brett.h"
-#include "board/schalter.h"
 #include "checks/fund.h"
+#include "solver/loesauftrag.h"
 #include "solver/varianten.h"
 #include "solver/zellmenge.h"
 
-class Auffrischung;
 class Fundweg;
-class Oberflaeche;
 class Pruefverfahren;
 
 struct KonvOptErgebnis {
@@ -86,14 +83,16 @@ struct ZweigErgebnis {
 class Loeser {
  public:
   // Its attempts run the checks v on the board b.
-  Loeser(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Pruefverfahren& v);
+  Loeser(Brett& b, Pruefverfahren& v);
   Loeser(const Loeser&) = delete;
   Loeser& operator=(const Loeser&) = delete;
 
-  // "Lösen".
-  void LoesungBerClick();
-  void PruefListeAnlegen();
-  void PruefListeAuslesen();
+  // "Lösen" on the board: the variants "Startwerte" (the start values with their candidates) and
+  // "Stand vor automatischer Loesung", the attempt of the user's checks, the ladder of Stufen and,
+  // when it settles nothing, the guessing search. The board shows the current variant afterwards.
+  Loesergebnis Loese(const Loesauftrag& a, Loesbeobachter& beob);
+  // The checks the attempts run, outside a solve (a solve sets its own).
+  void Pruefungen(const Pruefauswahl& auswahl) { auswahl_ = auswahl; }
 
   // The conventional attempt and its parts, on the board.
   KonvOptErgebnis KonvOpt();
@@ -110,7 +109,7 @@ class Loeser {
   // Grades the start values without recording anything: runs Stufen von..bis of the ladder, each
   // from the start values as "Lösen" runs them, and returns the first that completes the board, 0
   // when one finds it contradictory, bis + 1 when none settles it. For a puzzle with a solution,
-  // von = 1 and bis = 5 give the Stufe that "Lösen" finds. The check boxes are left as they were.
+  // von = 1 and bis = 5 give the Stufe that "Lösen" finds. The checks are left as they were.
   // A listener hears the checks' findings of every attempt (nobody does otherwise).
   int Einstufen(int von, int bis, Fundweg* weg = nullptr);
   // The cell the search of the last "Lösen" guessed first; row 0 when its ladder settled the board.
@@ -135,45 +134,29 @@ class Loeser {
   void LoesWegschreiben(LoesListe::LoesZeiger LoesAkt, bool Loesung, const std::string& Txt);
   // Appends a record after the one written last (or as the first) and fills it from the board.
   void Anhaengen(bool Loesung, const std::string& Txt);
-  void LoesZeichnen();
-  void ErsterClick();
-  void StartLoesClick();
-  void VorigeLoesClick();
-  void NaechsteLoesClick();
-  void LetzterClick();
-  void PrAufGlClick();
-  void LoesUeberprBtnClick();
-  void LoesKommBerAnzBtnClick();
-  void LoesKommBerClick();
-  void LoesKommBerPanelWegBtnClick();
-  void LoesBtnClick();
+  // Puts the current variant on the board; false when there is none.
+  bool VarianteAufBrett();
 
   LoesListe Loesungen;
   RateStand Raten;
   Feld9x9<bool> RatenVergeben{};
-  std::array<bool, 15> PruefListe{};  // 1..14
   Feld9x9<int> SetzungenVorl{};
   Feld9x9<Maske> OptionenVorl{};
   Feld9x9<int> SetzungenStartL{};
   int AnzSetzungen = 0;
   long AnzLoes = 0;
-  // Branches evaluated by the last search, and whether the user stopped it.
+  // Branches evaluated by the last search, and whether it was stopped.
   long AnzZweige = 0;
   bool Abgebrochen = false;
-  // Counting mode for tools that look at the first solution only: further guess solutions raise
-  // AnzLoes but are not kept, so that memory stays flat for any number of solutions.
+  // Counting mode (Loesauftrag::NurZaehlen): further guess solutions raise AnzLoes but are not kept.
   bool NurZaehlen = false;
-  // The most variants the list may hold; a search that reaches it stops as "Abbrechen" does and
-  // says why. Derived from the machine's memory; tools and tests may set their own.
+  // The most variants the list may hold (Loesauftrag::MaxVarianten).
   std::size_t MaxVarianten = StandardMaxVarianten();
   // Whether the last search stopped at MaxVarianten.
   bool SpeicherGrenzeErreicht = false;
   // The grade of the last solve: the Stufe of the ladder that settled it (1..5), 6 when guessing
   // was needed, 0 when the puzzle proved contradictory.
   int Stufe = 0;
-  // When set, it hears the checks' findings of the attempts of the ladder of "Lösen" (and nothing
-  // else of the solve), as Einstufen's listener does.
-  Fundweg* LeiterHoerer = nullptr;
   // When set, every attempt of "Lösen" runs this in place of KonvOpt and KonvOptZweig, so that
   // a test can hold the whole solve against a plain rendering of the attempt.
   std::function<KonvOptErgebnis()> Versuchsersatz;
@@ -182,7 +165,7 @@ class Loeser {
   // The ladder of Stufen after the user-setting attempt; true when a Stufe settled the board,
   // otherwise the first guess level is open. stufe1, when given, is the result of Stufe 1's
   // attempt, which has left the board as it is.
-  bool Leiter(const KonvOptErgebnis* stufe1);
+  bool Leiter(const KonvOptErgebnis* stufe1, Fundweg* hoerer);
   // Whether the board holds fewer than nine candidates in some cell that the start values leave
   // empty: what an attempt from all candidates counts as an improvement.
   bool WenigerAlsNeun() const;
@@ -194,23 +177,18 @@ class Loeser {
   KonvOptErgebnis Versuch(bool schnell);
   StatusErgebnis Status(bool& kleiner, int& kons);
   void SetzeStufe(int stufe);
-  void Hinweis(const std::string& text);
-  // Shows the chosen variant after a navigation click.
-  void Zeige(LoesListe::LoesZeiger p);
-  bool LeerHinweis();
-  Element& El(const char* name);
+  // The checks the attempts run from now on, told to the observer.
+  void Waehle(const Pruefauswahl& auswahl);
 
   Brett& b_;
-  Schalter& f_;
-  Bedienung& e_;
-  Oberflaeche& o_;
-  Auffrischung& r_;
   Pruefverfahren& v_;
-  // Controls read or written in the inner loop, looked up once.
-  Element* verbAnz_ = nullptr;
-  Element* freieOpt_ = nullptr;
-  Element* fortschritt_ = nullptr;
-  std::array<Element*, 15> kasten_{};
+  // The checks the attempts run.
+  Pruefauswahl auswahl_{};
+  // Who hears what a solve shows while it runs; outside Loese, nobody.
+  Loesbeobachter still_;
+  Loesbeobachter* beob_ = &still_;
+  // The text of the last attempt the ladder recorded.
+  std::string leitertext_;
   // The base board of the fast branch attempt.
   ZweigBasis basis_;
   // During a search the branch boards and the fast attempts' results are kept in their own form

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "oberflaeche/oberflaeche.h"
 #include "solver/loeser.h"
 
 namespace {
@@ -86,7 +85,7 @@ int Loeser::RatenErster(int ZMin, int SpMin, bool& Fehler) {
   RatenNeu();
   if (!ImGitter(ZMin, SpMin)) {
     Fehler = true;
-    if (f_.ZeigeFehler) o_.Meldung("RatenErster Fehler");
+    beob_->Fehler("RatenErster Fehler");
     return 0;
   }
   OeffneEbene(Raten[1], RatenVergeben, b_.Opt[ZMin][SpMin], ZMin, SpMin);

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <type_traits>
 
@@ -45,12 +44,6 @@ Maske KandidatenVon(const ZweigStand& st, int i) {
   unsigned m = 0;
   for (int n = 1; n <= 9; ++n) m |= unsigned((st.Kandidaten[std::size_t(n - 1)].W[w] >> j) & 1) << n;
   return Maske(m);
-}
-
-void SchreibeGesamt(Element& feld, int gesamt) {
-  char text[16];
-  const auto ende = std::to_chars(text, text + sizeof text, gesamt).ptr;
-  feld.Text.assign(text, ende);
 }
 
 // Copies a state in 16-byte moves: for a block of this size the compiler picks a string
@@ -156,14 +149,13 @@ void Vorschlag(KonvOptErgebnis& e, const Feld9x9<bool>& vergeben, const ZweigSta
 
 bool Loeser::NurEliminationen() const {
   for (int nr = 4; nr <= 14; ++nr)
-    if (kasten_[std::size_t(nr)]->Checked) return false;
+    if (auswahl_[std::size_t(nr)]) return false;
   return true;
 }
 
 KonvOptErgebnis Loeser::KonvOptZweig() {
   Brett& b = b_;
   ZweigStand& st = zweig_.Stand;
-  f_.Neuzeichnen = false;
   if (!basis_.Bekannt || (!aufschieben_ && basis_.Setzungen != SetzungenStartL))
     BasisAnlegen(basis_, SetzungenStartL);
 
@@ -456,7 +448,7 @@ void Loeser::BrettNachtragen() {
       gesamt += zeilenSumme[std::size_t(k)];
     }
     b.AnzOptionen[10][10] = gesamt;
-    SchreibeGesamt(*freieOpt_, gesamt);
+    beob_->Kandidaten(gesamt);
     zaehlenAusstehend_ = false;
   }
 }
