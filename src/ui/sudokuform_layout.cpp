@@ -19,6 +19,7 @@
 
 #include "bildschirm.h"
 #include "board/bedienung.h"
+#include "board/pruefliste.h"
 #include "eingabeweg.h"
 #include "gitterbild.h"
 #include "schrift.h"
@@ -196,27 +197,17 @@ void BaueTransformSeite(QWidget* s, int b, const Bedienung& entwurf) {
 
 // The fourteen checks in run order with the preset button of each level beside its boxes.
 void BaueEinstPanel(QWidget* p) {
-  static const char* const kPruefungen[] = {"Zeilenpr",     "Spaltenpr",       "Quadrantenpr", "ZeilenAnzPr",
-                                            "SpaltenAnzPr", "QuadrantenAnzPr", "EinsiedlerCB", "SiZeilenId",
-                                            "SiSpaltenId",  "SiTMZ",           "SiTMSp",       "SiTMQu",
-                                            "ZFischCB",     "SpFischCB"};
   const int boxX = 38, rechts = p->width() - 8;
   int y = 6;
-  for (int i = 0; i < 14; ++i, y += kZeileH) {
+  for (int nr = 1; nr <= LetztePruefung(5); ++nr, y += kZeileH) {
     // The first rows are short enough to leave room for the help buttons at the right.
-    const int w = (i < 4 ? rechts - 56 : rechts) - boxX;
-    Box(p, kPruefungen[i], QRect(boxX, y, w, kZeileH));
+    const int w = (nr <= 4 ? rechts - 56 : rechts) - boxX;
+    Box(p, kPruefliste[std::size_t(nr)].Kasten, QRect(boxX, y, w, kZeileH));
   }
-  const struct {
-    const char* name;
-    int erste, anzahl;
-  } kStufen[] = {{"SchwGr1Btn", 0, 3},
-                 {"SchwGr2Btn", 3, 4},
-                 {"SchwGr3Btn", 7, 2},
-                 {"SchwGr4Btn", 9, 3},
-                 {"SchwGr6Btn", 12, 2}};
-  for (const auto& s : kStufen)
-    Knopf(p, s.name, QRect(8, 6 + s.erste * kZeileH + 1, 24, s.anzahl * kZeileH - 2));
+  for (const Voreinstellungsangabe& v : kVoreinstellungen) {
+    const int erste = ErstePruefung(v.Stufe) - 1, anzahl = LetztePruefung(v.Stufe) - erste;
+    Knopf(p, v.Knopf, QRect(8, 6 + erste * kZeileH + 1, 24, anzahl * kZeileH - 2));
+  }
   Knopf(p, "HilfePrBtn", QRect(rechts - 48, 6, 48, kKnopfH));
   Knopf(p, "HilfeFaBtn", QRect(rechts - 48, 6 + kKnopfH + 6, 48, kKnopfH));
 

@@ -39,7 +39,7 @@ bool LeichtereHelfen(const Brett& b, int stufe) {
     for (int s = 1; s <= 9; ++s)
       if (stufe > 1 && b.Setzungen[z][s] == 0 && AnzahlBits(Maske(b.Opt[z][s] & kAlleOptionen)) == 1)
         return true;
-  for (int nr = 1; nr <= 14 && kStufeDer[std::size_t(nr)] < stufe; ++nr) {
+  for (int nr = 1; nr <= 14 && StufeDerPruefung(nr) < stufe; ++nr) {
     Brett kopie = b;
     Pruefverfahren v(kopie);
     v.Pruefung(nr);

@@ -2,6 +2,8 @@
 
 #include "board/bedienung.h"
 
+#include "board/pruefliste.h"
+
 namespace {
 struct Beschriftung {
   const char* name;
@@ -65,27 +67,7 @@ const Beschriftung kBeschriftungen[] = {
     {"ZifPermutBtn", "Vertausche"},
     {"PermAnzCB", "Permutation anzeigen"},
     {"HilfeTrfBtn", "?"},
-    // the checks, in the order of every run
-    {"Zeilenpr", "Zeilenprüfung", "Streichung Option 3, wenn 3 in Zeile bereits existiert."},
-    {"Spaltenpr", "Spaltenprüfung", "Streichung Option 3, wenn 3 in Spalte bereits existiert."},
-    {"Quadrantenpr", "Quadrantenprüfung", "Streichung Option 3, wenn 3 in Quadrant bereits existiert."},
-    {"ZeilenAnzPr", "Zeilenanzahl-Auswertung",
-     "3 in Feld eintragen, wenn keine andere Position in Zeile möglich."},
-    {"SpaltenAnzPr", "Spaltenanzahl Auswertung",
-     "3 in Feld eintragen, wenn keine andere Position in Spalte möglich."},
-    {"QuadrantenAnzPr", "Quadrantenanzahl-Auswertung",
-     "3 in Feld eintragen, wenn keine andere Position in Quadrant möglich."},
-    {"EinsiedlerCB", "Identifikation von Einsiedlern"},
-    {"SiZeilenId", "Sichere Zeilen-Identifikation",
-     "3 kommt sicher in Zeile innerhalb eines Quadrant vor, daher nicht in derselben Zeile außerhalb "
-     "Quadrant"},
-    {"SiSpaltenId", "Sichere Spalten Identifikation"},
-    {"SiTMZ", "Sichere Teilmengen von  Zeilen"},
-    {"SiTMSp", "Sichere Teilmengen von Spalten"},
-    {"SiTMQu", "Sichere Teilmengen von Quadranten"},
-    {"ZFischCB", "Zeilen-Fische"},
-    {"SpFischCB", "Spalten-Fische"},
-    // the rest of the settings panel
+    // the settings panel below the check boxes
     {"VerbAnzCB", "Verbesserungen anzeigen"},
     {"SchwGr1Btn", "1"},
     {"SchwGr2Btn", "2"},
@@ -146,6 +128,23 @@ const Beschriftung kBeschriftungen[] = {
     {"EntwMSpBtn", "Sp"},
     {"TestName", "Name"},
 };
+
+// The check boxes take their captions from the check list; some have a tooltip besides.
+struct Pruefhinweis {
+  int nr;
+  const char* hint;
+};
+const Pruefhinweis kPruefhinweise[] = {
+    {1, "Streichung Option 3, wenn 3 in Zeile bereits existiert."},
+    {2, "Streichung Option 3, wenn 3 in Spalte bereits existiert."},
+    {3, "Streichung Option 3, wenn 3 in Quadrant bereits existiert."},
+    {4, "3 in Feld eintragen, wenn keine andere Position in Zeile möglich."},
+    {5, "3 in Feld eintragen, wenn keine andere Position in Spalte möglich."},
+    {6, "3 in Feld eintragen, wenn keine andere Position in Quadrant möglich."},
+    {8,
+     "3 kommt sicher in Zeile innerhalb eines Quadrant vor, daher nicht in derselben Zeile außerhalb "
+     "Quadrant"},
+};
 }  // namespace
 
 Bedienung::Bedienung() {
@@ -154,6 +153,9 @@ Bedienung::Bedienung() {
     e.Caption = b.caption;
     e.Hint = b.hint;
   }
+  for (const Pruefangabe& p : kPruefliste)
+    if (p.Kasten) elemente_[p.Kasten].Caption = p.Titel;
+  for (const Pruefhinweis& h : kPruefhinweise) elemente_[kPruefliste[std::size_t(h.nr)].Kasten].Hint = h.hint;
 
   elemente_["FreieOptionenEd"].Text = "729";
   // An output: the program writes the total, the user never edits it.

@@ -8,13 +8,11 @@
 #include <cstdint>
 
 #include "board/brett.h"
+#include "board/pruefliste.h"
 
 // Check numbers as the check list counts them: 1..14. A cell with a single candidate left is no
 // check of the list, but a finding of its own at level 1.
 constexpr int kEinzigeOption = 0;
-
-// The level ("Stufe", 1..5) of each check number 0..14.
-constexpr std::array<int, 15> kStufeDer = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 4, 4, 4, 5, 5};
 
 enum class FundArt : uint8_t {
   Elimination,            // 1-3: the digits placed in a unit strike themselves from it
@@ -62,7 +60,7 @@ struct Fundangaben {
   int AnzKreuzlinien = 0, AnzVerbess = 0, Widerspruch = 0;
 
   // The techniques past the fourteen (numbers 15 and on) lie beyond the ladder's five Stufen.
-  int Stufe() const { return Pruefung < int(kStufeDer.size()) ? kStufeDer[std::size_t(Pruefung)] : 6; }
+  int Stufe() const { return Pruefung < int(kPruefliste.size()) ? StufeDerPruefung(Pruefung) : 6; }
   void NeueEinheit(int art, int nr) { Einheiten[std::size_t(AnzEinheiten++)] = {uint8_t(art), uint8_t(nr)}; }
   void NeueZelle(int z, int s) { Zellen[std::size_t(AnzZellen++)] = {uint8_t(z), uint8_t(s)}; }
   // Whether it is one of the contradictions: a dead cell, a subset's, or k lines of a fish that

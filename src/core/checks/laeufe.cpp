@@ -66,28 +66,10 @@ void Pruefungen::WEinsetzenBtClick() {
   verbAnz_->Checked = Merke;
 }
 
-// A preset clears its level and all easier ones when its key box is ticked, and ticks them
-// otherwise. The key box is the last of its level, except for level 2, whose key is the box
-// count evaluation (6) rather than the hermits (7).
-void Pruefungen::Voreinstellung(int schluesselNr, int bisNr) {
-  const bool an = !kasten_[schluesselNr]->Checked;
-  for (int nr = 1; nr <= bisNr; ++nr) kasten_[nr]->Checked = an;
-}
-
-void Pruefungen::SchwGr1BtnClick() {
-  Voreinstellung(3, 3);
-}
-void Pruefungen::SchwGr2BtnClick() {
-  Voreinstellung(6, 7);
-}
-void Pruefungen::SchwGr3BtnClick() {
-  Voreinstellung(9, 9);
-}
-void Pruefungen::SchwGr4BtnClick() {
-  Voreinstellung(12, 12);
-}
-void Pruefungen::AllePRClick() {
-  Voreinstellung(14, 14);
+void Pruefungen::Voreinstellung(int stufe) {
+  const Voreinstellungsangabe& v = kVoreinstellungen[std::size_t(stufe - 1)];
+  const bool an = !kasten_[v.Schluessel]->Checked;
+  for (int nr = 1; nr <= LetztePruefung(stufe); ++nr) kasten_[nr]->Checked = an;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "board/bedienung.h"
 #include "board/brett.h"
+#include "board/pruefliste.h"
 #include "board/schalter.h"
 #include "checks/erklaerung.h"
 #include "checks/grundpruefungen.h"
@@ -19,10 +20,11 @@ class Oberflaeche;
 class Pruefungen {
  public:
   // Check box of each check by its number in the list; index 0 is unused.
-  static constexpr const char* KastenName[15] = {
-      nullptr,        "Zeilenpr",        "Spaltenpr",    "Quadrantenpr", "ZeilenAnzPr",
-      "SpaltenAnzPr", "QuadrantenAnzPr", "EinsiedlerCB", "SiZeilenId",   "SiSpaltenId",
-      "SiTMZ",        "SiTMSp",          "SiTMQu",       "ZFischCB",     "SpFischCB"};
+  static constexpr std::array<const char*, 15> KastenName = [] {
+    std::array<const char*, 15> k{};
+    for (const Pruefangabe& p : kPruefliste) k[std::size_t(p.Nr)] = p.Kasten;
+    return k;
+  }();
 
   // The entry places the digits of "Alle eindeutig bestimmten Werte einsetzen".
   Pruefungen(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Anzeige& a,
@@ -60,17 +62,18 @@ class Pruefungen {
   void PRFortsetzungClick();
   // "Alle eindeutig bestimmten Werte einsetzen".
   void WEinsetzenBtClick();
-  // The presets of the five levels.
-  void SchwGr1BtnClick();
-  void SchwGr2BtnClick();
-  void SchwGr3BtnClick();
-  void SchwGr4BtnClick();
-  void AllePRClick();
+  // The presets of the five Stufen.
+  void SchwGr1BtnClick() { Voreinstellung(1); }
+  void SchwGr2BtnClick() { Voreinstellung(2); }
+  void SchwGr3BtnClick() { Voreinstellung(3); }
+  void SchwGr4BtnClick() { Voreinstellung(4); }
+  void AllePRClick() { Voreinstellung(5); }
   // The report on the candidate count.
   void KonsequenzBtnClick();
 
  private:
-  void Voreinstellung(int schluesselNr, int bisNr);
+  // The preset of a Stufe (kVoreinstellungen).
+  void Voreinstellung(int stufe);
 
   Brett& b_;
   Schalter& f_;

@@ -15,10 +15,9 @@ void Gittereingabe::SudokuNeu() {
   b_.Aktive_Zeile = 0;
   b_.Aktive_Spalte = 0;
   f_.Neuzeichnen = true;
-  for (const char* name : {"Zeilenpr", "Spaltenpr", "Quadrantenpr"}) e_[name].Checked = true;
-  for (const char* name : {"ZeilenAnzPr", "SpaltenAnzPr", "QuadrantenAnzPr", "EinsiedlerCB", "SiZeilenId",
-                           "SiSpaltenId", "SiTMZ", "SiTMSp", "SiTMQu"})
-    e_[name].Checked = false;
+  // The eliminations on, the checks up to the subsets off; the fish keep their ticks.
+  for (int nr = 1; nr < ErstePruefung(5); ++nr)
+    e_[Pruefungen::KastenName[nr]].Checked = nr < ErstePruefung(2);
   e_["EUeberPr"].Checked = true;
   a_.ZeichneGrRahmen(Farben::Rot);
   a_.ZeichneQuadranten(Farben::Rot);

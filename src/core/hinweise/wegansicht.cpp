@@ -9,7 +9,7 @@ Wegansicht::Wegansicht(Brett& b, Bedienung& e, Auffrischung& r, Loeser& l)
   int nr = 0;
   for (const Fund& f : weg_.Schritte) {
     const std::string pruefung = f.Pruefung == kEinzigeOption
-                                     ? std::string("Feld mit nur einer Option")
+                                     ? std::string(kPruefliste[0].Titel)
                                      : e_[Pruefungen::KastenName[f.Pruefung]].Caption;
     zeilen_.push_back(Wegzeile(++nr, f, pruefung));
   }

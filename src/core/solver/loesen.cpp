@@ -22,8 +22,7 @@ void Loeser::Waehle(const Pruefauswahl& auswahl) {
 }
 
 void Loeser::SetzeStufe(int stufe) {
-  static constexpr int kBis[] = {0, 3, 7, 9, 12, 14};
-  for (int nr = 1; nr <= 14; ++nr) auswahl_[std::size_t(nr)] = nr <= kBis[stufe];
+  for (int nr = 1; nr <= 14; ++nr) auswahl_[std::size_t(nr)] = nr <= LetztePruefung(stufe);
   beob_->Auswahl(auswahl_);
 }
 
