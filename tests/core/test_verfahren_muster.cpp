@@ -1,0 +1,316 @@
+// The pattern techniques past the fourteen checks (claiming to sashimi fish): on each collection
+// every step keeps the solution, the uniqueness tests keep out of puzzles with several solutions,
+// claiming finishes what the peer grader solves with the basic techniques, and for each technique a
+// board where it is the first to find something, with what it strikes and where it looks.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generator/erzeuger.h"
+#include "verfahren/muster.h"
+#include "verfahren_hilfe.h"
+
+namespace {
+
+std::string Daten(const char* name) {
+  return std::string(TESTDATA_DIR) + "/" + name;
+}
+
+// What a finding struck, as "r1c2:47 r3c4:5".
+std::string Striche(const Fund& f) {
+  std::string t;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s)
+      if (f.Gestrichen[z][s] != 0) {
+        if (!t.empty()) t += ' ';
+        t += "r" + std::to_string(z) + "c" + std::to_string(s) + ":";
+        for (int n = 1; n <= 9; ++n)
+          if (f.Gestrichen[z][s] & Bit(n)) t += char('0' + n);
+      }
+  return t;
+}
+
+// The cells of a finding in its order, "r1c2 r3c4", and its units, "Z3 S4 Q5".
+std::string Zellen(const Fund& f) {
+  std::string t;
+  for (int i = 0; i < f.AnzZellen; ++i)
+    t += (i ? " r" : "r") + std::to_string(f.Zellen[std::size_t(i)].Z) + "c" + std::to_string(f.Zellen[std::size_t(i)].S);
+  return t;
+}
+std::string Einheiten(const Fund& f) {
+  std::string t;
+  for (int i = 0; i < f.AnzEinheiten; ++i) {
+    const Einheit e = f.Einheiten[std::size_t(i)];
+    t += std::string(i ? " " : "") + "ZSQ"[e.Art - 1] + std::to_string(e.Nr);
+  }
+  return t;
+}
+
+// A puzzle taken along the fourteen checks.
+Brett Stehend(const std::string& raetsel) {
+  Brett b = BrettAusText(raetsel);
+  b.ZaehleOptionen();
+  BisVierzehnStehen(b);
+  return b;
+}
+
+// The digits of a board as a puzzle line.
+Einzeilig::Ziffern Ziffern(const Brett& b) {
+  Einzeilig::Ziffern z{};
+  for (int i = 0; i < 81; ++i) z[std::size_t(i)] = uint8_t(b.Setzungen[i / 9 + 1][i % 9 + 1]);
+  return z;
+}
+
+// Whether no solution of the board's digits has any candidate that f strikes: the soundness of a
+// step for a puzzle with several solutions, where there is no one solution to hold it against.
+::testing::AssertionResult KeineLoesungVerloren(const Fund& f, const Brett& b) {
+  const Einzeilig::Ziffern z = Ziffern(b);
+  for (int i = 0; i < 81; ++i)
+    for (int n = 1; n <= 9; ++n)
+      if (b.Setzungen[i / 9 + 1][i % 9 + 1] == 0 && (f.Gestrichen[i / 9 + 1][i % 9 + 1] & Bit(n))) {
+        Einzeilig::Ziffern mit = z;
+        mit[std::size_t(i)] = uint8_t(n);
+        if (Zaehler::Loesungen(mit, 1) != 0)
+          return ::testing::AssertionFailure() << "technique " << f.Pruefung << " strikes the " << n << " of row "
+                                               << i / 9 + 1 << ", column " << i % 9 + 1 << ", which a solution has";
+      }
+  if (f.Ziffer != 0) return ::testing::AssertionFailure() << "technique " << f.Pruefung << " places a digit";
+  return ::testing::AssertionSuccess();
+}
+
+Weiterkontext Kontext(const std::string& raetsel) {
+  return {!EinzigeLoesung(raetsel).empty()};
+}
+
+}  // namespace
+
+// Every step of every puzzle of the collections keeps the solution (GeheWeg holds each against
+// it), and with only the patterns the peer's counts of puzzles that need guessing are met.
+TEST(VerfahrenMuster, JederSchrittHaeltDieLoesung) {
+  struct Satz {
+    const char* Datei;
+    std::size_t Schritt;  // every how many-th puzzle
+  };
+  for (const Satz& s : {Satz{"raetsel.txt", 1}, Satz{"loes_qqwing_expert.txt", 1}, Satz{"loes_schwer.txt", 1},
+                        Satz{"peers/hodoku_qq_inter.tsv", 3}, Satz{"peers/hodoku_qq_expert.tsv", 1},
+                        Satz{"peers/hodoku_gen600.tsv", 3}, Satz{"peers/hodoku_c17_2000.tsv", 4}}) {
+    const std::vector<std::string> alle = Sammlung(Daten(s.Datei));
+    ASSERT_FALSE(alle.empty()) << s.Datei;
+    for (std::size_t i = 0; i < alle.size(); i += s.Schritt) {
+      SCOPED_TRACE(alle[i]);
+      GeheWeg(alle[i], Kontext(alle[i]));
+    }
+  }
+}
+
+// Puzzles from the generator, of the two top Stufen.
+TEST(VerfahrenMuster, ErzeugteRaetsel) {
+  Erzeuger erzeuger;
+  for (int stufe : {5, kStufeRaten})
+    for (uint64_t saat = 1; saat <= 4; ++saat) {
+      const ErzeugerErgebnis e = erzeuger.Erzeuge({stufe, saat % 2 == 0, saat});
+      ASSERT_TRUE(e.Gefunden);
+      const std::string text = Einzeilig::Schreibe(e.Raetsel);
+      SCOPED_TRACE(text);
+      GeheWeg(text, {true});
+    }
+}
+
+// The peer's verdicts on two sets: the puzzles it solves with the standard patterns are solved
+// here as well, and the count that needs guessing is the peer's but for two of qqwing's.
+TEST(VerfahrenMuster, WieDerPeerOhneKetten) {
+  struct Satz {
+    const char* Datei;
+    int Raten;
+  };
+  for (const Satz& s : {Satz{"peers/hodoku_qq_expert.tsv", 118}, Satz{"peers/hodoku_c17_2000.tsv", 50}}) {
+    const std::vector<std::string> alle = Sammlung(Daten(s.Datei));
+    const std::vector<std::string> peer = PeerSpalte(Daten(s.Datei), "guess_std_nochains");
+    ASSERT_EQ(alle.size(), peer.size());
+    int raten = 0;
+    for (std::size_t i = 0; i < alle.size(); i += 1) {
+      // The stride of the sanitizer build would not change what is counted; the set is walked whole.
+      Brett b = BrettAusText(alle[i]);
+      b.ZaehleOptionen();
+      for (;;) {
+        BisVierzehnStehen(b);
+        if (Geloest(b)) break;
+        const auto f = SucheWeiter(b, {true});
+        if (!f) break;
+        Anwenden(b, *f);
+      }
+      if (!Geloest(b)) {
+        ++raten;
+        EXPECT_EQ(peer[i], "1") << "the peer solves " << alle[i] << " without chains";
+      }
+    }
+    EXPECT_EQ(raten, s.Raten) << s.Datei;
+  }
+}
+
+// Where the peer needs no guessing with the basic techniques (claiming among them), the fourteen
+// and claiming solve the puzzle: no other pattern is ever reached.
+TEST(VerfahrenMuster, BasisMitClaimingGenuegt) {
+  for (const char* datei : {"peers/hodoku_qq_inter.tsv", "peers/hodoku_qq_expert.tsv", "peers/hodoku_gen600.tsv",
+                            "peers/hodoku_c17_2000.tsv"}) {
+    const std::vector<std::string> alle = Sammlung(Daten(datei));
+    const std::vector<std::string> f14 = PeerSpalte(Daten(datei), "guess_f14");
+    ASSERT_EQ(alle.size(), f14.size()) << datei;
+    int geprueft = 0;
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+      if (f14[i] != "0") continue;
+      ++geprueft;
+      const Wegbilanz w = GeheWeg(alle[i], {true});
+      EXPECT_TRUE(w.Geloest) << alle[i];
+      EXPECT_EQ(w.Weitere, w.Anzahl[15]) << alle[i] << " needs more than claiming";
+    }
+    EXPECT_GT(geprueft, 0) << datei;
+  }
+}
+
+// With several solutions no uniqueness test is used, and no step strikes a candidate that one of
+// the solutions has.
+TEST(VerfahrenMuster, MehrdeutigOhneEindeutigkeit) {
+  int mehrdeutig = 0, weitere = 0;
+  for (const std::string& r : Sammlung(Daten("loes_mehrdeutig.txt"))) {
+    const auto z = Einzeilig::LiesZeile(r);
+    ASSERT_TRUE(z);
+    if (Zaehler::Loesungen(*z, 2) != 2) continue;
+    ++mehrdeutig;
+    SCOPED_TRACE(r);
+    Brett b = BrettAusText(r);
+    b.ZaehleOptionen();
+    for (;;) {
+      BisVierzehnStehen(b);
+      if (Geloest(b)) break;
+      Weiterfund u;
+      for (Technik t : {EindeutigesRechteck, VerstecktesRechteck, BugPlusEins}) EXPECT_FALSE(t(b, {false}, u));
+      const auto f = SucheWeiter(b, {false});
+      if (!f) break;
+      EXPECT_FALSE(f->Eindeutigkeit);
+      EXPECT_TRUE(KeineLoesungVerloren(*f, b));
+      ++weitere;
+      Anwenden(b, *f);
+    }
+  }
+  EXPECT_GT(mehrdeutig, 0);
+  EXPECT_GT(weitere, 0) << "no pattern was reached on a puzzle with several solutions";
+}
+
+// For each technique a board where it is the first to find something: what it strikes, its cells
+// and its units. The boards are puzzles of the collections taken along the fourteen (for the
+// uniqueness types, the digits of a later position of a walk).
+struct Musterfall {
+  int Nr;
+  const char* Raetsel;
+  const char* Striche;
+  const char* Zellen;
+  const char* Einheiten;
+  int Ziffer = 0;
+};
+
+class MusterErstfund : public testing::TestWithParam<Musterfall> {};
+
+TEST_P(MusterErstfund, StreichtGenauDas) {
+  const Musterfall& c = GetParam();
+  const Brett b = Stehend(c.Raetsel);
+  const auto f = SucheWeiter(b, {true});
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->Verfahren, c.Nr);
+  EXPECT_EQ(Striche(*f), c.Striche);
+  EXPECT_EQ(Zellen(*f), c.Zellen);
+  EXPECT_EQ(Einheiten(*f), c.Einheiten);
+  EXPECT_EQ(f->Ziffer, c.Ziffer);
+  EXPECT_EQ(f->Eindeutigkeit, Verfahren(c.Nr)->BrauchtEindeutigkeit);
+  EXPECT_TRUE(HaeltLoesung(*f, b, EinzigeLoesung(c.Raetsel)));
+  // The same from the technique alone, and the board left as it was.
+  const Brett vorher = b;
+  Weiterfund g;
+  g.Verfahren = g.Pruefung = c.Nr;
+  ASSERT_TRUE(Verfahren(c.Nr)->Suche(b, {true}, g));
+  EXPECT_EQ(Striche(g), c.Striche);
+  EXPECT_EQ(b.Opt, vorher.Opt);
+  // Stale flags of filled cells change nothing.
+  Brett schmutzig = b;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s)
+      if (schmutzig.Setzungen[z][s] != 0) schmutzig.Opt[z][s] = kAlleOptionen;
+  const auto h = SucheWeiter(schmutzig, {true});
+  ASSERT_TRUE(h);
+  EXPECT_EQ(Striche(*h), c.Striche);
+  // Without uniqueness, a uniqueness test finds nothing and the search goes on past it.
+  if (Verfahren(c.Nr)->BrauchtEindeutigkeit) {
+    Weiterfund u;
+    EXPECT_FALSE(Verfahren(c.Nr)->Suche(b, {false}, u));
+    const auto o = SucheWeiter(b, {false});
+    if (o) {
+      EXPECT_FALSE(o->Eindeutigkeit);
+      EXPECT_GT(o->Verfahren, c.Nr);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, MusterErstfund,
+    testing::Values(
+        // claiming: the 2 of row 7 lies in box 7
+        Musterfall{15, "5.9.......3....7..4....3.....7...65.61..7...3......2.88..3...1.36.74..9..9.5.8.6.", "r8c3:2 r9c3:2",
+                   "r7c2 r7c3", "Z7 Q7"},
+        // XY-wing: pivot r1c1 {6,8}, pincers {4,8} and {4,6}
+        Musterfall{16, "...2....71....9.3.2...38.95.1.......527491...9...5....3..5.27....8.........78..5.", "r9c2:4",
+                   "r1c1 r2c2 r9c1", ""},
+        // XYZ-wing: pivot r6c8 {1,6,7}
+        Musterfall{17, "......342.9...........2...1.6.4.9.....5...48.2..3..5.9..3.96..8.5........18..4.3.", "r4c8:7",
+                   "r6c8 r5c9 r7c8", ""},
+        // W-wing: r1c5 and r6c4 {6,7}, the 7 of box 8 links them
+        Musterfall{18, "..9....5...........3..4.82.......23..824.3.....5.8..1.5..2..39..9..18.4...4.3...7", "r3c4:6",
+                   "r1c5 r7c5 r8c4 r6c4", "Q8"},
+        // remote pairs {1,4}
+        Musterfall{19, "003070005007600290690050000100708000005300800000000000800000500000003029060002008", "r6c7:14 r9c7:14",
+                   "r1c7 r2c6 r2c9 r3c3 r3c6 r6c4 r8c3 r8c4 r9c5", ""},
+        // skyscraper on 1: columns 3 and 4, base in row 6
+        Musterfall{20, "2.4...9.......4.3.58..........3...95..9.5..81....7.2...7.8....3......1..12.....78", "r1c2:1 r2c5:1",
+                   "r2c3 r6c3 r6c4 r1c4", "S3 S4"},
+        // 2-string kite on 3: row 6 and column 6, r6c4 and r5c6 in box 5
+        Musterfall{21, ".1...........2...9....18....3.....2.52..7..9897..8.4.5.....4...29..5...3..49....2", "r2c8:3",
+                   "r6c8 r6c4 r5c6 r2c6", "Z6 S6"},
+        // turbot fish on 1: column 5 and box 6
+        Musterfall{22, ".4..7.3...2...9...7395.4..227....9.6965...24..1......5..........9.3..4.7.....7..9", "r3c8:1",
+                   "r3c5 r5c5 r5c9 r4c8", "S5 Q6"},
+        // empty rectangle on 3 in box 6, strong link in row 9
+        Musterfall{23, "49.5....7.7.6.8.1........5......1.2..89......7.......82..1...7.5.42....6....4....", "r5c4:3",
+                   "r5c7 r5c8 r5c9 r6c8 r9c8 r9c4", "Q6 Z9"},
+        // simple colours on 6: a colour twice in column 6 (wrap)
+        Musterfall{24, "..4..........8.1.2.....7......1..7..6.5....4..98..2..6.598.1.6.1..........72.45..", "r2c6:6 r3c2:6 r4c6:6 r8c3:6 r9c5:6",
+                   "r2c3 r2c6 r3c2 r4c5 r4c6 r8c3 r9c2 r9c5", ""},
+        // multi colours on 4
+        Musterfall{25, ".3.4.8........2...764.1.2........62...1....53..234..8..5............1..68....6.3.", "r2c9:4 r8c8:4",
+                   "r2c8 r2c9 r8c8 r4c2 r4c9 r5c1 r5c7 r8c1", ""},
+        // unique rectangle type 1 {4,7}
+        Musterfall{26, "..21..8.6.9....5....5.6.7....9.2.....1.3.........8....5.....2...8.2...37..6...19.", "r9c5:47",
+                   "r2c4 r2c5 r9c4 r9c5", ""},
+        // type 2 {5,8}: the 7 of r4c4 or r5c4
+        Musterfall{26, ".1..652.99584..763..293.5.1.....61..1...9.43....1.36.283.25491....6..324...3..85.", "r1c4:7 r4c5:7 r5c6:7 r6c5:7",
+                   "r4c4 r4c9 r5c4 r5c9", ""},
+        // type 4 {5,6}: the 6 of column 1 only in the roof
+        Musterfall{26, "..28.61.9...15.267...2978.4263785941..7369528...412376394578612.2.9.1.8.8.162..9.", "r3c1:5 r8c1:5",
+                   "r3c1 r3c3 r8c1 r8c3", "S1"},
+        // type 3 {5,8}: the roof's 4, 6 with r7c1-r7c3 of box 7
+        Musterfall{26, "..9617234.4398257....4358.9...2437.52.4.78693....964.....8593.7...7641....73219..", "r8c3:2",
+                   "r1c1 r1c2 r9c1 r9c2 r7c1 r7c2 r7c3", "Q7"},
+        // hidden rectangle {2,8}: no 2 left in row 8 or column 1 outside it
+        Musterfall{27, ".5..8..3...237...1..8.26..55..2.........59.1..23.....89...13.........6...67......", "r8c1:8",
+                   "r8c1 r8c6 r9c1 r9c6", "Z8 S1"},
+        // BUG+1: the 6 of r3c6
+        Musterfall{28, ".68.....74...9....7......2..8.....91...1..78.......6.22.4.7.1....124...6..98....3", "r3c6:48",
+                   "r3c6", "", 6},
+        // finned swordfish on 8, fins r7c5 r7c6
+        Musterfall{29, ".96.37......1...2.31.4...............4.....89.39.6.17..6.....93.........178...2.4", "r8c4:8",
+                   "r1c1 r1c4 r1c7 r6c1 r6c4 r7c4 r7c7", "Z1 Z6 Z7"},
+        // sashimi swordfish on 3, fin r7c2
+        Musterfall{30, "5..29......8.74..1.1..6.....7....92...9...58...4...........5.4.......2.8.8.92.76.", "r8c1:3",
+                   "r2c1 r2c4 r2c7 r3c1 r3c4 r7c7", "Z2 Z3 Z7"}),
+    [](const testing::TestParamInfo<Musterfall>& i) {
+      return "Nr" + std::to_string(i.param.Nr) + "_" + std::to_string(i.index);
+    });
