@@ -83,10 +83,39 @@ Weiterkontext Kontext(const std::string& raetsel) {
   return {!EinzigeLoesung(raetsel).empty()};
 }
 
+// The way of a puzzle as the program walks it: the board knows its start values (the uniqueness
+// tests take the digits placed on the way into their rectangles). Each further step is held
+// against the solution; the counts per technique, and whether it ends solved.
+Wegbilanz Weg(const std::string& raetsel, const Weiterkontext& k) {
+  Wegbilanz w;
+  const std::string loesung = EinzigeLoesung(raetsel);
+  Brett b = BrettAusText(raetsel);
+  b.SetzungenStart = b.Setzungen;
+  b.ZaehleOptionen();
+  for (;;) {
+    BisVierzehnStehen(b);
+    if (Geloest(b)) break;
+    const auto f = SucheWeiter(b, k);
+    if (!f) break;
+    if (!f->Fortschritt(b)) {
+      ADD_FAILURE() << "technique " << f->Verfahren << " makes no progress";
+      break;
+    }
+    if (!loesung.empty()) {
+      EXPECT_TRUE(HaeltLoesung(*f, b, loesung));
+    }
+    ++w.Anzahl[std::size_t(f->Verfahren)];
+    ++w.Weitere;
+    Anwenden(b, *f);
+  }
+  w.Geloest = Geloest(b);
+  return w;
+}
+
 }  // namespace
 
-// Every step of every puzzle of the collections keeps the solution (GeheWeg holds each against
-// it), and with only the patterns the peer's counts of puzzles that need guessing are met.
+// Every step of every puzzle of the collections keeps the solution, on a board that knows its
+// start values and on one that does not (GeheWeg).
 TEST(VerfahrenMuster, JederSchrittHaeltDieLoesung) {
   struct Satz {
     const char* Datei;
@@ -99,7 +128,9 @@ TEST(VerfahrenMuster, JederSchrittHaeltDieLoesung) {
     ASSERT_FALSE(alle.empty()) << s.Datei;
     for (std::size_t i = 0; i < alle.size(); i += s.Schritt) {
       SCOPED_TRACE(alle[i]);
-      GeheWeg(alle[i], Kontext(alle[i]));
+      const Weiterkontext k = Kontext(alle[i]);
+      Weg(alle[i], k);
+      GeheWeg(alle[i], k);
     }
   }
 }
@@ -113,37 +144,26 @@ TEST(VerfahrenMuster, ErzeugteRaetsel) {
       ASSERT_TRUE(e.Gefunden);
       const std::string text = Einzeilig::Schreibe(e.Raetsel);
       SCOPED_TRACE(text);
-      GeheWeg(text, {true});
+      Weg(text, {true});
     }
 }
 
-// The peer's verdicts on two sets: the puzzles it solves with the standard patterns are solved
-// here as well, and the count that needs guessing is the peer's but for two of qqwing's.
+// The peer's verdicts on two sets: a puzzle ends unsolved exactly when the peer needs guessing
+// with the standard patterns (116 of qqwing's 300 expert puzzles, 50 of the 2,000 with 17 givens).
 TEST(VerfahrenMuster, WieDerPeerOhneKetten) {
   struct Satz {
     const char* Datei;
     int Raten;
   };
-  for (const Satz& s : {Satz{"peers/hodoku_qq_expert.tsv", 118}, Satz{"peers/hodoku_c17_2000.tsv", 50}}) {
+  for (const Satz& s : {Satz{"peers/hodoku_qq_expert.tsv", 116}, Satz{"peers/hodoku_c17_2000.tsv", 50}}) {
     const std::vector<std::string> alle = Sammlung(Daten(s.Datei));
     const std::vector<std::string> peer = PeerSpalte(Daten(s.Datei), "guess_std_nochains");
     ASSERT_EQ(alle.size(), peer.size());
     int raten = 0;
-    for (std::size_t i = 0; i < alle.size(); i += 1) {
-      // The stride of the sanitizer build would not change what is counted; the set is walked whole.
-      Brett b = BrettAusText(alle[i]);
-      b.ZaehleOptionen();
-      for (;;) {
-        BisVierzehnStehen(b);
-        if (Geloest(b)) break;
-        const auto f = SucheWeiter(b, {true});
-        if (!f) break;
-        Anwenden(b, *f);
-      }
-      if (!Geloest(b)) {
-        ++raten;
-        EXPECT_EQ(peer[i], "1") << "the peer solves " << alle[i] << " without chains";
-      }
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+      const Wegbilanz w = Weg(alle[i], {true});
+      raten += !w.Geloest;
+      EXPECT_EQ(peer[i], w.Geloest ? "0" : "1") << alle[i];
     }
     EXPECT_EQ(raten, s.Raten) << s.Datei;
   }

@@ -24,11 +24,28 @@ namespace {
 struct Rechteck {
   std::array<uint8_t, 4> Z;  // (z1,s1), (z1,s2), (z2,s1), (z2,s2)
   Maske XY;
+  uint8_t Gelegt = 0;  // the corners (bit j for Z[j]) that hold a digit placed on the way
 };
 
-// The rectangles of the board over two boxes whose four cells are empty and all hold x and y, in
+// The digit placed on the way (not a start value) in each cell, 0 elsewhere; all 0 when the board
+// does not know its start values or one of them no longer stands.
+std::array<uint8_t, 81> Gelegt(const Brett& b) {
+  std::array<uint8_t, 81> g{};
+  bool start = false;
+  for (int i = 0; i < 81; ++i) {
+    const int z = i / 9 + 1, s = i % 9 + 1;
+    const int v = b.SetzungenStart[z][s], w = b.Setzungen[z][s];
+    if (v != 0 && v != w) return {};
+    start = start || v != 0;
+    if (v == 0 && w >= 1 && w <= 9) g[std::size_t(i)] = uint8_t(w);
+  }
+  return start ? g : std::array<uint8_t, 81>{};
+}
+
+// The rectangles of the board over two boxes whose corners are empty cells that hold x and y, or
+// cells where x or y was placed on the way (never a start value), at least one of them empty, in
 // the order of their rows, columns and digit pairs.
-int Rechtecke(const Lage& l, std::array<Rechteck, 512>& r) {
+int Rechtecke(const Lage& l, const std::array<uint8_t, 81>& gelegt, std::array<Rechteck, 512>& r) {
   int anz = 0;
   for (int z1 = 0; z1 < 9; ++z1)
     for (int z2 = z1 + 1; z2 < 9; ++z2)
@@ -37,11 +54,26 @@ int Rechtecke(const Lage& l, std::array<Rechteck, 512>& r) {
           if ((z1 / 3 == z2 / 3) == (s1 / 3 == s2 / 3)) continue;
           const std::array<uint8_t, 4> z = {uint8_t(z1 * 9 + s1), uint8_t(z1 * 9 + s2), uint8_t(z2 * 9 + s1),
                                             uint8_t(z2 * 9 + s2)};
-          const Maske gemein = l.K[z[0]] & l.K[z[1]] & l.K[z[2]] & l.K[z[3]];
-          if (AnzahlOptionen(gemein) < 2) continue;
+          Maske gemein = kAlleOptionen, brauche = 0;
+          uint8_t fest = 0;
+          bool geht = true;
+          for (int j = 0; j < 4; ++j) {
+            const uint8_t i = z[std::size_t(j)];
+            if (l.K[i] != 0) {
+              gemein &= l.K[i];
+            } else if (gelegt[i] != 0) {
+              brauche |= Bit(gelegt[i]);
+              fest |= uint8_t(1u << j);
+            } else {
+              geht = false;
+            }
+          }
+          if (!geht || fest == 15 || AnzahlOptionen(gemein) < 2 || (brauche & ~gemein) != 0) continue;
           for (unsigned a = gemein; a != 0; a &= a - 1)
-            for (unsigned c = a & (a - 1); c != 0; c &= c - 1)
-              if (anz < 512) r[std::size_t(anz++)] = {z, Maske((a & -a) | (c & -c))};
+            for (unsigned c = a & (a - 1); c != 0; c &= c - 1) {
+              const Maske xy = Maske((a & -a) | (c & -c));
+              if ((brauche & ~xy) == 0 && anz < 512) r[std::size_t(anz++)] = {z, xy, fest};
+            }
         }
   return anz;
 }
@@ -109,8 +141,9 @@ bool Typ3(const Lage& l, const Rechteck& r, int a, int c, Weiterfund& f) {
 bool RechteckTyp(const Lage& l, const Rechteck& r, int typ, Weiterfund& f) {
   std::array<int, 4> zwei{}, mehr{};
   int anzZwei = 0, anzMehr = 0;
-  for (uint8_t i : r.Z) {
-    if (l.K[i] == r.XY)
+  for (int j = 0; j < 4; ++j) {
+    const uint8_t i = r.Z[std::size_t(j)];
+    if (l.K[i] == r.XY || (r.Gelegt >> j & 1))
       zwei[std::size_t(anzZwei++)] = i;
     else
       mehr[std::size_t(anzMehr++)] = i;
@@ -169,8 +202,11 @@ bool RechteckTyp(const Lage& l, const Rechteck& r, int typ, Weiterfund& f) {
         const int x = std::countr_zero(d);
         bool nurDa = true;
         const std::array<int, 4> linien = {Zeile(r.Z[0]), Zeile(r.Z[3]), 9 + Spalte(r.Z[0]), 9 + Spalte(r.Z[3])};
+        // x in those lines only at the rectangle's corners.
+        const unsigned inZeile = (1u << Spalte(r.Z[0])) | (1u << Spalte(r.Z[3]));
+        const unsigned inSpalte = (1u << Zeile(r.Z[0])) | (1u << Zeile(r.Z[3]));
         for (int u : linien)
-          if (Bits(l.P[std::size_t(x)][std::size_t(u)]) != 2) nurDa = false;
+          if ((l.P[std::size_t(x)][std::size_t(u)] & ~(u < 9 ? inZeile : inSpalte)) != 0) nurDa = false;
         if (!nurDa) continue;
         Rahmen(f, r);
         for (int u : linien) MitEinheit(f, u);
@@ -193,42 +229,107 @@ bool RechteckTyp(const Lage& l, const Rechteck& r, int typ, Weiterfund& f) {
   }
   return false;
 }
+
+// Avoidable rectangles: the same swap with corners that hold digits placed on the way (not start
+// values). Type 1: three placed corners x, y, y leave the fourth without x. Type 2: two placed
+// corners x, y side by side, the other two {y,z} and {x,z}: one of them is z. Only when the board
+// knows its start values and every one of them stands. (The rectangles above take placed corners
+// as well, as cells {x,y}.)
+bool Vermeidbar(const Brett& b, const Lage& l, Weiterfund& f) {
+  const std::array<uint8_t, 81> g = Gelegt(b);
+  auto gelegt = [&g](int i) { return int(g[std::size_t(i)]); };
+  for (int typ = 1; typ <= 2; ++typ)
+    for (int z1 = 0; z1 < 9; ++z1)
+      for (int z2 = z1 + 1; z2 < 9; ++z2)
+        for (int s1 = 0; s1 < 9; ++s1)
+          for (int s2 = s1 + 1; s2 < 9; ++s2) {
+            if ((z1 / 3 == z2 / 3) == (s1 / 3 == s2 / 3)) continue;
+            const std::array<int, 4> e = {z1 * 9 + s1, z1 * 9 + s2, z2 * 9 + s1, z2 * 9 + s2};
+            for (int a = 0; a < 4; ++a) {
+              // Corner a and its row neighbour ra, column neighbour sa, opposite corner d.
+              const int ra = e[std::size_t(a ^ 1)], sa = e[std::size_t(a ^ 2)], d = e[std::size_t(3 - a)];
+              const int A = e[std::size_t(a)];
+              const int x = gelegt(A);
+              if (x == 0) continue;
+              if (typ == 1) {
+                const int y = gelegt(ra);
+                if (y == 0 || y == x || gelegt(sa) != y || (l.K[std::size_t(d)] & Bit(x)) == 0) continue;
+                Rechteck r{{uint8_t(e[0]), uint8_t(e[1]), uint8_t(e[2]), uint8_t(e[3])}, Maske(Bit(x) | Bit(y))};
+                Rahmen(f, r);
+                Streiche(f, d, Bit(x));
+                return true;
+              }
+              // Type 2: the placed neighbour B of A along a row or a column; C below A, D below B.
+              for (int seite = 0; seite < 2; ++seite) {
+                const int B = seite == 0 ? ra : sa;
+                const int C = seite == 0 ? sa : ra;
+                const int y = gelegt(B);
+                if (y == 0 || y == x) continue;
+                const Maske kc = l.K[std::size_t(C)], kd = l.K[std::size_t(d)];
+                if (AnzahlOptionen(kc) != 2 || AnzahlOptionen(kd) != 2 || !(kc & Bit(y)) || !(kd & Bit(x))) continue;
+                const Maske zc = Maske(kc & ~Bit(y)), zd = Maske(kd & ~Bit(x));
+                if (zc != zd) continue;
+                const int zn = ErsteZiffer(zc);
+                const Zellmenge ziel = l.Z[std::size_t(zn)] & kNachbarn[std::size_t(C)] & kNachbarn[std::size_t(d)];
+                if (Leer(ziel)) continue;
+                Rechteck r{{uint8_t(e[0]), uint8_t(e[1]), uint8_t(e[2]), uint8_t(e[3])}, Maske(Bit(x) | Bit(y))};
+                Rahmen(f, r);
+                Streiche(f, ziel, zn);
+                return true;
+              }
+            }
+          }
+  return false;
+}
 }  // namespace
 
 bool EindeutigesRechteck(const Brett& b, const Weiterkontext& k, Weiterfund& f) {
   if (!k.Eindeutig) return false;
   const Lage l(b);
   std::array<Rechteck, 512> r;
-  const int anz = Rechtecke(l, r);
+  const int anz = Rechtecke(l, Gelegt(b), r);
   for (int typ : {1, 2, 4, 5, 6, 3})
     for (int i = 0; i < anz; ++i)
       if (RechteckTyp(l, r[std::size_t(i)], typ, f)) return true;
-  return false;
+  return Vermeidbar(b, l, f);
 }
 
 bool VerstecktesRechteck(const Brett& b, const Weiterkontext& k, Weiterfund& f) {
   if (!k.Eindeutig) return false;
   const Lage l(b);
-  std::array<Rechteck, 512> r;
-  const int anz = Rechtecke(l, r);
-  for (int i = 0; i < anz; ++i) {
-    const Rechteck& re = r[std::size_t(i)];
-    for (int ecke = 0; ecke < 4; ++ecke) {
-      const int a = re.Z[std::size_t(ecke)], d = re.Z[std::size_t(3 - ecke)];
-      if (l.K[std::size_t(a)] != re.XY) continue;
-      for (unsigned m = re.XY; m != 0; m &= m - 1) {
-        const int x = std::countr_zero(m);
-        const int zeile = Zeile(d), spalte = 9 + Spalte(d);
-        if (Bits(l.P[std::size_t(x)][std::size_t(zeile)]) != 2 || Bits(l.P[std::size_t(x)][std::size_t(spalte)]) != 2)
-          continue;
-        Rahmen(f, re);
-        MitEinheit(f, zeile);
-        MitEinheit(f, spalte);
-        Streiche(f, d, Maske(re.XY & ~Bit(x)));
-        return true;
-      }
-    }
-  }
+  const std::array<uint8_t, 81> gelegt = Gelegt(b);
+  // Whether cell i may hold n in the swap: an empty cell with the candidate, or n placed on the way.
+  auto kann = [&](int i, int n) { return (l.K[std::size_t(i)] & Bit(n)) != 0 || gelegt[std::size_t(i)] == n; };
+  for (int z1 = 0; z1 < 9; ++z1)
+    for (int z2 = z1 + 1; z2 < 9; ++z2)
+      for (int s1 = 0; s1 < 9; ++s1)
+        for (int s2 = s1 + 1; s2 < 9; ++s2) {
+          if ((z1 / 3 == z2 / 3) == (s1 / 3 == s2 / 3)) continue;
+          const std::array<uint8_t, 4> e = {uint8_t(z1 * 9 + s1), uint8_t(z1 * 9 + s2), uint8_t(z2 * 9 + s1),
+                                            uint8_t(z2 * 9 + s2)};
+          for (int ecke = 0; ecke < 4; ++ecke) {
+            // Corner a with two candidates; d opposite; b, c the other two. If d held y, x would stand
+            // in b and c (its only other places in d's column and row), a would be y: the swap.
+            const int a = e[std::size_t(ecke)], d = e[std::size_t(3 - ecke)];
+            const int bz = e[std::size_t(ecke ^ 1)], cz = e[std::size_t(ecke ^ 2)];
+            const Maske ka = l.K[std::size_t(a)];
+            if (AnzahlOptionen(ka) != 2 || l.K[std::size_t(d)] == 0) continue;
+            for (unsigned m = ka; m != 0; m &= m - 1) {
+              const int x = std::countr_zero(m), y = ErsteZiffer(Maske(ka & ~Bit(x)));
+              if ((l.K[std::size_t(d)] & Bit(y)) == 0 || !kann(bz, x) || !kann(cz, x)) continue;
+              const int zeile = Zeile(d), spalte = 9 + Spalte(d);
+              const unsigned inZeile = (1u << s1) | (1u << s2), inSpalte = (1u << z1) | (1u << z2);
+              if ((l.P[std::size_t(x)][std::size_t(zeile)] & ~inZeile) != 0 ||
+                  (l.P[std::size_t(x)][std::size_t(spalte)] & ~inSpalte) != 0)
+                continue;
+              Rahmen(f, Rechteck{e, ka, 0});
+              MitEinheit(f, zeile);
+              MitEinheit(f, spalte);
+              Streiche(f, d, Bit(y));
+              return true;
+            }
+          }
+        }
   return false;
 }
 
