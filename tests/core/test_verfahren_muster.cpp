@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/pruefungen.h"
 #include "generator/erzeuger.h"
 #include "verfahren/muster.h"
 #include "verfahren_hilfe.h"
@@ -35,7 +36,8 @@ std::string Striche(const Fund& f) {
 std::string Zellen(const Fund& f) {
   std::string t;
   for (int i = 0; i < f.AnzZellen; ++i)
-    t += (i ? " r" : "r") + std::to_string(f.Zellen[std::size_t(i)].Z) + "c" + std::to_string(f.Zellen[std::size_t(i)].S);
+    t += (i ? " r" : "r") + std::to_string(f.Zellen[std::size_t(i)].Z) + "c" +
+         std::to_string(f.Zellen[std::size_t(i)].S);
   return t;
 }
 std::string Einheiten(const Fund& f) {
@@ -72,8 +74,9 @@ Einzeilig::Ziffern Ziffern(const Brett& b) {
         Einzeilig::Ziffern mit = z;
         mit[std::size_t(i)] = uint8_t(n);
         if (Zaehler::Loesungen(mit, 1) != 0)
-          return ::testing::AssertionFailure() << "technique " << f.Pruefung << " strikes the " << n << " of row "
-                                               << i / 9 + 1 << ", column " << i % 9 + 1 << ", which a solution has";
+          return ::testing::AssertionFailure()
+                 << "technique " << f.Pruefung << " strikes the " << n << " of row " << i / 9 + 1
+                 << ", column " << i % 9 + 1 << ", which a solution has";
       }
   if (f.Ziffer != 0) return ::testing::AssertionFailure() << "technique " << f.Pruefung << " places a digit";
   return ::testing::AssertionSuccess();
@@ -172,8 +175,8 @@ TEST(VerfahrenMuster, WieDerPeerOhneKetten) {
 // Where the peer needs no guessing with the basic techniques (claiming among them), the fourteen
 // and claiming solve the puzzle: no other pattern is ever reached.
 TEST(VerfahrenMuster, BasisMitClaimingGenuegt) {
-  for (const char* datei : {"peers/hodoku_qq_inter.tsv", "peers/hodoku_qq_expert.tsv", "peers/hodoku_gen600.tsv",
-                            "peers/hodoku_c17_2000.tsv"}) {
+  for (const char* datei : {"peers/hodoku_qq_inter.tsv", "peers/hodoku_qq_expert.tsv",
+                            "peers/hodoku_gen600.tsv", "peers/hodoku_c17_2000.tsv"}) {
     const std::vector<std::string> alle = Sammlung(Daten(datei));
     const std::vector<std::string> f14 = PeerSpalte(Daten(datei), "guess_f14");
     ASSERT_EQ(alle.size(), f14.size()) << datei;
@@ -205,7 +208,8 @@ TEST(VerfahrenMuster, MehrdeutigOhneEindeutigkeit) {
       BisVierzehnStehen(b);
       if (Geloest(b)) break;
       Weiterfund u;
-      for (Technik t : {EindeutigesRechteck, VerstecktesRechteck, BugPlusEins}) EXPECT_FALSE(t(b, {false}, u));
+      for (Technik t : {EindeutigesRechteck, VerstecktesRechteck, BugPlusEins})
+        EXPECT_FALSE(t(b, {false}, u));
       const auto f = SucheWeiter(b, {false});
       if (!f) break;
       EXPECT_FALSE(f->Eindeutigkeit);
@@ -216,6 +220,61 @@ TEST(VerfahrenMuster, MehrdeutigOhneEindeutigkeit) {
   }
   EXPECT_GT(mehrdeutig, 0);
   EXPECT_GT(weitere, 0) << "no pattern was reached on a puzzle with several solutions";
+}
+
+// Avoidable rectangles: three corners of a rectangle over two boxes hold, placed on the way, the
+// digits x, y, y of the solution and the fourth is empty. Were it x, the four could swap. Taken from
+// the solutions of qqwing's expert puzzles, on a board with only the eliminations of the placed
+// digits: the fourth cell loses x, while nothing is struck when the same digits are start values.
+TEST(VerfahrenMuster, VermeidbaresRechteck) {
+  int geprueft = 0;
+  for (const std::string& r : Sammlung(Daten("peers/hodoku_qq_expert.tsv"))) {
+    const std::string l = EinzigeLoesung(r);
+    ASSERT_FALSE(l.empty());
+    auto wert = [&l](int i) { return l[std::size_t(i)] - '0'; };
+    for (int z1 = 0; z1 < 9 && geprueft < 40; ++z1)
+      for (int z2 = z1 + 1; z2 < 9; ++z2)
+        for (int s1 = 0; s1 < 9; ++s1)
+          for (int s2 = s1 + 1; s2 < 9; ++s2) {
+            if ((z1 / 3 == z2 / 3) == (s1 / 3 == s2 / 3)) continue;
+            const int a = z1 * 9 + s1, bz = z1 * 9 + s2, c = z2 * 9 + s1, d = z2 * 9 + s2;
+            if (r[std::size_t(a)] != '0' || r[std::size_t(bz)] != '0' || r[std::size_t(c)] != '0' ||
+                r[std::size_t(d)] != '0')
+              continue;
+            const int x = wert(a), y = wert(bz);
+            if (wert(c) != y) continue;
+            Brett b = BrettAusText(r);
+            b.SetzungenStart = b.Setzungen;
+            for (int i : {a, bz, c}) b.Setzungen[i / 9 + 1][i % 9 + 1] = wert(i);
+            Grundpruefungen::Eliminationen(b);
+            b.ZaehleOptionen();
+            if (!(b.Opt[z2 + 1][s2 + 1] & Bit(x))) continue;
+            Weiterfund f;
+            f.Verfahren = f.Pruefung = 26;
+            ASSERT_TRUE(EindeutigesRechteck(b, {true}, f)) << r;
+            EXPECT_TRUE(HaeltLoesung(f, b, l)) << r;
+            EXPECT_TRUE(f.Eindeutigkeit);
+            const std::string erwartet =
+                "r" + std::to_string(z2 + 1) + "c" + std::to_string(s2 + 1) + ":" + char('0' + x);
+            if (Striche(f) != erwartet) continue;  // another rectangle came first
+            ++geprueft;
+            // The same digits as start values: no swap is possible, nothing to strike there.
+            Brett alle = b;
+            alle.SetzungenStart = alle.Setzungen;
+            Weiterfund g;
+            if (EindeutigesRechteck(alle, {true}, g)) {
+              EXPECT_EQ(g.Gestrichen[z2 + 1][s2 + 1] & Bit(x), 0) << r;
+            }
+            // Nor when the board does not know its start values.
+            Brett ohne = b;
+            ohne.SetzungenStart = {};
+            Weiterfund h;
+            if (EindeutigesRechteck(ohne, {true}, h)) {
+              EXPECT_EQ(h.Gestrichen[z2 + 1][s2 + 1] & Bit(x), 0) << r;
+            }
+          }
+  }
+  EXPECT_GE(geprueft, 10);
 }
 
 // For each technique a board where it is the first to find something: what it strikes, its cells
@@ -275,62 +334,62 @@ INSTANTIATE_TEST_SUITE_P(
     Tabelle, MusterErstfund,
     testing::Values(
         // claiming: the 2 of row 7 lies in box 7
-        Musterfall{15, "5.9.......3....7..4....3.....7...65.61..7...3......2.88..3...1.36.74..9..9.5.8.6.", "r8c3:2 r9c3:2",
-                   "r7c2 r7c3", "Z7 Q7"},
+        Musterfall{15, "5.9.......3....7..4....3.....7...65.61..7...3......2.88..3...1.36.74..9..9.5.8.6.",
+                   "r8c3:2 r9c3:2", "r7c2 r7c3", "Z7 Q7"},
         // XY-wing: pivot r1c1 {6,8}, pincers {4,8} and {4,6}
-        Musterfall{16, "...2....71....9.3.2...38.95.1.......527491...9...5....3..5.27....8.........78..5.", "r9c2:4",
-                   "r1c1 r2c2 r9c1", ""},
+        Musterfall{16, "...2....71....9.3.2...38.95.1.......527491...9...5....3..5.27....8.........78..5.",
+                   "r9c2:4", "r1c1 r2c2 r9c1", ""},
         // XYZ-wing: pivot r6c8 {1,6,7}
-        Musterfall{17, "......342.9...........2...1.6.4.9.....5...48.2..3..5.9..3.96..8.5........18..4.3.", "r4c8:7",
-                   "r6c8 r5c9 r7c8", ""},
+        Musterfall{17, "......342.9...........2...1.6.4.9.....5...48.2..3..5.9..3.96..8.5........18..4.3.",
+                   "r4c8:7", "r6c8 r5c9 r7c8", ""},
         // W-wing: r1c5 and r6c4 {6,7}, the 7 of box 8 links them
-        Musterfall{18, "..9....5...........3..4.82.......23..824.3.....5.8..1.5..2..39..9..18.4...4.3...7", "r3c4:6",
-                   "r1c5 r7c5 r8c4 r6c4", "Q8"},
+        Musterfall{18, "..9....5...........3..4.82.......23..824.3.....5.8..1.5..2..39..9..18.4...4.3...7",
+                   "r3c4:6", "r1c5 r7c5 r8c4 r6c4", "Q8"},
         // remote pairs {1,4}
-        Musterfall{19, "003070005007600290690050000100708000005300800000000000800000500000003029060002008", "r6c7:14 r9c7:14",
-                   "r1c7 r2c6 r2c9 r3c3 r3c6 r6c4 r8c3 r8c4 r9c5", ""},
+        Musterfall{19, "003070005007600290690050000100708000005300800000000000800000500000003029060002008",
+                   "r6c7:14 r9c7:14", "r1c7 r2c6 r2c9 r3c3 r3c6 r6c4 r8c3 r8c4 r9c5", ""},
         // skyscraper on 1: columns 3 and 4, base in row 6
-        Musterfall{20, "2.4...9.......4.3.58..........3...95..9.5..81....7.2...7.8....3......1..12.....78", "r1c2:1 r2c5:1",
-                   "r2c3 r6c3 r6c4 r1c4", "S3 S4"},
+        Musterfall{20, "2.4...9.......4.3.58..........3...95..9.5..81....7.2...7.8....3......1..12.....78",
+                   "r1c2:1 r2c5:1", "r2c3 r6c3 r6c4 r1c4", "S3 S4"},
         // 2-string kite on 3: row 6 and column 6, r6c4 and r5c6 in box 5
-        Musterfall{21, ".1...........2...9....18....3.....2.52..7..9897..8.4.5.....4...29..5...3..49....2", "r2c8:3",
-                   "r6c8 r6c4 r5c6 r2c6", "Z6 S6"},
+        Musterfall{21, ".1...........2...9....18....3.....2.52..7..9897..8.4.5.....4...29..5...3..49....2",
+                   "r2c8:3", "r6c8 r6c4 r5c6 r2c6", "Z6 S6"},
         // turbot fish on 1: column 5 and box 6
-        Musterfall{22, ".4..7.3...2...9...7395.4..227....9.6965...24..1......5..........9.3..4.7.....7..9", "r3c8:1",
-                   "r3c5 r5c5 r5c9 r4c8", "S5 Q6"},
+        Musterfall{22, ".4..7.3...2...9...7395.4..227....9.6965...24..1......5..........9.3..4.7.....7..9",
+                   "r3c8:1", "r3c5 r5c5 r5c9 r4c8", "S5 Q6"},
         // empty rectangle on 3 in box 6, strong link in row 9
-        Musterfall{23, "49.5....7.7.6.8.1........5......1.2..89......7.......82..1...7.5.42....6....4....", "r5c4:3",
-                   "r5c7 r5c8 r5c9 r6c8 r9c8 r9c4", "Q6 Z9"},
+        Musterfall{23, "49.5....7.7.6.8.1........5......1.2..89......7.......82..1...7.5.42....6....4....",
+                   "r5c4:3", "r5c7 r5c8 r5c9 r6c8 r9c8 r9c4", "Q6 Z9"},
         // simple colours on 6: a colour twice in column 6 (wrap)
-        Musterfall{24, "..4..........8.1.2.....7......1..7..6.5....4..98..2..6.598.1.6.1..........72.45..", "r2c6:6 r3c2:6 r4c6:6 r8c3:6 r9c5:6",
-                   "r2c3 r2c6 r3c2 r4c5 r4c6 r8c3 r9c2 r9c5", ""},
+        Musterfall{24, "..4..........8.1.2.....7......1..7..6.5....4..98..2..6.598.1.6.1..........72.45..",
+                   "r2c6:6 r3c2:6 r4c6:6 r8c3:6 r9c5:6", "r2c3 r2c6 r3c2 r4c5 r4c6 r8c3 r9c2 r9c5", ""},
         // multi colours on 4
-        Musterfall{25, ".3.4.8........2...764.1.2........62...1....53..234..8..5............1..68....6.3.", "r2c9:4 r8c8:4",
-                   "r2c8 r2c9 r8c8 r4c2 r4c9 r5c1 r5c7 r8c1", ""},
+        Musterfall{25, ".3.4.8........2...764.1.2........62...1....53..234..8..5............1..68....6.3.",
+                   "r2c9:4 r8c8:4", "r2c8 r2c9 r8c8 r4c2 r4c9 r5c1 r5c7 r8c1", ""},
         // unique rectangle type 1 {4,7}
-        Musterfall{26, "..21..8.6.9....5....5.6.7....9.2.....1.3.........8....5.....2...8.2...37..6...19.", "r9c5:47",
-                   "r2c4 r2c5 r9c4 r9c5", ""},
+        Musterfall{26, "..21..8.6.9....5....5.6.7....9.2.....1.3.........8....5.....2...8.2...37..6...19.",
+                   "r9c5:47", "r2c4 r2c5 r9c4 r9c5", ""},
         // type 2 {5,8}: the 7 of r4c4 or r5c4
-        Musterfall{26, ".1..652.99584..763..293.5.1.....61..1...9.43....1.36.283.25491....6..324...3..85.", "r1c4:7 r4c5:7 r5c6:7 r6c5:7",
-                   "r4c4 r4c9 r5c4 r5c9", ""},
+        Musterfall{26, ".1..652.99584..763..293.5.1.....61..1...9.43....1.36.283.25491....6..324...3..85.",
+                   "r1c4:7 r4c5:7 r5c6:7 r6c5:7", "r4c4 r4c9 r5c4 r5c9", ""},
         // type 4 {5,6}: the 6 of column 1 only in the roof
-        Musterfall{26, "..28.61.9...15.267...2978.4263785941..7369528...412376394578612.2.9.1.8.8.162..9.", "r3c1:5 r8c1:5",
-                   "r3c1 r3c3 r8c1 r8c3", "S1"},
+        Musterfall{26, "..28.61.9...15.267...2978.4263785941..7369528...412376394578612.2.9.1.8.8.162..9.",
+                   "r3c1:5 r8c1:5", "r3c1 r3c3 r8c1 r8c3", "S1"},
         // type 3 {5,8}: the roof's 4, 6 with r7c1-r7c3 of box 7
-        Musterfall{26, "..9617234.4398257....4358.9...2437.52.4.78693....964.....8593.7...7641....73219..", "r8c3:2",
-                   "r1c1 r1c2 r9c1 r9c2 r7c1 r7c2 r7c3", "Q7"},
+        Musterfall{26, "..9617234.4398257....4358.9...2437.52.4.78693....964.....8593.7...7641....73219..",
+                   "r8c3:2", "r1c1 r1c2 r9c1 r9c2 r7c1 r7c2 r7c3", "Q7"},
         // hidden rectangle {2,8}: no 2 left in row 8 or column 1 outside it
-        Musterfall{27, ".5..8..3...237...1..8.26..55..2.........59.1..23.....89...13.........6...67......", "r8c1:8",
-                   "r8c1 r8c6 r9c1 r9c6", "Z8 S1"},
+        Musterfall{27, ".5..8..3...237...1..8.26..55..2.........59.1..23.....89...13.........6...67......",
+                   "r8c1:8", "r8c1 r8c6 r9c1 r9c6", "Z8 S1"},
         // BUG+1: the 6 of r3c6
-        Musterfall{28, ".68.....74...9....7......2..8.....91...1..78.......6.22.4.7.1....124...6..98....3", "r3c6:48",
-                   "r3c6", "", 6},
+        Musterfall{28, ".68.....74...9....7......2..8.....91...1..78.......6.22.4.7.1....124...6..98....3",
+                   "r3c6:48", "r3c6", "", 6},
         // finned swordfish on 8, fins r7c5 r7c6
-        Musterfall{29, ".96.37......1...2.31.4...............4.....89.39.6.17..6.....93.........178...2.4", "r8c4:8",
-                   "r1c1 r1c4 r1c7 r6c1 r6c4 r7c4 r7c7", "Z1 Z6 Z7"},
+        Musterfall{29, ".96.37......1...2.31.4...............4.....89.39.6.17..6.....93.........178...2.4",
+                   "r8c4:8", "r1c1 r1c4 r1c7 r6c1 r6c4 r7c4 r7c7", "Z1 Z6 Z7"},
         // sashimi swordfish on 3, fin r7c2
-        Musterfall{30, "5..29......8.74..1.1..6.....7....92...9...58...4...........5.4.......2.8.8.92.76.", "r8c1:3",
-                   "r2c1 r2c4 r2c7 r3c1 r3c4 r7c7", "Z2 Z3 Z7"}),
+        Musterfall{30, "5..29......8.74..1.1..6.....7....92...9...58...4...........5.4.......2.8.8.92.76.",
+                   "r8c1:3", "r2c1 r2c4 r2c7 r3c1 r3c4 r7c7", "Z2 Z3 Z7"}),
     [](const testing::TestParamInfo<Musterfall>& i) {
       return "Nr" + std::to_string(i.param.Nr) + "_" + std::to_string(i.index);
     });

@@ -201,7 +201,8 @@ bool RechteckTyp(const Lage& l, const Rechteck& r, int typ, Weiterfund& f) {
       for (unsigned d = xy; d != 0; d &= d - 1) {
         const int x = std::countr_zero(d);
         bool nurDa = true;
-        const std::array<int, 4> linien = {Zeile(r.Z[0]), Zeile(r.Z[3]), 9 + Spalte(r.Z[0]), 9 + Spalte(r.Z[3])};
+        const std::array<int, 4> linien = {Zeile(r.Z[0]), Zeile(r.Z[3]), 9 + Spalte(r.Z[0]),
+                                           9 + Spalte(r.Z[3])};
         // x in those lines only at the rectangle's corners.
         const unsigned inZeile = (1u << Spalte(r.Z[0])) | (1u << Spalte(r.Z[3]));
         const unsigned inSpalte = (1u << Zeile(r.Z[0])) | (1u << Zeile(r.Z[3]));
@@ -220,8 +221,8 @@ bool RechteckTyp(const Lage& l, const Rechteck& r, int typ, Weiterfund& f) {
   if (typ == 5 && anzZwei == 1) {
     int z = 0;
     if (!einExtra(z)) return false;
-    const Zellmenge ziel = l.Z[std::size_t(z)] & kNachbarn[std::size_t(mehr[0])] & kNachbarn[std::size_t(mehr[1])] &
-                           kNachbarn[std::size_t(mehr[2])];
+    const Zellmenge ziel = l.Z[std::size_t(z)] & kNachbarn[std::size_t(mehr[0])] &
+                           kNachbarn[std::size_t(mehr[1])] & kNachbarn[std::size_t(mehr[2])];
     if (Leer(ziel)) return false;
     Rahmen(f, r);
     Streiche(f, ziel, z);
@@ -254,7 +255,8 @@ bool Vermeidbar(const Brett& b, const Lage& l, Weiterfund& f) {
               if (typ == 1) {
                 const int y = gelegt(ra);
                 if (y == 0 || y == x || gelegt(sa) != y || (l.K[std::size_t(d)] & Bit(x)) == 0) continue;
-                Rechteck r{{uint8_t(e[0]), uint8_t(e[1]), uint8_t(e[2]), uint8_t(e[3])}, Maske(Bit(x) | Bit(y))};
+                Rechteck r{{uint8_t(e[0]), uint8_t(e[1]), uint8_t(e[2]), uint8_t(e[3])},
+                           Maske(Bit(x) | Bit(y))};
                 Rahmen(f, r);
                 Streiche(f, d, Bit(x));
                 return true;
@@ -266,13 +268,16 @@ bool Vermeidbar(const Brett& b, const Lage& l, Weiterfund& f) {
                 const int y = gelegt(B);
                 if (y == 0 || y == x) continue;
                 const Maske kc = l.K[std::size_t(C)], kd = l.K[std::size_t(d)];
-                if (AnzahlOptionen(kc) != 2 || AnzahlOptionen(kd) != 2 || !(kc & Bit(y)) || !(kd & Bit(x))) continue;
+                if (AnzahlOptionen(kc) != 2 || AnzahlOptionen(kd) != 2 || !(kc & Bit(y)) || !(kd & Bit(x)))
+                  continue;
                 const Maske zc = Maske(kc & ~Bit(y)), zd = Maske(kd & ~Bit(x));
                 if (zc != zd) continue;
                 const int zn = ErsteZiffer(zc);
-                const Zellmenge ziel = l.Z[std::size_t(zn)] & kNachbarn[std::size_t(C)] & kNachbarn[std::size_t(d)];
+                const Zellmenge ziel =
+                    l.Z[std::size_t(zn)] & kNachbarn[std::size_t(C)] & kNachbarn[std::size_t(d)];
                 if (Leer(ziel)) continue;
-                Rechteck r{{uint8_t(e[0]), uint8_t(e[1]), uint8_t(e[2]), uint8_t(e[3])}, Maske(Bit(x) | Bit(y))};
+                Rechteck r{{uint8_t(e[0]), uint8_t(e[1]), uint8_t(e[2]), uint8_t(e[3])},
+                           Maske(Bit(x) | Bit(y))};
                 Rahmen(f, r);
                 Streiche(f, ziel, zn);
                 return true;
@@ -299,7 +304,9 @@ bool VerstecktesRechteck(const Brett& b, const Weiterkontext& k, Weiterfund& f) 
   const Lage l(b);
   const std::array<uint8_t, 81> gelegt = Gelegt(b);
   // Whether cell i may hold n in the swap: an empty cell with the candidate, or n placed on the way.
-  auto kann = [&](int i, int n) { return (l.K[std::size_t(i)] & Bit(n)) != 0 || gelegt[std::size_t(i)] == n; };
+  auto kann = [&](int i, int n) {
+    return (l.K[std::size_t(i)] & Bit(n)) != 0 || gelegt[std::size_t(i)] == n;
+  };
   for (int z1 = 0; z1 < 9; ++z1)
     for (int z2 = z1 + 1; z2 < 9; ++z2)
       for (int s1 = 0; s1 < 9; ++s1)

@@ -15,8 +15,8 @@ using namespace Muster;
 namespace {
 // Strikes n from the cells that see both outer ends o1, o2 of two strong links with inner ends
 // i1, i2; false when there is none.
-bool ZweiGlieder(const Lage& l, int n, const Starkglied& g1, const Starkglied& g2, int i1, int o1, int i2, int o2,
-                 Weiterfund& f) {
+bool ZweiGlieder(const Lage& l, int n, const Starkglied& g1, const Starkglied& g2, int i1, int o1, int i2,
+                 int o2, Weiterfund& f) {
   const Zellmenge ziel = l.Z[std::size_t(n)] & kNachbarn[std::size_t(o1)] & kNachbarn[std::size_t(o2)];
   if (Leer(ziel)) return false;
   Beginne(f);
@@ -116,7 +116,8 @@ bool LeeresRechteck(const Brett& b, const Weiterkontext&, Weiterfund& f) {
         for (int rs = 0; rs < 3; ++rs) {
           const unsigned zeile = 7u << (3 * rz), spalte = 0x49u << rs;
           // Only in the cross of row rz and column rs, and in both arms of it.
-          if ((m & ~(zeile | spalte)) != 0 || (m & zeile & ~spalte) == 0 || (m & spalte & ~zeile) == 0) continue;
+          if ((m & ~(zeile | spalte)) != 0 || (m & zeile & ~spalte) == 0 || (m & spalte & ~zeile) == 0)
+            continue;
           const int Z = z0 + rz, S = s0 + rs;
           // A strong link in a column outside the box with one end in row Z: the cell of column S in
           // the row of the other end loses n; and transposed.
@@ -142,7 +143,8 @@ bool LeeresRechteck(const Brett& b, const Weiterkontext&, Weiterfund& f) {
               MitZelle(f, ende);
               MitZelle(f, weiter);
               Zellgruppe rechteck;
-              JedeZelle(l.Z[std::size_t(n)] & kEinheitMenge[std::size_t(18 + q)], [&](int i) { rechteck.Zellen.push_back(OrtVon(i)); });
+              JedeZelle(l.Z[std::size_t(n)] & kEinheitMenge[std::size_t(18 + q)],
+                        [&](int i) { rechteck.Zellen.push_back(OrtVon(i)); });
               rechteck.Ziffern = Bit(n);
               f.Gruppen.push_back(std::move(rechteck));
               Glied(f, n, weiter, n, ende, true);

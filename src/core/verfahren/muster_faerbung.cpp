@@ -123,7 +123,8 @@ bool Mehrfachfaerbung(const Brett& b, const Weiterkontext&, Weiterfund& f) {
           }
           if (j < i) continue;  // the second kind is the same from either cluster
           const int bb = siehtB0 ? 0 : 1;
-          const Zellmenge ziel = Ohne(l.Z[std::size_t(n)] & c1.Sicht[std::size_t(1 - a)] & c2.Sicht[std::size_t(1 - bb)], beide);
+          const Zellmenge ziel =
+              Ohne(l.Z[std::size_t(n)] & c1.Sicht[std::size_t(1 - a)] & c2.Sicht[std::size_t(1 - bb)], beide);
           if (Leer(ziel)) continue;
           Beginne(f);
           f.Ziffern = Bit(n);

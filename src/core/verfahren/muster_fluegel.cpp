@@ -63,8 +63,8 @@ bool XYZFluegel(const Brett& b, const Weiterkontext&, Weiterfund& f) {
         const Maske kc = l.K[std::size_t(c)];
         if (ok || c <= a || (kc & ~kp) != 0 || kc == ka) return;
         const int zn = ErsteZiffer(ka & kc);
-        const Zellmenge ziel =
-            l.Z[std::size_t(zn)] & kNachbarn[std::size_t(p)] & kNachbarn[std::size_t(a)] & kNachbarn[std::size_t(c)];
+        const Zellmenge ziel = l.Z[std::size_t(zn)] & kNachbarn[std::size_t(p)] & kNachbarn[std::size_t(a)] &
+                               kNachbarn[std::size_t(c)];
         if (Leer(ziel)) return;
         Beginne(f);
         f.Ziffern = kp;
@@ -99,8 +99,10 @@ bool WFluegel(const Brett& b, const Weiterkontext&, Weiterfund& f) {
           const Starkglied& s = glieder[std::size_t(x)][std::size_t(g)];
           if (s.A == a || s.A == c || s.B == a || s.B == c) continue;
           int ea = -1, ec = -1;
-          if (Sieht(s.A, a) && Sieht(s.B, c)) ea = s.A, ec = s.B;
-          else if (Sieht(s.B, a) && Sieht(s.A, c)) ea = s.B, ec = s.A;
+          if (Sieht(s.A, a) && Sieht(s.B, c))
+            ea = s.A, ec = s.B;
+          else if (Sieht(s.B, a) && Sieht(s.A, c))
+            ea = s.B, ec = s.A;
           if (ea < 0) continue;
           Beginne(f);
           f.Ziffern = ka;
@@ -157,7 +159,8 @@ bool EntferntePaare(const Brett& b, const Weiterkontext&, Weiterfund& f) {
     if (widerspruch || anz < 4) continue;
     const int x = ErsteZiffer(paar), y = ErsteZiffer(Maske(paar & ~Bit(x)));
     const Zellmenge kette = farbe[0] | farbe[1];
-    const Zellmenge ziel = Ohne((l.Z[std::size_t(x)] | l.Z[std::size_t(y)]) & Sicht(farbe[0]) & Sicht(farbe[1]), kette);
+    const Zellmenge ziel =
+        Ohne((l.Z[std::size_t(x)] | l.Z[std::size_t(y)]) & Sicht(farbe[0]) & Sicht(farbe[1]), kette);
     if (Leer(ziel)) continue;
     Beginne(f);
     f.Ziffern = paar;

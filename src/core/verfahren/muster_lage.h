@@ -91,10 +91,10 @@ inline int ErsteZiffer(Maske m) {
 }
 
 struct Lage {
-  std::array<Maske, 81> K{};                       // candidates of the empty cells, else 0
-  std::array<Zellmenge, 10> Z{};                   // cells of each digit
-  std::array<std::array<uint16_t, 27>, 10> P{};    // places of each digit in each unit
-  Zellmenge Zweier{};                              // cells with two candidates
+  std::array<Maske, 81> K{};                     // candidates of the empty cells, else 0
+  std::array<Zellmenge, 10> Z{};                 // cells of each digit
+  std::array<std::array<uint16_t, 27>, 10> P{};  // places of each digit in each unit
+  Zellmenge Zweier{};                            // cells with two candidates
 
   explicit Lage(const Brett& b) {
     std::array<Maske, 27> gesetzt{};
@@ -106,13 +106,15 @@ struct Lage {
     for (int i = 0; i < 81; ++i) {
       if (b.Setzungen[i / 9 + 1][i % 9 + 1] != 0) continue;
       const auto& e = kZellEinheit[std::size_t(i)];
-      const Maske k = Maske(b.Opt[i / 9 + 1][i % 9 + 1] & kAlleOptionen & ~(gesetzt[e[0]] | gesetzt[e[1]] | gesetzt[e[2]]));
+      const Maske k = Maske(b.Opt[i / 9 + 1][i % 9 + 1] & kAlleOptionen &
+                            ~(gesetzt[e[0]] | gesetzt[e[1]] | gesetzt[e[2]]));
       K[std::size_t(i)] = k;
       if (AnzahlOptionen(k) == 2) Zweier.W[i / 64] |= uint64_t(1) << (i % 64);
       for (unsigned r = k; r != 0; r &= r - 1) {
         const int n = std::countr_zero(r);
         Z[std::size_t(n)].W[i / 64] |= uint64_t(1) << (i % 64);
-        for (int j = 0; j < 3; ++j) P[std::size_t(n)][e[std::size_t(j)]] |= uint16_t(1u << kZellPlatz[std::size_t(i)][std::size_t(j)]);
+        for (int j = 0; j < 3; ++j)
+          P[std::size_t(n)][e[std::size_t(j)]] |= uint16_t(1u << kZellPlatz[std::size_t(i)][std::size_t(j)]);
       }
     }
   }
@@ -129,7 +131,8 @@ inline int Starkglieder(const Lage& l, int n, std::array<Starkglied, 27>& g, int
     const unsigned m = l.P[std::size_t(n)][std::size_t(u)];
     if (Bits(m) != 2) continue;
     const int p = std::countr_zero(m), q = std::countr_zero(m & (m - 1));
-    g[std::size_t(anz++)] = {kEinheitZellen[std::size_t(u)][std::size_t(p)], kEinheitZellen[std::size_t(u)][std::size_t(q)], uint8_t(u)};
+    g[std::size_t(anz++)] = {kEinheitZellen[std::size_t(u)][std::size_t(p)],
+                             kEinheitZellen[std::size_t(u)][std::size_t(q)], uint8_t(u)};
   }
   return anz;
 }

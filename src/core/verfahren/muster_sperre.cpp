@@ -17,7 +17,8 @@ bool Claiming(const Brett& b, const Weiterkontext&, Weiterfund& f) {
       if ((m & ~(7u << (3 * teil))) != 0) continue;
       const int linie = u % 9;
       const int q = u < 9 ? 18 + linie / 3 * 3 + teil : 18 + teil * 3 + linie / 3;
-      const Zellmenge ziel = Ohne(l.Z[std::size_t(n)] & kEinheitMenge[std::size_t(q)], kEinheitMenge[std::size_t(u)]);
+      const Zellmenge ziel =
+          Ohne(l.Z[std::size_t(n)] & kEinheitMenge[std::size_t(q)], kEinheitMenge[std::size_t(u)]);
       if (Leer(ziel)) continue;
       Beginne(f, FundArt::Linie);
       MitEinheit(f, u);
