@@ -4,6 +4,7 @@
 // board where it is the first to find something, with what it strikes and where it looks.
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,27 @@ std::string Einheiten(const Fund& f) {
     t += std::string(i ? " " : "") + "ZSQ"[e.Art - 1] + std::to_string(e.Nr);
   }
   return t;
+}
+
+// A board from its cells row by row, "=d" a placed digit, else the candidates ("/" between rows
+// is skipped).
+Brett AusGitter(const std::string& gitter) {
+  Brett b;
+  std::stringstream ein(gitter);
+  int i = 0;
+  for (std::string t; ein >> t;) {
+    if (t == "/") continue;
+    const int z = i / 9 + 1, s = i % 9 + 1;
+    if (t[0] == '=') {
+      b.Setzungen[z][s] = t[1] - '0';
+    } else {
+      for (char c : t) b.Opt[z][s] |= Bit(c - '0');
+    }
+    ++i;
+  }
+  EXPECT_EQ(i, 81) << gitter;
+  b.ZaehleOptionen();
+  return b;
 }
 
 // A puzzle taken along the fourteen checks.
@@ -193,13 +215,19 @@ TEST(VerfahrenMuster, BasisMitClaimingGenuegt) {
 }
 
 // With several solutions no uniqueness test is used, and no step strikes a candidate that one of
-// the solutions has.
+// the solutions has; without a solution the walk ends all the same.
 TEST(VerfahrenMuster, MehrdeutigOhneEindeutigkeit) {
   int mehrdeutig = 0, weitere = 0;
   for (const std::string& r : Sammlung(Daten("loes_mehrdeutig.txt"))) {
     const auto z = Einzeilig::LiesZeile(r);
     ASSERT_TRUE(z);
-    if (Zaehler::Loesungen(*z, 2) != 2) continue;
+    const int loesungen = Zaehler::Loesungen(*z, 2);
+    if (loesungen == 0) {
+      // No solution: the walk still ends, each step making progress.
+      Weg(r, {false});
+      continue;
+    }
+    if (loesungen != 2) continue;
     ++mehrdeutig;
     SCOPED_TRACE(r);
     Brett b = BrettAusText(r);
@@ -279,7 +307,7 @@ TEST(VerfahrenMuster, VermeidbaresRechteck) {
 
 // For each technique a board where it is the first to find something: what it strikes, its cells
 // and its units. The boards are puzzles of the collections taken along the fourteen (for the
-// uniqueness types, the digits of a later position of a walk).
+// uniqueness types, the digits of a later position of a walk, or its candidates written out).
 struct Musterfall {
   int Nr;
   const char* Raetsel;
@@ -287,13 +315,15 @@ struct Musterfall {
   const char* Zellen;
   const char* Einheiten;
   int Ziffer = 0;
+  // A later position of the walk of the puzzle, its candidates written out (see AusGitter).
+  const char* Gitter = nullptr;
 };
 
 class MusterErstfund : public testing::TestWithParam<Musterfall> {};
 
 TEST_P(MusterErstfund, StreichtGenauDas) {
   const Musterfall& c = GetParam();
-  const Brett b = Stehend(c.Raetsel);
+  const Brett b = c.Gitter ? AusGitter(c.Gitter) : Stehend(c.Raetsel);
   const auto f = SucheWeiter(b, {true});
   ASSERT_TRUE(f);
   EXPECT_EQ(f->Verfahren, c.Nr);
@@ -360,9 +390,16 @@ INSTANTIATE_TEST_SUITE_P(
         // empty rectangle on 3 in box 6, strong link in row 9
         Musterfall{23, "49.5....7.7.6.8.1........5......1.2..89......7.......82..1...7.5.42....6....4....",
                    "r5c4:3", "r5c7 r5c8 r5c9 r6c8 r9c8 r9c4", "Q6 Z9"},
-        // simple colours on 6: a colour twice in column 6 (wrap)
+        // simple colours on 6: one colour twice in column 6 (wrap)
         Musterfall{24, "..4..........8.1.2.....7......1..7..6.5....4..98..2..6.598.1.6.1..........72.45..",
                    "r2c6:6 r3c2:6 r4c6:6 r8c3:6 r9c5:6", "r2c3 r2c6 r3c2 r4c5 r4c6 r8c3 r9c2 r9c5", ""},
+        // simple colours on 4: r8c9 sees both colours (trap)
+        Musterfall{
+            24, "002806100000150067000290000203000000000309008000010070090070600000000080801020090", "r8c9:4",
+            "r3c8 r3c9 r4c6 r4c8 r5c7 r6c4 r7c3 r7c4 r8c3", "", 0,
+            "457 3457 =2 =8 34 =6 =1 35 =9 / 49 348 89 =1 =5 34 =2 =6 =7 / 156 135 56 =2 =9 =7 =8 345 45 / "
+            "=2 =6 =3 =7 =8 45 =9 45 =1 / 145 14 =7 =3 =6 =9 45 =2 =8 / 459 458 89 45 =1 =2 =3 =7 =6 / "
+            "=3 =9 45 45 =7 =8 =6 =1 =2 / 567 =2 456 =9 34 =1 457 =8 345 / =8 57 =1 =6 =2 345 47 =9 345"},
         // multi colours on 4
         Musterfall{25, ".3.4.8........2...764.1.2........62...1....53..234..8..5............1..68....6.3.",
                    "r2c9:4 r8c8:4", "r2c8 r2c9 r8c8 r4c2 r4c9 r5c1 r5c7 r8c1", ""},
@@ -378,6 +415,14 @@ INSTANTIATE_TEST_SUITE_P(
         // type 3 {5,8}: the roof's 4, 6 with r7c1-r7c3 of box 7
         Musterfall{26, "..9617234.4398257....4358.9...2437.52.4.78693....964.....8593.7...7641....73219..",
                    "r8c3:2", "r1c1 r1c2 r9c1 r9c2 r7c1 r7c2 r7c3", "Q7"},
+        // type 6 {5,6}: r4c8 and r6c5 {5,6}, the 6 of rows 4, 6 and columns 5, 8 only in the rectangle
+        Musterfall{26, "750080040000602507000700681800009700160000008000800102010006900000000005200074000",
+                   "r4c5:6 r6c8:6", "r4c5 r4c8 r6c5 r6c8", "Z4 Z6 S5 S8", 0,
+                   "=7 =5 =6 =3 =8 =1 =2 =4 =9 / 49 =8 =1 =6 49 =2 =5 =3 =7 / =3 249 249 =7 49 =5 =6 =8 =1 / "
+                   "=8 23 235 1245 1256 =9 =7 56 34 / =1 =6 23579 245 25 37 34 59 =8 / "
+                   "459 3479 34579 =8 56 37 =1 569 =2 / 45 =1 =8 25 235 =6 =9 =7 34 / =6 479 479 19 13 =8 34 "
+                   "=2 =5 / "
+                   "=2 39 359 59 =7 =4 =8 =1 =6"},
         // hidden rectangle {2,8}: no 2 left in row 8 or column 1 outside it
         Musterfall{27, ".5..8..3...237...1..8.26..55..2.........59.1..23.....89...13.........6...67......",
                    "r8c1:8", "r8c1 r8c6 r9c1 r9c6", "Z8 S1"},

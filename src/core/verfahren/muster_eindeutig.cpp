@@ -44,9 +44,9 @@ std::array<uint8_t, 81> Gelegt(const Brett& b) {
 
 // The rectangles of the board over two boxes whose corners are empty cells that hold x and y, or
 // cells where x or y was placed on the way (never a start value), at least one of them empty, in
-// the order of their rows, columns and digit pairs.
-int Rechtecke(const Lage& l, const std::array<uint8_t, 81>& gelegt, std::array<Rechteck, 512>& r) {
-  int anz = 0;
+// the order of their rows, columns and digit pairs: calls pruefe on each until it returns true.
+template <typename F>
+bool JedesRechteck(const Lage& l, const std::array<uint8_t, 81>& gelegt, F pruefe) {
   for (int z1 = 0; z1 < 9; ++z1)
     for (int z2 = z1 + 1; z2 < 9; ++z2)
       for (int s1 = 0; s1 < 9; ++s1)
@@ -72,10 +72,10 @@ int Rechtecke(const Lage& l, const std::array<uint8_t, 81>& gelegt, std::array<R
           for (unsigned a = gemein; a != 0; a &= a - 1)
             for (unsigned c = a & (a - 1); c != 0; c &= c - 1) {
               const Maske xy = Maske((a & -a) | (c & -c));
-              if ((brauche & ~xy) == 0 && anz < 512) r[std::size_t(anz++)] = {z, xy, fest};
+              if ((brauche & ~xy) == 0 && pruefe(Rechteck{z, xy, fest})) return true;
             }
         }
-  return anz;
+  return false;
 }
 
 void Rahmen(Weiterfund& f, const Rechteck& r) {
@@ -291,11 +291,9 @@ bool Vermeidbar(const Brett& b, const Lage& l, Weiterfund& f) {
 bool EindeutigesRechteck(const Brett& b, const Weiterkontext& k, Weiterfund& f) {
   if (!k.Eindeutig) return false;
   const Lage l(b);
-  std::array<Rechteck, 512> r;
-  const int anz = Rechtecke(l, Gelegt(b), r);
+  const std::array<uint8_t, 81> gelegt = Gelegt(b);
   for (int typ : {1, 2, 4, 5, 6, 3})
-    for (int i = 0; i < anz; ++i)
-      if (RechteckTyp(l, r[std::size_t(i)], typ, f)) return true;
+    if (JedesRechteck(l, gelegt, [&](const Rechteck& r) { return RechteckTyp(l, r, typ, f); })) return true;
   return Vermeidbar(b, l, f);
 }
 
