@@ -1,17 +1,20 @@
-// Uniqueness tests: four empty cells in two rows, two columns and two boxes that could all hold
-// only x and y would let x and y swap, a second solution. A puzzle with one solution never comes
-// to that, so what would lead there is false. Used only when the start values have exactly one
-// solution (none of the four cells is a given, as they are all empty).
+// Uniqueness tests: four cells in two rows, two columns and two boxes, none a start value, that
+// all hold x or y in the solution could swap x and y: a second solution. A puzzle with one solution
+// never comes to that, so what would lead there is false. Used only when the start values have
+// exactly one solution. A corner is an empty cell with both candidates, or, when the board knows
+// its start values, a cell where x or y was placed on the way (it counts as a cell {x,y}).
 //
 // Eindeutigkeits-Rechteck, types: 1 three cells {x,y}: the fourth loses x and y. 2 two cells {x,y}
 // in a line, the other two {x,y,z}: one of those holds z. 3 the extra digits of the other two with
 // further cells of a unit they share form a subset. 4 two cells {x,y} in a line, and x only in the
 // other two within a unit they share: those lose y. 5 like 2 with the two or three cells diagonal.
 // 6 two diagonal cells {x,y}, and x only in the rectangle in both its rows and both its columns:
-// the other two lose x. Verstecktes Rechteck: one cell {x,y}; when x lies only in the rectangle in
-// the row and the column of the opposite cell, that cell loses y. BUG+1: all empty cells but one
-// have two candidates, and each digit two places in each unit but one digit of the one cell, which
-// has three: without that digit there the board would have two solutions, so it goes there.
+// the other two lose x. Then the avoidable rectangles (corners placed on the way, see Vermeidbar).
+// Verstecktes Rechteck: one cell {x,y}; when x lies only in the rectangle in the row and the column
+// of the opposite cell, that cell loses y (the other two need only be able to hold x). BUG+1: all
+// empty cells but one have two candidates, and each digit two places in each unit but one digit of
+// the one cell, which has three: without that digit there the board would have two solutions, so
+// it goes there.
 
 #include <array>
 
