@@ -15,6 +15,20 @@
 
 namespace {
 
+// The instrumented build walks only every tenth puzzle of the sets it takes whole otherwise: the
+// sanitizers make each step some forty times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kDichte = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t kDichte = 10;
+#else
+constexpr std::size_t kDichte = 1;
+#endif
+#else
+constexpr std::size_t kDichte = 1;
+#endif
+
 std::string Daten(const char* name) {
   return std::string(TESTDATA_DIR) + "/" + name;
 }
@@ -151,7 +165,7 @@ TEST(VerfahrenMuster, JederSchrittHaeltDieLoesung) {
                         Satz{"peers/hodoku_gen600.tsv", 3}, Satz{"peers/hodoku_c17_2000.tsv", 4}}) {
     const std::vector<std::string> alle = Sammlung(Daten(s.Datei));
     ASSERT_FALSE(alle.empty()) << s.Datei;
-    for (std::size_t i = 0; i < alle.size(); i += s.Schritt) {
+    for (std::size_t i = 0; i < alle.size(); i += s.Schritt * kDichte) {
       SCOPED_TRACE(alle[i]);
       const Weiterkontext k = Kontext(alle[i]);
       Weg(alle[i], k);
@@ -185,12 +199,14 @@ TEST(VerfahrenMuster, WieDerPeerOhneKetten) {
     const std::vector<std::string> peer = PeerSpalte(Daten(s.Datei), "guess_std_nochains");
     ASSERT_EQ(alle.size(), peer.size());
     int raten = 0;
-    for (std::size_t i = 0; i < alle.size(); ++i) {
+    for (std::size_t i = 0; i < alle.size(); i += kDichte) {
       const Wegbilanz w = Weg(alle[i], {true});
       raten += !w.Geloest;
       EXPECT_EQ(peer[i], w.Geloest ? "0" : "1") << alle[i];
     }
-    EXPECT_EQ(raten, s.Raten) << s.Datei;
+    if (kDichte == 1) {
+      EXPECT_EQ(raten, s.Raten) << s.Datei;
+    }
   }
 }
 
@@ -202,9 +218,9 @@ TEST(VerfahrenMuster, BasisMitClaimingGenuegt) {
     const std::vector<std::string> alle = Sammlung(Daten(datei));
     const std::vector<std::string> f14 = PeerSpalte(Daten(datei), "guess_f14");
     ASSERT_EQ(alle.size(), f14.size()) << datei;
-    int geprueft = 0;
+    int geprueft = 0, basis = 0;
     for (std::size_t i = 0; i < alle.size(); ++i) {
-      if (f14[i] != "0") continue;
+      if (f14[i] != "0" || basis++ % int(kDichte) != 0) continue;
       ++geprueft;
       const Wegbilanz w = GeheWeg(alle[i], {true});
       EXPECT_TRUE(w.Geloest) << alle[i];
