@@ -266,6 +266,54 @@ TEST(VerfahrenMuster, MehrdeutigOhneEindeutigkeit) {
   EXPECT_GT(weitere, 0) << "no pattern was reached on a puzzle with several solutions";
 }
 
+// On any board, even one with clashing digits, stray flags in filled cells and candidates at
+// random, each technique strikes only candidates that empty cells have, makes progress when it
+// reports, and leaves the board as it was. An empty board gives nothing to find.
+TEST(VerfahrenMuster, BeliebigeBretter) {
+  Brett leer = BrettAusText("");
+  leer.ZaehleOptionen();
+  EXPECT_FALSE(SucheWeiter(leer, {true}));
+  uint64_t zufall = 12345;
+  auto naechste = [&zufall](unsigned grenze) {
+    zufall = zufall * 6364136223846793005u + 1442695040888963407u;
+    return unsigned(zufall >> 33) % grenze;
+  };
+  int funde = 0;
+  for (int runde = 0; runde < 300; ++runde) {
+    Brett b;
+    for (int z = 1; z <= 9; ++z)
+      for (int s = 1; s <= 9; ++s) {
+        if (naechste(4) == 0) b.Setzungen[z][s] = int(naechste(10));
+        b.Opt[z][s] = Maske(naechste(1024));
+        if (naechste(2) == 0) b.Opt[z][s] &= Maske(naechste(1024));
+      }
+    if (runde % 2 == 0) b.SetzungenStart = b.Setzungen;
+    b.ZaehleOptionen();
+    for (const Verfahrensangabe& v : Verfahrenstabelle()) {
+      for (bool eindeutig : {false, true}) {
+        const Brett vorher = b;
+        Weiterfund f;
+        f.Verfahren = f.Pruefung = v.Nr;
+        if (!v.Suche(b, {eindeutig}, f)) continue;
+        ++funde;
+        EXPECT_TRUE(eindeutig || !v.BrauchtEindeutigkeit) << v.Name;
+        EXPECT_TRUE(f.Fortschritt(b)) << v.Name;
+        EXPECT_EQ(b.Opt, vorher.Opt);
+        for (int z = 1; z <= 9; ++z)
+          for (int s = 1; s <= 9; ++s)
+            if (f.Gestrichen[z][s] != 0) {
+              EXPECT_EQ(b.Setzungen[z][s], 0) << v.Name << " strikes in a filled cell";
+              EXPECT_EQ(f.Gestrichen[z][s] & ~b.Opt[z][s], 0)
+                  << v.Name << " strikes a candidate that is not there";
+            }
+        EXPECT_LE(f.AnzZellen, 16);
+        EXPECT_LE(f.AnzEinheiten, 4);
+      }
+    }
+  }
+  EXPECT_GT(funde, 0);
+}
+
 // Avoidable rectangles: three corners of a rectangle over two boxes hold, placed on the way, the
 // digits x, y, y of the solution and the fourth is empty. Were it x, the four could swap. Taken from
 // the solutions of qqwing's expert puzzles, on a board with only the eliminations of the placed
