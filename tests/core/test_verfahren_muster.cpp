@@ -369,6 +369,48 @@ TEST(VerfahrenMuster, VermeidbaresRechteck) {
   EXPECT_GE(geprueft, 10);
 }
 
+// Type 5, which no walk of the collections reaches first: boards with only the rectangle's cells
+// and one more holding candidates (all others empty without any), so that nothing else is there to
+// find. Two diagonal cells {1,2}, the other two (or three) {1,2,3}: one of those holds 3.
+struct Spaerlich {
+  std::vector<std::pair<const char*, const char*>> Zellen;  // "r1c1", its candidates
+  const char* Striche;
+};
+class Rechteck5 : public testing::TestWithParam<Spaerlich> {};
+TEST_P(Rechteck5, DieDreiGehtAusDerSicht) {
+  Brett b;
+  for (const auto& [ort, kand] : GetParam().Zellen)
+    for (const char* c = kand; *c; ++c) b.Opt[ort[1] - '0'][ort[3] - '0'] |= Bit(*c - '0');
+  b.ZaehleOptionen();
+  Weiterfund f;
+  f.Verfahren = f.Pruefung = 26;
+  ASSERT_TRUE(EindeutigesRechteck(b, {true}, f));
+  EXPECT_EQ(Striche(f), GetParam().Striche);
+  EXPECT_EQ(Zellen(f), "r1c1 r1c4 r2c1 r2c4");
+  EXPECT_TRUE(f.Eindeutigkeit);
+  Weiterfund g;
+  EXPECT_FALSE(EindeutigesRechteck(b, {false}, g));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Typ5, Rechteck5,
+    testing::Values(
+        // r1c4, r2c1 with the 3: r1c2 sees both (row 1, box 1), r3c4 only r1c4
+        Spaerlich{{{"r1c1", "12"},
+                   {"r2c4", "12"},
+                   {"r1c4", "123"},
+                   {"r2c1", "123"},
+                   {"r1c2", "34"},
+                   {"r3c4", "34"}},
+                  "r1c2:3"},
+        // three cells with the 3: r2c5 sees r2c1, r2c4 (row 2) and r1c4 (box 2); r1c2 misses r2c4
+        Spaerlich{{{"r1c1", "12"},
+                   {"r2c4", "123"},
+                   {"r1c4", "123"},
+                   {"r2c1", "123"},
+                   {"r1c2", "34"},
+                   {"r2c5", "35"}},
+                  "r2c5:3"}));
+
 // For each technique a board where it is the first to find something: what it strikes, its cells
 // and its units. The boards are puzzles of the collections taken along the fourteen (for the
 // uniqueness types, the digits of a later position of a walk, or its candidates written out).
