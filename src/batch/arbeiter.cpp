@@ -9,7 +9,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "generator/zaehler.h"
 #include "hinweise/loesungsweg.h"
+#include "hinweise/weiterweg.h"
+#include "wegtext.h"
 
 namespace {
 
@@ -57,125 +60,6 @@ std::string VarianteJson(const TLoes& v) {
   return "{\"LoesNummer\":" + std::to_string(v.LoesNummer) + ",\"LoesText\":" + JsonText(v.LoesText()) +
          ",\"Loesung\":" + (v.Loesung ? "true" : "false") + ",\"Setzungen\":\"" + Ziffern(v) +
          "\",\"Optionen\":[" + optionen + "],\"Farben\":\"" + farben + "\"}";
-}
-
-// The path is most of the output with --weg --json. A step is written into a buffer long enough
-// for the longest one (every cell struck, all nine digits each: under 4 KB), with no capacity
-// check per character, and appended to the line whole.
-class Schreiber {
- public:
-  static constexpr std::size_t kSchritt = 8192;
-  void Text(std::string_view t) {
-    std::memcpy(p_, t.data(), t.size());
-    p_ += t.size();
-  }
-  void Zeichen(char c) { *p_++ = c; }
-  void Zahl(int n) {
-    if (n >= 0 && n <= 9)
-      *p_++ = char('0' + n);
-    else
-      p_ = std::to_chars(p_, p_ + 12, n).ptr;
-  }
-  void Feld(int z, int s) {
-    Zeichen('[');
-    Zahl(z);
-    Zeichen(',');
-    Zahl(s);
-    Zeichen(']');
-  }
-  void Ziffern(Maske m) {
-    Zeichen('[');
-    bool erste = true;
-    for (int n = 1; n <= 9; ++n)
-      if (m & Bit(n)) {
-        if (!erste) Zeichen(',');
-        erste = false;
-        Zahl(n);
-      }
-    Zeichen(']');
-  }
-  // Appends what was written to t and starts again.
-  void Anhaengen(std::string& t) {
-    t.append(puffer_.data(), std::size_t(p_ - puffer_.data()));
-    p_ = puffer_.data();
-  }
-
- private:
-  std::array<char, kSchritt> puffer_;
-  char* p_ = puffer_.data();
-};
-
-void SchrittJson(Schreiber& t, const Fund& f) {
-  t.Text("{\"pruefung\":");
-  t.Zahl(f.Pruefung);
-  t.Text(",\"stufe\":");
-  t.Zahl(f.Stufe());
-  t.Text(",\"felder\":[");
-  for (int i = 0; i < f.AnzZellen; ++i) {
-    if (i != 0) t.Zeichen(',');
-    t.Feld(f.Zellen[std::size_t(i)].Z, f.Zellen[std::size_t(i)].S);
-  }
-  t.Text("],\"ziffern\":");
-  t.Ziffern(f.Ziffern);
-  t.Text(",\"gestrichen\":[");
-  // Row by row as the grid reads; most steps strike in a few cells, so four cells are passed over
-  // at a time where none is struck.
-  using Worte = std::array<uint64_t, sizeof(Feld9x9<Maske>) / sizeof(uint64_t)>;
-  const Worte worte = std::bit_cast<Worte>(f.Gestrichen);
-  constexpr std::size_t kJeWort = sizeof(uint64_t) / sizeof(Maske);
-  bool erste = true;
-  for (std::size_t i = 0; i < worte.size(); ++i) {
-    if (worte[i] == 0) continue;
-    for (std::size_t k = i * kJeWort; k < (i + 1) * kJeWort; ++k) {
-      const std::size_t z = k / 10, s = k % 10;
-      const Maske m = f.Gestrichen[z][s];
-      if (z == 0 || s == 0 || m == 0) continue;
-      t.Text(erste ? "{\"feld\":" : ",{\"feld\":");
-      erste = false;
-      t.Feld(int(z), int(s));
-      t.Text(",\"ziffern\":");
-      t.Ziffern(m);
-      t.Zeichen('}');
-    }
-  }
-  t.Text("],\"gesetzt\":");
-  if (f.Ziffer != 0) {
-    t.Text("[{\"feld\":");
-    t.Feld(f.Platz.Z, f.Platz.S);
-    t.Text(",\"ziffer\":");
-    t.Zahl(f.Ziffer);
-    t.Text("}]");
-  } else {
-    t.Text("[]");
-  }
-  t.Zeichen('}');
-}
-
-void WegJson(std::string& t, const Loesungsweg& w) {
-  Schreiber schreiber;
-  t += '[';
-  bool erster = true;
-  for (const Fund& f : w.Schritte) {
-    if (!erster) t += ',';
-    erster = false;
-    SchrittJson(schreiber, f);
-    schreiber.Anhaengen(t);
-  }
-  if (w.Raten.Z != 0) {
-    if (!erster) t += ',';
-    schreiber.Text("{\"stufe\":6,\"raten\":");
-    schreiber.Feld(w.Raten.Z, w.Raten.S);
-    schreiber.Zeichen('}');
-    schreiber.Anhaengen(t);
-  }
-  t += ']';
-}
-
-// The steps of each check 1..14 and the hardest check used, as tab-separated columns.
-std::string WegSpalten(const Loesungsweg& w) {
-  std::string t;
-  for (int nr = 1; nr <= 14; ++nr) t += '\t' + std::to_string(w.Anzahl[std::size_t(nr)]);
-  return t + '\t' + std::to_string(w.Schwerste);
 }
 
 }  // namespace
@@ -253,9 +137,24 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
     r.Fehlerhaft = true;
   }
   const Loesungsweg& weg = aufnahme_.Weg(ergebnis.Stufe, ergebnis.ErsteRatestelle);
+  // Past the fourteen only where the ladder's path ends in guessing (also where the search then
+  // finds no solution); the uniqueness tests only for start values with exactly one solution,
+  // which the solve's limit may not have told.
+  Weiterweg weiter;
+  const bool weiterGehen = e_.Weiter && weg.Raten.Z != 0;
+  if (weiterGehen) {
+    Einzeilig::Ziffern start{};
+    for (int i = 0; i < 81; ++i) start[std::size_t(i)] = uint8_t(g.B.SetzungenStart[i / 9 + 1][i % 9 + 1]);
+    Weiterkontext k;
+    k.Eindeutig = Zaehler::Loesungen(start, 2) == 1;
+    weiter = BerechneWeiterweg(g.B.SetzungenStart, k);
+  }
   if (!e_.Json) {
+    std::string spalten;
+    if (e_.Weg) spalten = WegSpalten(weg);
+    if (e_.Weiter) spalten += WeiterSpalten(weiter, weiterGehen && !weiter.Geloest);
     r.Ausgabe = raetsel + '\t' + leiter + '\t' + anz + '\t' + zweige + '\t' + erste + '\t' + mikro + '\t' +
-                stufe + '\t' + abgelehntText + (e_.Weg ? WegSpalten(weg) : std::string()) + '\n';
+                stufe + '\t' + abgelehntText + spalten + '\n';
     return r;
   }
   r.Ausgabe = "{\"puzzle\":" + JsonText(raetsel) + ",\"leiter\":" + JsonText(leiter) + ",\"AnzLoes\":" + anz +
@@ -268,7 +167,7 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   r.Ausgabe += "]";
   if (e_.Weg) {
     r.Ausgabe += ",\"weg\":";
-    WegJson(r.Ausgabe, weg);
+    WegJson(r.Ausgabe, weg, weiterGehen ? &weiter : nullptr);
   }
   r.Ausgabe += "}\n";
   return r;

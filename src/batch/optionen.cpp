@@ -24,6 +24,8 @@ Optionen:
                        die Zeilen bleiben in der Reihenfolge der Eingabe
   --json               je Rätsel ein JSON-Objekt mit allen Varianten statt der Zeile
   --weg                der Lösungsweg: die Schritte der Stufe, die das Rätsel entscheidet
+  --weiter             mit --weg (schließt es ein): wo die 14 Prüfverfahren nicht weiterkommen,
+                       geht der Weg mit den weiteren Verfahren weiter, bevor er rät
   --version            die Versionsnummer
   --help               diese Hilfe
 
@@ -34,6 +36,8 @@ Ausgabe je Rätsel, durch Tabulatoren getrennt, jede Zeile sofort, sobald sie an
   Stufe, die das Rätsel entschieden hat (1-5, 6 wenn geraten werden musste, 0 bei einem
   Widerspruch); 8 die Anzahl der abgelehnten Vorgaben. Mit --weg folgen 9-22 die Anzahl der
   Schritte jedes der 14 Prüfverfahren und 23 die Nummer des schwersten benutzten (0: keines).
+  Mit --weiter folgen 24 die Anzahl der Schritte der weiteren Verfahren, 25 die Nummer des
+  schwersten benutzten (0: keines) und 26 eine 1, wenn der Weg noch im Raten endet, sonst 0.
 Lösungen nach der ersten werden nur gezählt, nicht aufbewahrt: der Speicherbedarf bleibt
 auch mit --loesungen '*' gleich.
 
@@ -44,6 +48,9 @@ Farben (81 Farbcodes). Bei 10000 Varianten wird die Lösungssuche eines Rätsels
 und gemeldet. Mit --weg kommt die Liste "weg" hinzu: je Schritt pruefung (1-14, 0 für ein
 Feld mit nur einer Option), stufe, felder ([Zeile, Spalte]), ziffern, gestrichen (je Feld
 und Ziffern) und gesetzt; endet der Weg mit Raten, zuletzt {"stufe":6,"raten":[Zeile, Spalte]}.
+Mit --weiter nennt ein Schritt eines weiteren Verfahrens dieses (verfahren: Nummer ab 15 wie
+in pruefung, und sein Name) und eine Kette ihre Glieder (kette: je Glied von und nach als
+ziffer und felder, dazu stark).
 
 Während eines langen Laufs zeigt die Standardfehlerausgabe den Fortschritt, wenn sie ein
 Terminal ist.
@@ -127,6 +134,8 @@ Befehlszeile LiesOptionen(const std::vector<std::string>& args) {
       e.Json = true;
     } else if (a == "--weg" && !wert) {
       e.Weg = true;
+    } else if (a == "--weiter" && !wert) {
+      e.Weg = e.Weiter = true;
     } else if (a == "--alle-pruefungen" && !wert) {
       e.Alle = true;
     } else if (a == "--loesungen") {

@@ -13,6 +13,8 @@ struct Einstellungen {
   bool Json = false;
   // The solving path after the usual columns (or as "weg" in the JSON object).
   bool Weg = false;
+  // The path goes on past the fourteen checks with the further techniques before it guesses.
+  bool Weiter = false;
   // Puzzles solved at the same time; 0 until the command line or the processor count sets it.
   int Jobs = 0;
   std::vector<std::string> Dateien;

@@ -78,3 +78,72 @@ TEST(LoesBatch, WegAlsSpaltenUndAlsJson) {
   EXPECT_EQ(stufen[2].substr(0, 2), "6/");
   EXPECT_EQ(stufen[3].substr(0, 2), "0/");
 }
+
+namespace {
+// Reads the JSON path of --weiter and writes, per line, the steps of the further techniques, the
+// hardest of them and whether the path ends with the guess, as the text columns 24-26; every step
+// of a further technique names it, and every link of a chain joins cells of the grid.
+const char* const kWeiterLeser = R"(import json, sys
+for zeile in sys.stdin:
+    d = json.loads(zeile)
+    weitere = [s for s in d["weg"] if s.get("pruefung", 0) >= 15]
+    for s in weitere:
+        assert s["verfahren"] and s["stufe"] == 6
+        for glied in s.get("kette", []):
+            for ende in (glied["von"], glied["nach"]):
+                assert 1 <= ende["ziffer"] <= 9 and 1 <= len(ende["felder"]) <= 3
+                assert all(1 <= f[0] <= 9 and 1 <= f[1] <= 9 for f in ende["felder"])
+    raten = 1 if d["weg"] and "raten" in d["weg"][-1] else 0
+    schwerstes = max([s["pruefung"] for s in weitere] or [0])
+    print("\t".join(str(x) for x in [len(weitere), schwerstes, raten]))
+)";
+}  // namespace
+
+TEST(LoesBatch, WeiterGehtUeberDieVierzehnHinaus) {
+  // An easy puzzle, one that the ladder leaves to guessing and the patterns settle, the hardest one
+  // above, and one without a solution.
+  const std::string raetsel =
+      std::string("530070000600195000098000060800060003400803001700020006060000280000419005000080079\n") +
+      "060170000000248005400000001147020068090000002050060070000756000615080000080000000\n" +
+      "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..\n" +
+      "82.........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..\n";
+  const Lauf weg = Starte("--weg --jobs 1 -", raetsel);
+  const Lauf weiter = Starte("--weiter --jobs 2 -", raetsel);
+  const Lauf json = Starte("--weiter --json --jobs 1 -", raetsel);
+  ASSERT_EQ(weiter.status, 0) << weiter.fehler;
+  ASSERT_EQ(json.status, 0) << json.fehler;
+  const auto w = Zeilen(weg.aus), z = Zeilen(weiter.aus);
+  ASSERT_EQ(z.size(), 4u);
+
+  const fs::path dir = fs::temp_directory_path() / ("batch_weiter_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "leser.py") << kWeiterLeser;
+  std::ofstream(dir / "json") << json.aus;
+  const std::string befehl = "cd '" + dir.string() + "' && python3 leser.py <json >spalten 2>fehler";
+  ASSERT_EQ(std::system(befehl.c_str()), 0) << Lies(dir / "fehler");
+  const auto gelesen = Zeilen(Lies(dir / "spalten"));
+  fs::remove_all(dir);
+  ASSERT_EQ(gelesen.size(), 4u);
+
+  std::vector<std::string> weiterSpalten;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto f = Felder(z[i]), g = Felder(w[i]);
+    ASSERT_EQ(f.size(), 26u) << z[i];
+    for (std::size_t k = 0; k < 23; ++k) {
+      // Column 6 is the time.
+      if (k == 5) continue;
+      EXPECT_EQ(f[k], g[k]) << "column " << k + 1;
+    }
+    weiterSpalten.push_back(f[23] + "\t" + f[24] + "\t" + f[25]);
+    EXPECT_EQ(weiterSpalten.back(), gelesen[i]);
+  }
+  // The ladder settles the first; the patterns the second, with a single-digit pattern at least;
+  // no technique settles a puzzle without a solution, whose path still ends in the guess.
+  EXPECT_EQ(weiterSpalten[0], "0\t0\t0");
+  const auto zweite = Felder(z[1]);
+  EXPECT_EQ(zweite[6], "6");
+  EXPECT_GE(std::stoi(zweite[23]), 1);
+  EXPECT_GE(std::stoi(zweite[24]), 20);
+  EXPECT_EQ(zweite[25], "0");
+  EXPECT_EQ(Felder(z[3])[25], "1");
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The path past the fourteen checks: where the ladder's last Stufe stops, the further techniques
+// take over, each step where the fourteen make no progress, and the fourteen go on after each of
+// them, until the board is solved or nothing helps and the search would have to guess.
+
+#include <vector>
+
+#include "board/brett.h"
+#include "verfahren/weiterfund.h"
+
+struct Weiterweg {
+  // In order: the steps of the further techniques, and between them those of the fourteen checks
+  // and the cells with one candidate left that they lead to.
+  std::vector<Weiterfund> Schritte;
+  // How many steps the further techniques took, and the highest number among them (0: none).
+  int AnzWeitere = 0;
+  int Schwerstes = 0;
+  bool Geloest = false;
+  // The cell the search would guess first when the path ends in guessing; row 0 otherwise.
+  Ort Raten{};
+};
+
+// The path from the start values of a puzzle (row by row, 0 empty), as far as the fourteen and the
+// further techniques go; the uniqueness tests only when k allows them. The steps the fourteen take
+// before the first further technique are the ladder's and are not recorded again.
+Weiterweg BerechneWeiterweg(const Feld9x9<int>& startwerte, const Weiterkontext& k);
