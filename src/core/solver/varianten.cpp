@@ -42,9 +42,12 @@ void LoesListe::DisposeLoesAlle() {
 }
 
 std::size_t StandardMaxVarianten() {
-  // Unknown memory: a bound that still stops a runaway search on a small machine.
-  const uint64_t speicher = Speichergrenze::Verfuegbar().value_or(uint64_t(4) << 30);
-  return std::size_t(speicher / 4 / kBytesJeVariante);
+  // Read once: every request of a solve starts from this bound, and the machine's memory is a
+  // few files to read. Unknown memory gives a bound that still stops a runaway search on a small
+  // machine.
+  static const std::size_t kGrenze =
+      std::size_t(Speichergrenze::Verfuegbar().value_or(uint64_t(4) << 30) / 4 / kBytesJeVariante);
+  return kGrenze;
 }
 
 void LoesListe::BestimmeLoesLetzt() {
