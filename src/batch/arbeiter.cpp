@@ -81,30 +81,12 @@ Arbeiter::Arbeiter(const Einstellungen& e) : e_(e) {
 
 int Arbeiter::Lade(const Einzeilig::Ziffern& ziffern, const std::string& ort, std::string& meldungen) {
   Gitterlupe& g = g_;
-  for (int nr = 13; nr <= 14; ++nr) g.E[Pruefungen::KastenName[nr]].Checked = e_.Pruefungen[std::size_t(nr)];
-  g.SudokuNeu();
-  // Nobody sees the grid: the entries need not redraw their candidates.
-  g.F.Neuzeichnen = false;
-  g.F.EingabeStartwerte = true;
-  int abgelehnt = 0;
-  // One by one, as typed, only when the set cannot be entered at once: the input check and its
-  // check pass after each given are most of the cost of loading.
-  if (!g.EG.WerteAlsMenge(ziffern))
-    for (int i = 0; i < 81; ++i) {
-      const int ziffer = ziffern[std::size_t(i)];
-      if (ziffer == 0) continue;
-      const int z = i / 9 + 1, s = i % 9 + 1;
-      if (g.B.Aktive_Zeile != 0) g.SetzeAktiv(g.B.Aktive_Zeile, g.B.Aktive_Spalte, false);
-      g.SetzeAktiv(z, s, true);
-      o_.Meldungen.clear();
-      g.ZifferEingabe(std::string(1, char('0' + ziffer)), Farben::Schwarz);
-      for (const std::string& m : o_.Meldungen) meldungen += ort + ": " + EineZeile(m) + '\n';
-      if (g.B.Setzungen[z][s] != ziffer) ++abgelehnt;
-    }
-  g.F.EingabeStartwerte = false;
-  g.E["NeuBt"].Caption = "Neu";
-  g.B.SetzungenStart = g.B.Setzungen;
-  g.B.OptStart = g.B.Opt;
+  // The fish run after each given as --pruefungen says; a new puzzle sets the other boxes.
+  for (int nr = ErstePruefung(5); nr <= LetztePruefung(5); ++nr)
+    g.E[Pruefungen::KastenName[nr]].Checked = e_.Pruefungen[std::size_t(nr)];
+  o_.Meldungen.clear();
+  const int abgelehnt = g.EG.StartwerteEintragen(ziffern, false);
+  for (const std::string& m : o_.Meldungen) meldungen += ort + ": " + EineZeile(m) + '\n';
   return abgelehnt;
 }
 

@@ -59,6 +59,12 @@ class Gittereingabe final : public Zifferneingabe {
   // refuses none, and the pass after each entry is the eliminations alone, whose strikes do not
   // depend on the order. Otherwise, or when a cell is filled, it changes nothing and returns false.
   bool WerteAlsMenge(const Einzeilig::Ziffern& ziffern);
+  // Loads the digits 1..9 of ziffern as the start values of a new puzzle, as "Öffnen" does: each
+  // made the active cell and typed through the input check, which refuses a digit its unit already
+  // holds and says so. Returns how many it refused. Where nobody sees the grid (sichtbar false),
+  // the entries redraw no candidates, and all digits go in at once where that leaves the same
+  // board (WerteAlsMenge).
+  int StartwerteEintragen(const Einzeilig::Ziffern& ziffern, bool sichtbar);
 
  private:
   Brett& b_;

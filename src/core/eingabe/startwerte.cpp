@@ -89,6 +89,31 @@ void Gittereingabe::ZurueckStartwBtnClick() {
   a_.ZeichneGanzNeu();
 }
 
+int Gittereingabe::StartwerteEintragen(const Einzeilig::Ziffern& ziffern, bool sichtbar) {
+  SudokuNeu();
+  f_.Neuzeichnen = sichtbar;
+  f_.EingabeStartwerte = true;
+  int abgelehnt = 0;
+  // One by one, as typed, only when the set cannot be entered at once: the input check and its
+  // check pass after each given are most of the cost of loading.
+  if (sichtbar || !WerteAlsMenge(ziffern))
+    for (int i = 0; i < int(ziffern.size()); ++i) {
+      const int ziffer = ziffern[std::size_t(i)];
+      if (ziffer < 1 || ziffer > 9) continue;
+      const int z = i / 9 + 1, s = i % 9 + 1;
+      if (b_.Aktive_Zeile != 0 && b_.Aktive_Spalte != 0)
+        a_.SetzeAktiv(b_.Aktive_Zeile, b_.Aktive_Spalte, false);
+      a_.SetzeAktiv(z, s, true);
+      ZifferEingabe(std::string(1, char('0' + ziffer)), Farben::Schwarz);
+      if (b_.Setzungen[z][s] != ziffer) ++abgelehnt;
+    }
+  f_.EingabeStartwerte = false;
+  e_["NeuBt"].Caption = "Neu";
+  b_.SetzungenStart = b_.Setzungen;
+  b_.OptStart = b_.Opt;
+  return abgelehnt;
+}
+
 bool Gittereingabe::WerteAlsMenge(const Einzeilig::Ziffern& ziffern) {
   for (int nr = 1; nr <= 14; ++nr)
     if (e_[Pruefungen::KastenName[nr]].Checked != (nr <= 3)) return false;

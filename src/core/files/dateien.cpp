@@ -102,22 +102,11 @@ void Dateien::RaetselEinlesen(const std::string& pfad, const std::vector<std::st
 
 void Dateien::StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
                               const std::string& kommentar) {
-  eingabe_.SudokuNeu();
-  f_.EingabeStartwerte = true;
+  // The memo holds the lines read, for the store; the entries do not read it.
   if (!memo.empty()) e_["Startdaten"].Zeilen = memo;
-  for (std::size_t i = 0; i < ziffern.size(); ++i) {
-    if (ziffern[i] < 1 || ziffern[i] > 9) continue;
-    if (b_.Aktive_Zeile != 0 && b_.Aktive_Spalte != 0)
-      a_.SetzeAktiv(b_.Aktive_Zeile, b_.Aktive_Spalte, false);
-    a_.SetzeAktiv(int(i / 9) + 1, int(i % 9) + 1, true);
-    eingabe_.ZifferEingabe(std::string(1, char('0' + ziffern[i])), Farben::Schwarz);
-  }
-  f_.EingabeStartwerte = false;
-  e_["NeuBt"].Caption = "Neu";
+  eingabe_.StartwerteEintragen(ziffern, true);
   e_["SudKommentarEd"].Text = kommentar;
   zw_.DatenSpClick();
-  b_.SetzungenStart = b_.Setzungen;
-  b_.OptStart = b_.Opt;
 }
 
 void Dateien::BildspClick() {
