@@ -12,9 +12,3 @@ bool AlsKette(const Brett&, const Weiterkontext&, Weiterfund&) {
 bool SueDeCoq(const Brett&, const Weiterkontext&, Weiterfund&) {
   return false;
 }
-bool ErzwingendeKette(const Brett&, const Weiterkontext&, Weiterfund&) {
-  return false;
-}
-bool ErzwingendesNetz(const Brett&, const Weiterkontext&, Weiterfund&) {
-  return false;
-}
