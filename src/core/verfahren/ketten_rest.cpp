@@ -1,5 +1,0 @@
-#include "verfahren/ketten.h"
-
-bool SueDeCoq(const Brett&, const Weiterkontext&, Weiterfund&) {
-  return false;
-}
