@@ -121,7 +121,7 @@ struct Verweis {
 // Chains of anz sets (from bis to): each start's chains breadth first, over the set and the
 // digit it was reached by; the fewest cells decide among chains of one length.
 bool AlsKetten(const Brett& b, int von, int bis, Weiterfund& f) {
-  const Graph g = Baue(b, false);
+  const Graph g = Baue(b, false, false);
   const std::vector<Als> als = AlleAls(g);
   const int anz = int(als.size());
   std::vector<std::vector<Verweis>> nach(als.size());
@@ -196,7 +196,7 @@ bool AlsKetten(const Brett& b, int von, int bis, Weiterfund& f) {
 }  // namespace
 
 bool AlsXZ(const Brett& b, const Weiterkontext&, Weiterfund& f) {
-  const Graph g = Baue(b, false);
+  const Graph g = Baue(b, false, false);
   const std::vector<Als> als = AlleAls(g);
   int bestZellen = 1 << 30;
   const Als *bestA = nullptr, *bestC = nullptr;

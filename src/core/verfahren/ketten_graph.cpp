@@ -32,7 +32,7 @@ struct Roh {
 
 }  // namespace
 
-Graph Baue(const Brett& b, bool gruppen) {
+Graph Baue(const Brett& b, bool gruppen, bool kanten) {
   Graph g;
   g.Einzel.fill(-1);
   for (int i = 0; i < 81; ++i) {
@@ -72,6 +72,7 @@ Graph Baue(const Brett& b, bool gruppen) {
           g.Knoten.push_back(k);
         }
 
+  if (!kanten) return g;
   std::vector<Roh> roh;
   roh.reserve(g.Knoten.size() * 24);
   // In a cell every two candidates exclude each other; of exactly two, one is true.
@@ -88,12 +89,22 @@ Graph Baue(const Brett& b, bool gruppen) {
   // In a unit two disjoint nodes of a digit exclude each other; each pair once, strong when in
   // any unit they share they are the digit's only places.
   std::vector<uint32_t> einheiten(g.Knoten.size());
-  for (std::size_t k = 0; k < g.Knoten.size(); ++k) einheiten[k] = EinheitenVon(g.Knoten[k].Menge);
+  for (std::size_t k = 0; k < g.Knoten.size(); ++k) {
+    const GKnoten& x = g.Knoten[k];
+    if (x.Anz == 1) {
+      const Zelle& c = kZellen[x.Zelle[0]];
+      einheiten[k] = uint32_t(1) << (c.z - 1) | uint32_t(1) << (9 + c.s - 1) | uint32_t(1) << (18 + c.q);
+    } else {
+      einheiten[k] = EinheitenVon(x.Menge);
+    }
+  }
   std::vector<uint16_t> drin;
   for (int n = 1; n <= 9; ++n)
     for (int u = 0; u < 27; ++u) {
       drin.clear();
-      for (std::size_t k = 0; k < g.Knoten.size(); ++k)
+      JedeZelle(g.Kand[std::size_t(n)] & kEinheit[std::size_t(u)],
+                [&](int i) { drin.push_back(uint16_t(g.Einzel[std::size_t(9 * i + n - 1)])); });
+      for (std::size_t k = std::size_t(g.AnzEinzel); k < g.Knoten.size(); ++k)
         if (g.Knoten[k].N == n && (einheiten[k] >> u & 1)) drin.push_back(uint16_t(k));
       for (std::size_t x = 0; x < drin.size(); ++x)
         for (std::size_t y = 0; y < drin.size(); ++y) {
@@ -101,21 +112,19 @@ Graph Baue(const Brett& b, bool gruppen) {
           const uint32_t geteilt = einheiten[drin[x]] & einheiten[drin[y]];
           if (x == y || !Leer(a.Menge & c.Menge) || __builtin_ctz(geteilt) != u) continue;
           uint8_t art = kSchwachEinheit;
-          for (int v = 0; v < 27; ++v)
-            if ((geteilt >> v & 1) &&
-                Gleich(g.Kand[std::size_t(n)] & kEinheit[std::size_t(v)], a.Menge | c.Menge))
+          for (uint32_t v = geteilt; v != 0; v &= v - 1)
+            if (Gleich(g.Kand[std::size_t(n)] & kEinheit[std::size_t(__builtin_ctz(v))], a.Menge | c.Menge))
               art |= kStarkEinheit;
           roh.push_back({drin[x], drin[y], art});
         }
     }
-  std::stable_sort(roh.begin(), roh.end(), [](const Roh& a, const Roh& c) { return a.Von < c.Von; });
+  // By node, in the order they were found.
   g.Anfang.assign(g.Knoten.size() + 1, 0);
-  g.Kanten.reserve(roh.size());
-  for (const Roh& r : roh) {
-    ++g.Anfang[r.Von + 1u];
-    g.Kanten.push_back({r.Nach, r.Art});
-  }
+  for (const Roh& r : roh) ++g.Anfang[r.Von + 1u];
   for (std::size_t k = 0; k < g.Knoten.size(); ++k) g.Anfang[k + 1] += g.Anfang[k];
+  g.Kanten.resize(roh.size());
+  std::vector<uint32_t> frei(g.Anfang.begin(), g.Anfang.end() - 1);
+  for (const Roh& r : roh) g.Kanten[frei[r.Von]++] = {r.Nach, r.Art};
   return g;
 }
 
@@ -127,27 +136,27 @@ Knoten AlsKnoten(const GKnoten& k) {
   return r;
 }
 
-bool GemeinsamGesehen(const Graph& g, const GKnoten& a, const GKnoten& b, Feld9x9<Maske>& strich) {
+bool GemeinsamGesehen(const Graph& g, const GKnoten& a, const GKnoten& b, Feld9x9<Maske>* strich) {
   bool etwas = false;
+  auto streiche = [&](int i, Maske m) {
+    if (m == 0) return;
+    etwas = true;
+    if (strich) (*strich)[OrtVon(i).Z][OrtVon(i).S] |= m;
+  };
   if (a.N == b.N) {
-    JedeZelle(a.Sicht & b.Sicht & g.Kand[a.N], [&](int i) {
-      const Ort o = OrtVon(i);
-      strich[o.Z][o.S] |= Bit(a.N);
-      etwas = true;
-    });
+    const Zellmenge wo = a.Sicht & b.Sicht & g.Kand[a.N];
+    if (!strich) return !Leer(wo);
+    JedeZelle(wo, [&](int i) { streiche(i, Bit(a.N)); });
     return etwas;
   }
   if (a.Anz != 1 || b.Anz != 1) return false;
   const int i = a.Zelle[0], j = b.Zelle[0];
-  const Ort oi = OrtVon(i), oj = OrtVon(j);
   if (i == j) {
-    const Maske rest = Maske(g.Opt[std::size_t(i)] & ~Bit(a.N) & ~Bit(b.N));
-    strich[oi.Z][oi.S] |= rest;
-    return rest != 0;
+    streiche(i, Maske(g.Opt[std::size_t(i)] & ~Bit(a.N) & ~Bit(b.N)));
+  } else if (Enthaelt(kNachbarn[std::size_t(i)], j)) {
+    streiche(i, Maske(g.Opt[std::size_t(i)] & Bit(b.N)));
+    streiche(j, Maske(g.Opt[std::size_t(j)] & Bit(a.N)));
   }
-  if (!Enthaelt(kNachbarn[std::size_t(i)], j)) return false;
-  if (g.Opt[std::size_t(i)] & Bit(b.N)) strich[oi.Z][oi.S] |= Bit(b.N), etwas = true;
-  if (g.Opt[std::size_t(j)] & Bit(a.N)) strich[oj.Z][oj.S] |= Bit(a.N), etwas = true;
   return etwas;
 }
 

@@ -52,7 +52,8 @@ struct Graph {
   std::array<Maske, 81> Opt{};
 };
 
-Graph Baue(const Brett& b, bool gruppen);
+// Without kanten only the nodes: what the almost locked sets need.
+Graph Baue(const Brett& b, bool gruppen, bool kanten = true);
 
 inline int Zahl(Zellmenge m) {
   return __builtin_popcountll(m.W[0]) + __builtin_popcountll(m.W[1]);
@@ -67,8 +68,9 @@ inline Ort OrtVon(int i) {
 }
 
 // Strikes into strich what cannot be true when one of a and b is: the candidates that see both
-// (of their digit, or the other digits of their one cell). Returns whether it struck anything.
-bool GemeinsamGesehen(const Graph& g, const GKnoten& a, const GKnoten& b, Feld9x9<Maske>& strich);
+// (of their digit, or the other digits of their one cell). Returns whether there is any; without
+// strich it only looks.
+bool GemeinsamGesehen(const Graph& g, const GKnoten& a, const GKnoten& b, Feld9x9<Maske>* strich);
 
 // Writes a chain's links into f, and its cells, digits and the two colours (on and off).
 void SchreibeKette(Weiterfund& f, const std::vector<Verbindung>& kette);

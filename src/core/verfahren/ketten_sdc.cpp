@@ -46,7 +46,7 @@ Zellgruppe Gruppe(const Graph& g, Zellmenge m) {
 }  // namespace
 
 bool SueDeCoq(const Brett& b, const Weiterkontext&, Weiterfund& f) {
-  const Graph g = Baue(b, false);
+  const Graph g = Baue(b, false, false);
   int bestZellen = 1 << 30;
   for (int q = 0; q < 9; ++q)
     for (int l = 0; l < 6; ++l) {

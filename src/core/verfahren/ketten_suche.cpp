@@ -44,35 +44,33 @@ bool SucheAlternierend(const Graph& g, uint8_t stark, uint8_t schwach, bool muss
       const int s = schlange[std::size_t(kopf++)];
       const int k = s / 2, t = tiefe[std::size_t(s)];
       const bool an = s & 1;
-      if (an && t >= 3) {
-        pfad.clear();
-        bool gruppe = false;
-        for (int x = s; x >= 0; x = vor[std::size_t(x)]) {
-          pfad.push_back(x);
-          gruppe |= x / 2 >= g.AnzEinzel;
-        }
-        std::reverse(pfad.begin(), pfad.end());
-        if (!mussGruppe || gruppe) {
+      if (an && t >= 3 && t < best.Laenge) {
+        const GKnoten &a = g.Knoten[std::size_t(start)], &e = g.Knoten[std::size_t(k)];
+        // False leads to true: the candidate is the cell's digit.
+        const bool setzt = k == start && start < g.AnzEinzel;
+        // The chain closes into a loop: of each weak link one end is true.
+        const bool schleife = !setzt && SchwachVerbunden(g, k, start, schwach);
+        if (setzt || schleife || GemeinsamGesehen(g, a, e, nullptr)) {
+          pfad.clear();
+          bool gruppe = false;
+          for (int x = s; x >= 0; x = vor[std::size_t(x)]) {
+            pfad.push_back(x);
+            gruppe |= x / 2 >= g.AnzEinzel;
+          }
+          std::reverse(pfad.begin(), pfad.end());
           Feld9x9<Maske> strich{};
-          bool setzt = false, schleife = false;
-          bool etwas = GemeinsamGesehen(g, g.Knoten[std::size_t(start)], g.Knoten[std::size_t(k)], strich);
-          if (k == start && start < g.AnzEinzel) {
-            // False leads to true: the candidate is the cell's digit.
-            setzt = true;
-          } else if (SchwachVerbunden(g, k, start, schwach)) {
-            // The chain closes into a loop: of each weak link one end is true.
-            schleife = true;
+          bool etwas = !setzt && GemeinsamGesehen(g, a, e, &strich);
+          if (schleife)
             for (std::size_t p = 1; p + 1 < pfad.size(); p += 2)
               etwas |= GemeinsamGesehen(g, g.Knoten[std::size_t(pfad[p] / 2)],
-                                        g.Knoten[std::size_t(pfad[p + 1] / 2)], strich);
-          }
+                                        g.Knoten[std::size_t(pfad[p + 1] / 2)], &strich);
           const int laenge = t + (schleife ? 1 : 0);
-          if ((etwas || setzt) && laenge < best.Laenge) {
+          if ((etwas || setzt) && (!mussGruppe || gruppe) && laenge < best.Laenge) {
             best.Laenge = laenge;
             best.Zustaende = pfad;
             best.Schleife = schleife;
             best.Setzt = setzt;
-            best.Strich = setzt ? Feld9x9<Maske>{} : strich;
+            best.Strich = strich;
             gefunden = true;
           }
         }
