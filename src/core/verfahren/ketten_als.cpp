@@ -133,7 +133,8 @@ bool AlsKetten(const Brett& b, int von, int bis, Weiterfund& f) {
         if (r & Bit(d)) nach[std::size_t(x)].push_back({y, d});
     }
   struct Zustand {
-    int Set, Ziffer, Vor, Laenge, Zellen;
+    int Set, Ziffer, Erste, Vor, Laenge, Zellen;
+    Zellmenge Belegt;  // the cells of the sets on the way, which the next set may not share
   };
   int bestZellen = 1 << 30, bestLaenge = 1 << 30;
   std::vector<const Als*> bestKette;
@@ -142,49 +143,43 @@ bool AlsKetten(const Brett& b, int von, int bis, Weiterfund& f) {
   std::vector<Zustand> zustaende;
   std::vector<int> besucht(std::size_t(anz) * 10, -1);
   for (int start = 0; start < anz; ++start) {
+    const Als& a = als[std::size_t(start)];
     zustaende.clear();
-    zustaende.push_back({start, 0, -1, 1, als[std::size_t(start)].Anz});
+    zustaende.push_back({start, 0, 0, -1, 1, a.Anz, a.Zellen});
     for (std::size_t k = 0; k < zustaende.size(); ++k) {
       const Zustand z = zustaende[k];
       if (z.Laenge > bestLaenge) break;
-      if (z.Laenge >= von) {
-        // The path back, so that its sets do not overlap and the end digit avoids both links.
-        std::vector<int> pfad;
-        for (int x = int(k); x >= 0; x = zustaende[std::size_t(x)].Vor) pfad.push_back(x);
-        std::reverse(pfad.begin(), pfad.end());
-        bool getrennt = true;
-        for (std::size_t p = 0; p < pfad.size(); ++p)
-          for (std::size_t q = p + 1; q < pfad.size(); ++q)
-            getrennt &= Leer(als[std::size_t(zustaende[pfad[p]].Set)].Zellen &
-                             als[std::size_t(zustaende[pfad[q]].Set)].Zellen);
-        const Als &a = als[std::size_t(start)], &e = als[std::size_t(z.Set)];
-        const int erste = zustaende[pfad[1]].Ziffer;
-        Feld9x9<Maske> strich{};
+      if (z.Laenge >= von && (z.Laenge < bestLaenge || z.Zellen < bestZellen)) {
+        // A digit of both ends other than the first and the last link lies in one of them.
+        const Als& e = als[std::size_t(z.Set)];
+        const Maske ende = Maske(a.Ziffern & e.Ziffern & ~Bit(z.Erste) & ~Bit(z.Ziffer));
         bool etwas = false;
-        if (getrennt && (z.Laenge < bestLaenge || z.Zellen < bestZellen)) {
-          const Maske ende = Maske(a.Ziffern & e.Ziffern & ~Bit(erste) & ~Bit(z.Ziffer));
-          for (int d = 1; d <= 9; ++d)
-            if (ende & Bit(d)) etwas |= StreicheGesehen(g, a, e, d, strich);
-        }
+        for (int d = 1; d <= 9; ++d)
+          if (ende & Bit(d))
+            etwas |= !Leer(a.Sicht[std::size_t(d)] & e.Sicht[std::size_t(d)] & g.Kand[std::size_t(d)]);
         if (etwas) {
           bestLaenge = z.Laenge;
           bestZellen = z.Zellen;
-          bestStrich = strich;
+          bestStrich = {};
+          for (int d = 1; d <= 9; ++d)
+            if (ende & Bit(d)) StreicheGesehen(g, a, e, d, bestStrich);
           bestKette.clear();
           bestVerb.clear();
-          for (std::size_t p = 0; p < pfad.size(); ++p) {
-            bestKette.push_back(&als[std::size_t(zustaende[pfad[p]].Set)]);
-            if (p > 0) bestVerb.push_back(zustaende[pfad[p]].Ziffer);
+          for (int x = int(k); x >= 0; x = zustaende[std::size_t(x)].Vor) {
+            bestKette.insert(bestKette.begin(), &als[std::size_t(zustaende[std::size_t(x)].Set)]);
+            if (zustaende[std::size_t(x)].Vor >= 0)
+              bestVerb.insert(bestVerb.begin(), zustaende[std::size_t(x)].Ziffer);
           }
         }
       }
       if (z.Laenge >= bis || z.Laenge >= bestLaenge) continue;
       for (const Verweis& v : nach[std::size_t(z.Set)]) {
         const std::size_t s = std::size_t(v.Nach) * 10 + std::size_t(v.Ziffer);
-        if (v.Ziffer == z.Ziffer || v.Nach == start || besucht[s] == start) continue;
+        const Als& n = als[std::size_t(v.Nach)];
+        if (v.Ziffer == z.Ziffer || besucht[s] == start || !Leer(n.Zellen & z.Belegt)) continue;
         besucht[s] = start;
-        zustaende.push_back(
-            {v.Nach, v.Ziffer, int(k), z.Laenge + 1, z.Zellen + als[std::size_t(v.Nach)].Anz});
+        zustaende.push_back({v.Nach, v.Ziffer, z.Vor < 0 ? v.Ziffer : z.Erste, int(k), z.Laenge + 1,
+                             z.Zellen + n.Anz, z.Belegt | n.Zellen});
       }
     }
   }
