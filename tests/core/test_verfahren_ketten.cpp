@@ -2,6 +2,8 @@
 // puzzle taken along the fourteen checks, the exact candidates struck and the links of its chain.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "verfahren/ketten.h"
 #include "verfahren_hilfe.h"
@@ -102,21 +104,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "3@r8c3-1@r8c3 1@r8c3=1@r4c3 1@r4c3-1@r5c1 1@r5c1=1@r9c1 1@r9c1-8@r9c1 8@r9c1=8@r1c1 "
                    "8@r1c1-8@r1c4"}));
 
-// Sue de Coq on a board written by hand: r1c1 and r1c2 hold 1234, r1c5 holds 12 and r2c1 34, so
-// that the 1 and 2 stay in row 1, the 3 and 4 in box 1.
-TEST(VerfahrenKettenSueDeCoq, StreichtAusZeileUndBlock) {
+// A board written by hand: the cells named hold these candidates, all others are empty and
+// hold none.
+Brett VonHand(const std::vector<std::pair<std::string, std::string>>& zellen) {
   Brett b{};
-  auto setze = [&](int z, int s, const std::string& ziffern) {
-    for (char c : ziffern) b.Opt[z][s] |= Bit(c - '0');
-  };
-  setze(1, 1, "1234");
-  setze(1, 2, "1234");
-  setze(1, 3, "238");
-  setze(1, 5, "12");
-  setze(2, 1, "34");
-  setze(1, 7, "156");
-  setze(3, 3, "37");
-  setze(4, 1, "13");
+  for (const auto& [ort, ziffern] : zellen)
+    for (char c : ziffern) b.Opt[ort[1] - '0'][ort[3] - '0'] |= Bit(c - '0');
+  return b;
+}
+
+// Sue de Coq: r1c1 and r1c2 hold 1234, r1c5 holds 12 and r2c1 34, so that the 1 and 2 stay in
+// row 1, the 3 and 4 in box 1.
+TEST(VerfahrenKettenSueDeCoq, StreichtAusZeileUndBlock) {
+  const Brett b = VonHand({{"r1c1", "1234"},
+                           {"r1c2", "1234"},
+                           {"r1c3", "238"},
+                           {"r1c5", "12"},
+                           {"r2c1", "34"},
+                           {"r1c7", "156"},
+                           {"r3c3", "37"},
+                           {"r4c1", "13"}});
   Weiterfund f;
   ASSERT_TRUE(SueDeCoq(b, {}, f));
   EXPECT_EQ(Striche(f), "2@r1c3 3@r1c3 1@r1c7 3@r3c3");
@@ -124,6 +131,24 @@ TEST(VerfahrenKettenSueDeCoq, StreichtAusZeileUndBlock) {
   EXPECT_EQ(f.Gruppen[0].Ziffern, Bit(1) | Bit(2) | Bit(3) | Bit(4));
   EXPECT_EQ(f.Gruppen[1].Ziffern, Bit(1) | Bit(2));
   EXPECT_EQ(f.Gruppen[2].Ziffern, Bit(3) | Bit(4));
+}
+
+// Two sets linked by two digits: each link digit lies in one of them, and each set's other
+// digits are locked in it, which strikes beyond what one link allows.
+TEST(VerfahrenKettenAlsXZ, DoppeltVerbunden) {
+  const Brett b = VonHand({{"r1c1", "13"},
+                           {"r2c2", "23"},
+                           {"r1c5", "14"},
+                           {"r2c5", "24"},
+                           {"r1c8", "15"},
+                           {"r2c9", "26"},
+                           {"r3c3", "37"},
+                           {"r5c5", "48"}});
+  Weiterfund f;
+  ASSERT_TRUE(AlsXZ(b, {}, f));
+  EXPECT_EQ(Striche(f), "1@r1c8 2@r2c9 3@r3c3 4@r5c5");
+  ASSERT_EQ(f.Gruppen.size(), 2u);
+  EXPECT_EQ(f.Gruppen[0].Zellen.size() + f.Gruppen[1].Zellen.size(), 4u);
 }
 
 // On a solved board there is nothing left to find.
