@@ -77,10 +77,16 @@ void SchreibeKette(Weiterfund& f, const std::vector<Verbindung>& kette);
 // Takes the strikes into f; whether there is one.
 bool UebernimmStriche(Weiterfund& f, const Feld9x9<Maske>& strich);
 
-// The alternating chains: from a node assumed false, strong links (of the kinds in stark) make a
-// node true, weak links (kinds in schwach) make the next one false. The shortest chain that
-// strikes something, ties by the first node, goes into f; with mussGruppe only chains through a
-// group count.
-bool SucheAlternierend(const Graph& g, uint8_t stark, uint8_t schwach, bool mussGruppe, Weiterfund& f);
+// What a kind of alternating chain may use: the kinds of its strong and weak links, whether it
+// must pass a group, and whether its two ends must be one digit (an XY-chain's must).
+struct Kettenart {
+  uint8_t Stark = kAlleStarken, Schwach = kAlleSchwachen;
+  bool MussGruppe = false, GleicheEnden = false;
+};
+
+// The alternating chains: from a node assumed false, strong links make a node true, weak links
+// make the next one false. The shortest chain that strikes something, ties by the first node,
+// goes into f.
+bool SucheAlternierend(const Graph& g, const Kettenart& art, Weiterfund& f);
 
 }  // namespace Ketten

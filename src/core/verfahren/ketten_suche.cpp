@@ -26,7 +26,7 @@ struct Bester {
 
 }  // namespace
 
-bool SucheAlternierend(const Graph& g, uint8_t stark, uint8_t schwach, bool mussGruppe, Weiterfund& f) {
+bool SucheAlternierend(const Graph& g, const Kettenart& art, Weiterfund& f) {
   const int anz = int(g.Knoten.size());
   std::vector<int> vor(std::size_t(2 * anz)), tiefe(std::size_t(2 * anz)), stempel(std::size_t(2 * anz), -1);
   std::vector<int> schlange(std::size_t(2 * anz));
@@ -49,8 +49,9 @@ bool SucheAlternierend(const Graph& g, uint8_t stark, uint8_t schwach, bool muss
         // False leads to true: the candidate is the cell's digit.
         const bool setzt = k == start && start < g.AnzEinzel;
         // The chain closes into a loop: of each weak link one end is true.
-        const bool schleife = !setzt && SchwachVerbunden(g, k, start, schwach);
-        if (setzt || schleife || GemeinsamGesehen(g, a, e, nullptr)) {
+        const bool schleife = !setzt && SchwachVerbunden(g, k, start, art.Schwach);
+        const bool enden = !art.GleicheEnden || a.N == e.N;
+        if (setzt || schleife || (enden && GemeinsamGesehen(g, a, e, nullptr))) {
           pfad.clear();
           bool gruppe = false;
           for (int x = s; x >= 0; x = vor[std::size_t(x)]) {
@@ -59,13 +60,13 @@ bool SucheAlternierend(const Graph& g, uint8_t stark, uint8_t schwach, bool muss
           }
           std::reverse(pfad.begin(), pfad.end());
           Feld9x9<Maske> strich{};
-          bool etwas = !setzt && GemeinsamGesehen(g, a, e, &strich);
+          bool etwas = !setzt && enden && GemeinsamGesehen(g, a, e, &strich);
           if (schleife)
             for (std::size_t p = 1; p + 1 < pfad.size(); p += 2)
               etwas |= GemeinsamGesehen(g, g.Knoten[std::size_t(pfad[p] / 2)],
                                         g.Knoten[std::size_t(pfad[p + 1] / 2)], &strich);
           const int laenge = t + (schleife ? 1 : 0);
-          if ((etwas || setzt) && (!mussGruppe || gruppe) && laenge < best.Laenge) {
+          if ((etwas || setzt) && (!art.MussGruppe || gruppe) && laenge < best.Laenge) {
             best.Laenge = laenge;
             best.Zustaende = pfad;
             best.Schleife = schleife;
@@ -76,9 +77,9 @@ bool SucheAlternierend(const Graph& g, uint8_t stark, uint8_t schwach, bool muss
         }
       }
       if (t + 1 >= best.Laenge) continue;
-      const uint8_t art = an ? schwach : stark;
+      const uint8_t folge = an ? art.Schwach : art.Stark;
       for (uint32_t e = g.Anfang[std::size_t(k)]; e < g.Anfang[std::size_t(k) + 1]; ++e) {
-        if (!(g.Kanten[e].Art & art)) continue;
+        if (!(g.Kanten[e].Art & folge)) continue;
         const int n = 2 * g.Kanten[e].Nach + (an ? 0 : 1);
         if (stempel[std::size_t(n)] == start) continue;
         stempel[std::size_t(n)] = start;

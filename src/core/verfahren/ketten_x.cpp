@@ -8,17 +8,17 @@
 using namespace Ketten;
 
 bool XKette(const Brett& b, const Weiterkontext&, Weiterfund& f) {
-  return SucheAlternierend(Baue(b, false), kStarkEinheit, kSchwachEinheit, false, f);
+  return SucheAlternierend(Baue(b, false), {kStarkEinheit, kSchwachEinheit}, f);
 }
 
 bool XYKette(const Brett& b, const Weiterkontext&, Weiterfund& f) {
-  return SucheAlternierend(Baue(b, false), kStarkZelle, kSchwachEinheit, false, f);
+  return SucheAlternierend(Baue(b, false), {kStarkZelle, kSchwachEinheit, false, true}, f);
 }
 
 bool AlternierendeKette(const Brett& b, const Weiterkontext&, Weiterfund& f) {
-  return SucheAlternierend(Baue(b, false), kAlleStarken, kAlleSchwachen, false, f);
+  return SucheAlternierend(Baue(b, false), {}, f);
 }
 
 bool GruppierteKette(const Brett& b, const Weiterkontext&, Weiterfund& f) {
-  return SucheAlternierend(Baue(b, true), kAlleStarken, kAlleSchwachen, true, f);
+  return SucheAlternierend(Baue(b, true), {kAlleStarken, kAlleSchwachen, true}, f);
 }
