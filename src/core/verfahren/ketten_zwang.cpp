@@ -47,9 +47,9 @@ class Ausbreitung {
   Ausbreitung(const Brett& b, bool netz) : netz_(netz) {
     for (int i = 0; i < 81; ++i) {
       const Ort o = OrtVon(i);
-      leer_[std::size_t(i)] = b.Setzungen[o.Z][o.S] == 0;
-      opt_[std::size_t(i)] = leer_[std::size_t(i)] ? Maske(b.Opt[o.Z][o.S] & kAlleOptionen) : Maske(0);
-      if (!leer_[std::size_t(i)])
+      const bool leer = b.Setzungen[o.Z][o.S] == 0;
+      opt_[std::size_t(i)] = leer ? Maske(b.Opt[o.Z][o.S] & kAlleOptionen) : Maske(0);
+      if (!leer)
         for (int u : EinheitenDer(i)) gesetzt_[std::size_t(u)] |= Bit(b.Setzungen[o.Z][o.S]);
     }
   }
@@ -59,8 +59,8 @@ class Ausbreitung {
   void Laufe(int zustand, Lauf& l) {
     l.Tiefe.fill(kNie);
     l.Widerspruch = -1;
-    opt = opt_;
-    gesetzt = gesetzt_;
+    laufOpt_ = opt_;
+    laufGesetzt_ = gesetzt_;
     kopf_ = ende_ = 0;
     Erreiche(l, zustand, -1, 0);
     while (kopf_ < ende_ && l.Widerspruch < 0) {
@@ -76,14 +76,14 @@ class Ausbreitung {
         continue;
       }
       // The cell's last candidate, as the board stands (a chain) or as the run left it (a net).
-      const Maske zelle = netz_ ? opt[std::size_t(i)] : Maske(opt_[std::size_t(i)] & ~Bit(n));
+      const Maske zelle = netz_ ? laufOpt_[std::size_t(i)] : Maske(opt_[std::size_t(i)] & ~Bit(n));
       if (AnzahlOptionen(zelle) == 1) Erreiche(l, 2 * (9 * i + std::countr_zero(zelle) - 1) + 1, z, t);
       if (netz_ && zelle == 0) l.Widerspruch = z;
       for (int u : EinheitenDer(i)) {
-        if (gesetzt[std::size_t(u)] & Bit(n)) continue;
+        if (laufGesetzt_[std::size_t(u)] & Bit(n)) continue;
         int anz = 0, platz = -1;
         for (uint8_t p : kEinheitZellen[std::size_t(u)]) {
-          const Maske m = netz_ ? opt[p] : Maske(p == i ? 0 : opt_[p]);
+          const Maske m = netz_ ? laufOpt_[p] : Maske(p == i ? 0 : opt_[p]);
           if (m & Bit(n)) ++anz, platz = p;
         }
         if (anz == 1) Erreiche(l, 2 * (9 * platz + n - 1) + 1, z, t);
@@ -103,19 +103,18 @@ class Ausbreitung {
     }
     const int i = z / 2 / 9, n = z / 2 % 9 + 1;
     if (z & 1) {
-      for (int u : EinheitenDer(i)) gesetzt[std::size_t(u)] |= Bit(n);
+      for (int u : EinheitenDer(i)) laufGesetzt_[std::size_t(u)] |= Bit(n);
     } else {
-      opt[std::size_t(i)] &= Maske(~Bit(n));
+      laufOpt_[std::size_t(i)] &= Maske(~Bit(n));
     }
     schlange_[std::size_t(ende_++)] = z;
   }
 
   bool netz_;
-  std::array<bool, 81> leer_{};
-  std::array<Maske, 81> opt_{};
-  std::array<Maske, 27> gesetzt_{};
-  std::array<Maske, 81> opt{};
-  std::array<Maske, 27> gesetzt{};
+  // The candidates of each cell and the digits placed in each unit: on the board as it stands,
+  // and as the run has them so far.
+  std::array<Maske, 81> opt_{}, laufOpt_{};
+  std::array<Maske, 27> gesetzt_{}, laufGesetzt_{};
   std::array<int, kZustaende> schlange_{};
   int kopf_ = 0, ende_ = 0;
 };
