@@ -1,13 +1,12 @@
 // The way past the fourteen checks: each puzzle of a set is taken along the steps of the hint's
 // checks, and where they stand still the further techniques go on, until it is solved or only
-// guessing helps. The benchmark times the whole way per puzzle; the counters give the slowest
-// single search of the further techniques, how many puzzles still need guessing, and how many
-// steps each technique took (T31 for number 31).
+// guessing helps. The benchmark times the whole way per puzzle; the counters give its CPU time
+// per puzzle, the slowest single search of the further techniques, how many puzzles still need guessing, and
+// how many steps each technique took (T31 for number 31).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -54,10 +53,10 @@ void Weg(const std::string& raetsel, Bilanz& bilanz) {
   for (;;) {
     while (const auto f = NaechsterSchritt::Suche(b)) Anwenden(b, *f);
     if (Geloest(b)) return;
-    const auto anfang = std::chrono::steady_clock::now();
+    // CPU time, so that other work on the machine stays out of the figure.
+    const std::clock_t anfang = std::clock();
     const auto f = SucheWeiter(b, {});
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
+    const double ms = 1000.0 * double(std::clock() - anfang) / CLOCKS_PER_SEC;
     bilanz.LangsamsterAufruf = std::max(bilanz.LangsamsterAufruf, ms);
     if (!f) {
       ++bilanz.Raten;
