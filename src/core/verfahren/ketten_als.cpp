@@ -67,9 +67,10 @@ std::vector<Als> AlleAls(const Graph& g) {
 Maske Beschraenkt(const Als& a, const Als& b) {
   if (!Leer(a.Zellen & b.Zellen)) return 0;
   Maske r = 0;
-  const Maske gemein = a.Ziffern & b.Ziffern;
-  for (int d = 1; d <= 9; ++d)
-    if ((gemein & Bit(d)) && Leer(Ohne(a.Mit[std::size_t(d)], b.Sicht[std::size_t(d)]))) r |= Bit(d);
+  for (Maske gemein = a.Ziffern & b.Ziffern; gemein != 0; gemein &= Maske(gemein - 1)) {
+    const int d = std::countr_zero(gemein);
+    if (Leer(Ohne(a.Mit[std::size_t(d)], b.Sicht[std::size_t(d)]))) r |= Bit(d);
+  }
   return r;
 }
 
@@ -118,19 +119,23 @@ struct Verweis {
   int Ziffer;
 };
 
-// Chains of anz sets (from bis to): each start's chains breadth first, over the set and the
+// Chains of von to bis sets: each start's chains breadth first, over the set and the
 // digit it was reached by; the fewest cells decide among chains of one length.
 bool AlsKetten(const Brett& b, int von, int bis, Weiterfund& f) {
   const Graph g = Baue(b, false, false);
   const std::vector<Als> als = AlleAls(g);
   const int anz = int(als.size());
   std::vector<std::vector<Verweis>> nach(als.size());
+  // A link holds both ways; each list still comes out by the other set's number.
   for (int x = 0; x < anz; ++x)
-    for (int y = 0; y < anz; ++y) {
-      if (x == y || !(als[std::size_t(x)].Ziffern & als[std::size_t(y)].Ziffern)) continue;
+    for (int y = x + 1; y < anz; ++y) {
+      if (!(als[std::size_t(x)].Ziffern & als[std::size_t(y)].Ziffern)) continue;
       const Maske r = Beschraenkt(als[std::size_t(x)], als[std::size_t(y)]);
       for (int d = 1; d <= 9; ++d)
-        if (r & Bit(d)) nach[std::size_t(x)].push_back({y, d});
+        if (r & Bit(d)) {
+          nach[std::size_t(x)].push_back({y, d});
+          nach[std::size_t(y)].push_back({x, d});
+        }
     }
   struct Zustand {
     int Set, Ziffer, Erste, Vor, Laenge, Zellen;
