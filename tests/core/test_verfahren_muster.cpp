@@ -114,7 +114,17 @@ Einzeilig::Ziffern Ziffern(const Brett& b) {
                  << "technique " << f.Pruefung << " strikes the " << n << " of row " << i / 9 + 1
                  << ", column " << i % 9 + 1 << ", which a solution has";
       }
-  if (f.Ziffer != 0) return ::testing::AssertionFailure() << "technique " << f.Pruefung << " places a digit";
+  if (f.Ziffer != 0) {
+    // A placed digit must be the one every solution has there.
+    const std::size_t i = std::size_t((f.Platz.Z - 1) * 9 + f.Platz.S - 1);
+    for (int n = 1; n <= 9; ++n) {
+      Einzeilig::Ziffern mit = z;
+      mit[i] = uint8_t(n);
+      if (n != f.Ziffer && Zaehler::Loesungen(mit, 1) != 0)
+        return ::testing::AssertionFailure()
+               << "technique " << f.Pruefung << " places a " << f.Ziffer << " where a solution has a " << n;
+    }
+  }
   return ::testing::AssertionSuccess();
 }
 
@@ -187,8 +197,9 @@ TEST(VerfahrenMuster, ErzeugteRaetsel) {
     }
 }
 
-// The peer's verdicts on two sets: a puzzle ends unsolved exactly when the peer needs guessing
-// with the standard patterns (116 of qqwing's 300 expert puzzles, 50 of the 2,000 with 17 givens).
+// The peer's verdicts on two sets: with the patterns alone, a puzzle ends unsolved exactly when the
+// peer needs guessing with the standard patterns (116 of qqwing's 300 expert puzzles, 50 of the
+// 2,000 with 17 givens).
 TEST(VerfahrenMuster, WieDerPeerOhneKetten) {
   struct Satz {
     const char* Datei;
@@ -200,7 +211,7 @@ TEST(VerfahrenMuster, WieDerPeerOhneKetten) {
     ASSERT_EQ(alle.size(), peer.size());
     int raten = 0;
     for (std::size_t i = 0; i < alle.size(); i += kDichte) {
-      const Wegbilanz w = Weg(alle[i], {true});
+      const Wegbilanz w = Weg(alle[i], {true, kLetztesMuster});
       raten += !w.Geloest;
       EXPECT_EQ(peer[i], w.Geloest ? "0" : "1") << alle[i];
     }
@@ -230,8 +241,8 @@ TEST(VerfahrenMuster, BasisMitClaimingGenuegt) {
   }
 }
 
-// With several solutions no uniqueness test is used, and no step strikes a candidate that one of
-// the solutions has; without a solution the walk ends all the same.
+// With several solutions no uniqueness test is used, no step strikes a candidate that one of the
+// solutions has, and a digit placed is every solution's; without a solution the walk ends all the same.
 TEST(VerfahrenMuster, MehrdeutigOhneEindeutigkeit) {
   int mehrdeutig = 0, weitere = 0;
   for (const std::string& r : Sammlung(Daten("loes_mehrdeutig.txt"))) {

@@ -4,6 +4,9 @@
 
 #include "verfahren/verfahren.h"
 
+// The number of the last pattern technique; the chains follow.
+constexpr int kLetztesMuster = 30;
+
 bool Claiming(const Brett& b, const Weiterkontext& k, Weiterfund& f);
 bool XYFluegel(const Brett& b, const Weiterkontext& k, Weiterfund& f);
 bool XYZFluegel(const Brett& b, const Weiterkontext& k, Weiterfund& f);

@@ -48,6 +48,7 @@ const Verfahrensangabe* Verfahren(int nr) {
 
 std::optional<Weiterfund> SucheWeiter(const Brett& b, const Weiterkontext& k) {
   for (const Verfahrensangabe& v : kTabelle) {
+    if (v.Nr > k.Bis) break;
     if (v.BrauchtEindeutigkeit && !k.Eindeutig) continue;
     Weiterfund f;
     f.Verfahren = f.Pruefung = v.Nr;

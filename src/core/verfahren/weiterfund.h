@@ -47,4 +47,7 @@ struct Weiterfund : Fund {
 struct Weiterkontext {
   // The start values have exactly one solution: the uniqueness tests may be used.
   bool Eindeutig = false;
+  // The techniques up to this number are tried, the later ones not: a reader that asks whether an
+  // easier technique would have done.
+  int Bis = 1000;
 };
