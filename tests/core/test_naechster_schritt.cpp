@@ -10,6 +10,7 @@
 #include "generator/erzeuger.h"
 #include "test_loeshilfe.h"
 #include "test_pruef_hilfen.h"
+#include "verfahren/verfahren.h"
 
 namespace {
 // The Stufe a first press names ("Stufe 3: ..."); 0 when the notice leads nowhere.
@@ -218,11 +219,9 @@ TEST(FehlerZeigen, UndDerHinweisUrteilenNachDerLoesungDerStartwerte) {
 // At the fixed point of every check the hint says that only guessing goes on, and frames the
 // first empty cell with the fewest candidates.
 TEST(NaechsterSchritt, OhneFortschrittNurRaten) {
-  Erzeuger erzeuger;
-  const ErzeugerErgebnis e = erzeuger.Erzeuge({kStufeRaten, false, 5, 2000});
-  ASSERT_TRUE(e.Gefunden);
+  // One of the few puzzles of top1465 that even the forcing nets leave to guessing.
   Programm p;
-  Lade(p.G, Rohtext(Einzeilig::Schreibe(e.Raetsel)));
+  Lade(p.G, Rohtext("7.8...3.....2.1...5.........4.....263...8.......1...9..9.6....4....7.5..........."));
   // Steps until the hint stops leading.
   p.O.Bild.Aufzeichnen = true;
   for (int i = 0; i < 300; ++i) {
@@ -230,11 +229,12 @@ TEST(NaechsterSchritt, OhneFortschrittNurRaten) {
     p.O.Log.Eintraege.clear();
     Druecke(p);
     ASSERT_EQ(p.O.Hinweise.size(), 1u);
-    if (GenannteStufe(p.O.Hinweise[0]) == 0) break;
+    if (p.O.Hinweise[0].find("Raten") != std::string::npos) break;
     Druecke(p);
     Druecke(p);
   }
   ASSERT_FALSE(NaechsterSchritt::Suche(p.G.B).has_value());
+  ASSERT_FALSE(SucheWeiter(p.G.B, {true}).has_value());
   int wenigste = 10, zw = 0, sw = 0;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s)
@@ -248,4 +248,50 @@ TEST(NaechsterSchritt, OhneFortschrittNurRaten) {
             "Raten.\r„Lösen“ würde zuerst in Zeile " +
                 std::to_string(zw) + ", Spalte " + std::to_string(sw) + " raten.|weiter");
   EXPECT_LT(Finde(p.O.Log.Eintraege, FeldRahmen(zw, sw, "FF0000")), Finde(p.O.Log.Eintraege, "Hinweis: "));
+}
+
+// Past the fourteen, on qqwing's expert puzzles: three presses again and again solve each one, every
+// step keeps the solution, and a further technique is named only where the fourteen and every
+// easier further technique find nothing on the board as it was.
+TEST(NaechsterSchritt, LoestMitWeiterenVerfahren) {
+  const std::vector<std::string> alle = LiesRaetsel("loes_qqwing_expert.txt");
+  int weitere = 0;
+  for (std::size_t i = 0; i < alle.size(); i += 25) {
+    const std::string raetsel = Rohtext(alle[i]);
+    SCOPED_TRACE(raetsel);
+    const std::string loesung = EinzigeLoesung(raetsel);
+    ASSERT_FALSE(loesung.empty());
+    Programm p;
+    Lade(p.G, raetsel);
+    for (int schritte = 0; !Gefuellt(p.G.B) && schritte < 400; ++schritte) {
+      const Brett vorher = p.G.B;
+      p.O.Hinweise.clear();
+      for (int k = 0; k < 3; ++k) Druecke(p);
+      ASSERT_EQ(p.O.Hinweise.size(), 3u) << p.O.Hinweise[0];
+      const std::string kopf = "Nächster Schritt|Weiteres Verfahren: „";
+      if (p.O.Hinweise[0].rfind(kopf, 0) == 0) {
+        ++weitere;
+        const std::string name = p.O.Hinweise[0].substr(kopf.size(), p.O.Hinweise[0].find("“") - kopf.size());
+        int nr = 0;
+        for (const Verfahrensangabe& v : Verfahrenstabelle())
+          if (name == v.Name) nr = v.Nr;
+        ASSERT_GE(nr, kErstesWeiteres) << name;
+        EXPECT_FALSE(NaechsterSchritt::Suche(vorher).has_value());
+        EXPECT_FALSE(SucheWeiter(vorher, {true, nr - 1}).has_value()) << name;
+      } else {
+        ASSERT_GE(GenannteStufe(p.O.Hinweise[0]), 1) << p.O.Hinweise[0];
+      }
+      ASSERT_NE(p.G.B.Opt, vorher.Opt);
+      for (int z = 1; z <= 9; ++z)
+        for (int s = 1; s <= 9; ++s) {
+          const int soll = loesung[std::size_t((z - 1) * 9 + s - 1)] - '0';
+          if (p.G.B.Setzungen[z][s] != 0)
+            ASSERT_EQ(p.G.B.Setzungen[z][s], soll) << z << "," << s;
+          else
+            ASSERT_TRUE(p.G.B.Optionen(z, s, soll)) << z << "," << s;
+        }
+    }
+    EXPECT_TRUE(Gefuellt(p.G.B));
+  }
+  EXPECT_GT(weitere, 0);
 }

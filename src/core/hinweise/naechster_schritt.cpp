@@ -9,8 +9,10 @@
 #include "display/anzeige.h"
 #include "eingabe/eingabe.h"
 #include "hinweise/abgleich.h"
+#include "hinweise/weitertext.h"
 #include "oberflaeche/auffrischung.h"
 #include "oberflaeche/oberflaeche.h"
+#include "verfahren/verfahren.h"
 #include "verlauf/verlauf.h"
 
 namespace {
@@ -164,7 +166,8 @@ void NaechsterSchritt::Hinweis(const std::string& text) {
 }
 
 void NaechsterSchritt::RahmenEinheiten() {
-  for (const Einheit& e : Wohin(fund_)) r_.ZeichneUmrandungEinheit(e.Art, e.Nr, Farben::Blau);
+  const std::vector<Einheit> einheiten = fund_.Verfahren != 0 ? WeiterEinheiten(fund_) : Wohin(fund_);
+  for (const Einheit& e : einheiten) r_.ZeichneUmrandungEinheit(e.Art, e.Nr, Farben::Blau);
 }
 
 bool NaechsterSchritt::Erster() {
@@ -203,6 +206,20 @@ bool NaechsterSchritt::Erster() {
     return false;
   }
   const std::optional<Fund> f = Suche(b);
+  // The start values have exactly one solution (above): the uniqueness tests may be used.
+  const std::optional<Weiterfund> w = f ? std::nullopt : SucheWeiter(b, {true});
+  if (w) {
+    fund_ = *w;
+    RahmenEinheiten();
+    if (fund_.AnzEinheiten == 0)
+      for (int i = 0; i < fund_.AnzZellen; ++i)
+        r_.ZeichneUmrandungFeld(fund_.Zellen[std::size_t(i)].Z, fund_.Zellen[std::size_t(i)].S, Farben::Blau);
+    const Verfahrensangabe* v = Verfahren(fund_.Verfahren);
+    Hinweis(std::string("Weiteres Verfahren: „") + (v ? v->Name : "") +
+            "“\rDie vierzehn Prüfungen kommen hier nicht weiter.\rSehen Sie sich " + WeiterOrt(fund_) +
+            " genauer an.");
+    return true;
+  }
   if (!f) {
     const Ort o = Ratefeld(b);
     r_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
@@ -212,7 +229,8 @@ bool NaechsterSchritt::Erster() {
         Feldname(o.Z, o.S) + " raten.");
     return false;
   }
-  fund_ = *f;
+  fund_ = Weiterfund{};
+  static_cast<Fund&>(fund_) = *f;
   RahmenEinheiten();
   const std::string pruefung = fund_.Pruefung == kEinzigeOption
                                    ? std::string("ein Feld mit nur einer Option")
@@ -223,11 +241,15 @@ bool NaechsterSchritt::Erster() {
 }
 
 void NaechsterSchritt::Zweiter() {
-  const Fund& f = fund_;
+  const Weiterfund& f = fund_;
   RahmenEinheiten();
   for (int i = 0; i < f.AnzZellen; ++i) r_.ZeichneUmrandungFeld(f.Zellen[i].Z, f.Zellen[i].S, Farben::Rot);
   const Brett& b = b_;
   std::string text;
+  if (f.Verfahren != 0) {
+    Hinweis(WeiterErklaerung(fund_) + Streichungen(f, b) + (f.Ziffer != 0 ? Folge(f) : std::string()));
+    return;
+  }
   switch (f.Art) {
     case FundArt::Elimination: {
       const bool eine = AnzahlBits(f.Ziffern) == 1;

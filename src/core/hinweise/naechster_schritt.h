@@ -2,13 +2,15 @@
 // "Nächster Schritt": the easiest step that makes progress on the board as it stands, told in
 // three presses: where to look, what the finding is, and then it is applied. The checks are tried
 // in the order of the check list whatever boxes are ticked, each on a copy of the board; their
-// records say what they found.
+// records say what they found. Where none of them makes progress, the further techniques are
+// tried in the order of their table.
 
 #include <optional>
 #include <string>
 
 #include "board/brett.h"
 #include "checks/fund.h"
+#include "verfahren/weiterfund.h"
 
 class Anzeige;
 class Auffrischung;
@@ -53,7 +55,8 @@ class NaechsterSchritt {
   // Presses of the current step so far (0..2), the step, and what the board and the count of
   // commands were after the last press: anything else in between starts over.
   int gedrueckt_ = 0;
-  Fund fund_;
+  // The step; a further technique's number in Verfahren, 0 for a check of the list.
+  Weiterfund fund_;
   Feld9x9<int> setzungen_{};
   Feld9x9<Maske> optionen_{};
   long handlung_ = -1;
