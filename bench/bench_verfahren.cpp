@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hinweise/naechster_schritt.h"
+#include "hinweise/weiterweg.h"
 #include "textdatei/einzeilig.h"
 #include "verfahren/verfahren.h"
 
@@ -27,19 +28,6 @@ std::vector<std::string> Satz(const std::string& datei) {
   return r;
 }
 
-void Anwenden(Brett& b, const Fund& f) {
-  f.WendeAn(b);
-  if (f.Ziffer != 0) b.Setzungen[f.Platz.Z][f.Platz.S] = f.Ziffer;
-  b.ZaehleOptionen();
-}
-
-bool Geloest(const Brett& b) {
-  for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s)
-      if (b.Setzungen[z][s] == 0) return false;
-  return true;
-}
-
 struct Bilanz {
   std::vector<int> Schritte = std::vector<int>(64);
   int Raten = 0;
@@ -51,8 +39,8 @@ void Weg(const std::string& raetsel, Bilanz& bilanz) {
   Brett b = BrettAusText(raetsel);
   b.ZaehleOptionen();
   for (;;) {
-    while (const auto f = NaechsterSchritt::Suche(b)) Anwenden(b, *f);
-    if (Geloest(b)) return;
+    while (const auto f = NaechsterSchritt::Suche(b)) SchrittAnwenden(b, *f);
+    if (Ausgefuellt(b)) return;
     // CPU time, so that other work on the machine stays out of the figure.
     const std::clock_t anfang = std::clock();
     const auto f = SucheWeiter(b, {});
@@ -63,7 +51,7 @@ void Weg(const std::string& raetsel, Bilanz& bilanz) {
       return;
     }
     ++bilanz.Schritte[std::size_t(f->Verfahren)];
-    Anwenden(b, *f);
+    SchrittAnwenden(b, *f);
   }
 }
 

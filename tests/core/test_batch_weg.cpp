@@ -38,6 +38,23 @@ for zeile in sys.stdin:
     schwerste = max([n for n in range(1, 15) if anzahl[n]] or [0])
     print("\t".join(str(x) for x in [d["stufe"]] + anzahl[1:] + [schwerste, raten]))
 )";
+
+// Runs a Python reader over the JSON lines and gives its output lines; fails with what it wrote
+// to standard error.
+::testing::AssertionResult MitPythonGelesen(const char* leser, const std::string& json,
+                                            std::vector<std::string>& zeilen) {
+  const fs::path dir = fs::temp_directory_path() / ("batch_weg_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "leser.py") << leser;
+  std::ofstream(dir / "json") << json;
+  const std::string befehl = "cd '" + dir.string() + "' && python3 leser.py <json >spalten 2>fehler";
+  const bool gelungen = std::system(befehl.c_str()) == 0;
+  const std::string fehler = Lies(dir / "fehler");
+  zeilen = Zeilen(Lies(dir / "spalten"));
+  fs::remove_all(dir);
+  if (!gelungen) return ::testing::AssertionFailure() << fehler;
+  return ::testing::AssertionSuccess();
+}
 }  // namespace
 
 TEST(LoesBatch, WegAlsSpaltenUndAlsJson) {
@@ -50,14 +67,8 @@ TEST(LoesBatch, WegAlsSpaltenUndAlsJson) {
   ASSERT_EQ(z.size(), 4u);
   ASSERT_EQ(o.size(), 4u);
 
-  const fs::path dir = fs::temp_directory_path() / ("batch_weg_" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  std::ofstream(dir / "leser.py") << kLeser;
-  std::ofstream(dir / "json") << json.aus;
-  const std::string befehl = "cd '" + dir.string() + "' && python3 leser.py <json >spalten 2>fehler";
-  ASSERT_EQ(std::system(befehl.c_str()), 0) << Lies(dir / "fehler");
-  const auto gelesen = Zeilen(Lies(dir / "spalten"));
-  fs::remove_all(dir);
+  std::vector<std::string> gelesen;
+  ASSERT_TRUE(MitPythonGelesen(kLeser, json.aus, gelesen));
   ASSERT_EQ(gelesen.size(), 4u);
 
   std::vector<std::string> stufen;
@@ -115,14 +126,8 @@ TEST(LoesBatch, WeiterGehtUeberDieVierzehnHinaus) {
   const auto w = Zeilen(weg.aus), z = Zeilen(weiter.aus);
   ASSERT_EQ(z.size(), 4u);
 
-  const fs::path dir = fs::temp_directory_path() / ("batch_weiter_" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  std::ofstream(dir / "leser.py") << kWeiterLeser;
-  std::ofstream(dir / "json") << json.aus;
-  const std::string befehl = "cd '" + dir.string() + "' && python3 leser.py <json >spalten 2>fehler";
-  ASSERT_EQ(std::system(befehl.c_str()), 0) << Lies(dir / "fehler");
-  const auto gelesen = Zeilen(Lies(dir / "spalten"));
-  fs::remove_all(dir);
+  std::vector<std::string> gelesen;
+  ASSERT_TRUE(MitPythonGelesen(kWeiterLeser, json.aus, gelesen));
   ASSERT_EQ(gelesen.size(), 4u);
 
   std::vector<std::string> weiterSpalten;

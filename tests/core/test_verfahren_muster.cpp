@@ -136,29 +136,7 @@ Weiterkontext Kontext(const std::string& raetsel) {
 // tests take the digits placed on the way into their rectangles). Each further step is held
 // against the solution; the counts per technique, and whether it ends solved.
 Wegbilanz Weg(const std::string& raetsel, const Weiterkontext& k) {
-  Wegbilanz w;
-  const std::string loesung = EinzigeLoesung(raetsel);
-  Brett b = BrettAusText(raetsel);
-  b.SetzungenStart = b.Setzungen;
-  b.ZaehleOptionen();
-  for (;;) {
-    BisVierzehnStehen(b);
-    if (Geloest(b)) break;
-    const auto f = SucheWeiter(b, k);
-    if (!f) break;
-    if (!f->Fortschritt(b)) {
-      ADD_FAILURE() << "technique " << f->Verfahren << " makes no progress";
-      break;
-    }
-    if (!loesung.empty()) {
-      EXPECT_TRUE(HaeltLoesung(*f, b, loesung));
-    }
-    ++w.Anzahl[std::size_t(f->Verfahren)];
-    ++w.Weitere;
-    Anwenden(b, *f);
-  }
-  w.Geloest = Geloest(b);
-  return w;
+  return GeheWeg(raetsel, k, true);
 }
 
 }  // namespace
@@ -261,7 +239,7 @@ TEST(VerfahrenMuster, MehrdeutigOhneEindeutigkeit) {
     b.ZaehleOptionen();
     for (;;) {
       BisVierzehnStehen(b);
-      if (Geloest(b)) break;
+      if (Ausgefuellt(b)) break;
       Weiterfund u;
       for (Technik t : {EindeutigesRechteck, VerstecktesRechteck, BugPlusEins})
         EXPECT_FALSE(t(b, {false}, u));
@@ -270,7 +248,7 @@ TEST(VerfahrenMuster, MehrdeutigOhneEindeutigkeit) {
       EXPECT_FALSE(f->Eindeutigkeit);
       EXPECT_TRUE(KeineLoesungVerloren(*f, b));
       ++weitere;
-      Anwenden(b, *f);
+      SchrittAnwenden(b, *f);
     }
   }
   EXPECT_GT(mehrdeutig, 0);

@@ -12,26 +12,13 @@
 
 #include "generator/zaehler.h"
 #include "hinweise/naechster_schritt.h"
+#include "hinweise/weiterweg.h"
 #include "textdatei/einzeilig.h"
 #include "verfahren/verfahren.h"
 
-// Applies a step as the hint does: the struck candidates go, a determined digit is placed.
-inline void Anwenden(Brett& b, const Fund& f) {
-  f.WendeAn(b);
-  if (f.Ziffer != 0) b.Setzungen[f.Platz.Z][f.Platz.S] = f.Ziffer;
-  b.ZaehleOptionen();
-}
-
 // Takes b along the steps of the fourteen checks until none makes progress.
 inline void BisVierzehnStehen(Brett& b) {
-  while (const auto f = NaechsterSchritt::Suche(b)) Anwenden(b, *f);
-}
-
-inline bool Geloest(const Brett& b) {
-  for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s)
-      if (b.Setzungen[z][s] == 0) return false;
-  return true;
+  while (const auto f = NaechsterSchritt::Suche(b)) SchrittAnwenden(b, *f);
 }
 
 // The unique solution of a puzzle, row by row; empty when it has none or several.
@@ -100,14 +87,17 @@ struct Wegbilanz {
   int Weitere = 0;
 };
 
-inline Wegbilanz GeheWeg(const std::string& raetsel81, const Weiterkontext& k = {}) {
+// mitStartwerten: the board knows its givens as start values, as the program's board does.
+inline Wegbilanz GeheWeg(const std::string& raetsel81, const Weiterkontext& k = {},
+                         bool mitStartwerten = false) {
   Wegbilanz w;
   const std::string loesung = EinzigeLoesung(raetsel81);
   Brett b = BrettAusText(raetsel81);
+  if (mitStartwerten) b.SetzungenStart = b.Setzungen;
   b.ZaehleOptionen();
   for (;;) {
     BisVierzehnStehen(b);
-    if (Geloest(b)) break;
+    if (Ausgefuellt(b)) break;
     const auto f = SucheWeiter(b, k);
     if (!f) break;
     if (!f->Fortschritt(b)) {
@@ -119,8 +109,8 @@ inline Wegbilanz GeheWeg(const std::string& raetsel81, const Weiterkontext& k = 
     }
     ++w.Anzahl[std::size_t(f->Verfahren)];
     ++w.Weitere;
-    Anwenden(b, *f);
+    SchrittAnwenden(b, *f);
   }
-  w.Geloest = Geloest(b);
+  w.Geloest = Ausgefuellt(b);
   return w;
 }

@@ -3,20 +3,20 @@
 #include "hinweise/naechster_schritt.h"
 #include "verfahren/verfahren.h"
 
-namespace {
-// A step as the hint applies it: what it struck goes, a determined digit is placed.
-void Anwenden(Brett& b, const Fund& f) {
+void SchrittAnwenden(Brett& b, const Fund& f) {
   f.WendeAn(b);
   if (f.Ziffer != 0) b.Setzungen[f.Platz.Z][f.Platz.S] = f.Ziffer;
   b.ZaehleOptionen();
 }
 
-bool Voll(const Brett& b) {
+bool Ausgefuellt(const Brett& b) {
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s)
       if (b.Setzungen[z][s] == 0) return false;
   return true;
 }
+
+namespace {
 
 // Takes b along the steps of the fourteen until none makes progress, appending them to the path
 // when one is given.
@@ -27,7 +27,7 @@ void Vierzehn(Brett& b, std::vector<Weiterfund>* schritte) {
       static_cast<Fund&>(w) = *f;
       schritte->push_back(w);
     }
-    Anwenden(b, *f);
+    SchrittAnwenden(b, *f);
   }
 }
 }  // namespace
@@ -43,16 +43,16 @@ Weiterweg BerechneWeiterweg(const Feld9x9<int>& startwerte, const Weiterkontext&
     }
   b.ZaehleOptionen();
   Vierzehn(b, nullptr);
-  while (!Voll(b)) {
+  while (!Ausgefuellt(b)) {
     const auto f = SucheWeiter(b, k);
     if (!f) break;
     w.Schritte.push_back(*f);
     ++w.AnzWeitere;
     if (f->Verfahren > w.Schwerstes) w.Schwerstes = f->Verfahren;
-    Anwenden(b, *f);
+    SchrittAnwenden(b, *f);
     Vierzehn(b, &w.Schritte);
   }
-  w.Geloest = Voll(b);
+  w.Geloest = Ausgefuellt(b);
   if (!w.Geloest) w.Raten = NaechsterSchritt::Ratefeld(b);
   return w;
 }

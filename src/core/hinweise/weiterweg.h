@@ -20,6 +20,11 @@ struct Weiterweg {
   Ort Raten{};
 };
 
+// A step applied as the path applies it: what it struck goes, a determined digit is placed.
+void SchrittAnwenden(Brett& b, const Fund& f);
+// Whether every cell holds a digit.
+bool Ausgefuellt(const Brett& b);
+
 // The path from the start values of a puzzle (row by row, 0 empty), as far as the fourteen and the
 // further techniques go; the uniqueness tests only when k allows them. The steps the fourteen take
 // before the first further technique are the ladder's and are not recorded again.
