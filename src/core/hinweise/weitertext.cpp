@@ -58,7 +58,7 @@ std::string WeiterOrt(const Weiterfund& f) {
 std::string WeiterErklaerung(const Weiterfund& f) {
   const Verfahrensangabe* v = Verfahren(f.Verfahren);
   std::string t = std::string("„") + (v ? v->Name : "") + "“";
-  if (f.AnzZellen > 0) t += " mit " + Zellenliste(f);
+  if (f.AnzZellen > 0) t += " in den Feldern " + Zellenliste(f);
   t += "." + Kettentext(f);
   if (f.Eindeutigkeit) t += "\rDas gilt nur, weil die Startwerte genau eine Lösung haben.";
   return t;
