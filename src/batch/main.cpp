@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -112,6 +113,9 @@ bool Verarbeite(Verteiler& v, Quelle& q) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under a file size limit (ulimit -f) a write past it then fails with EFBIG instead of ending the
+  // tool mid-line; the output is cut back to its last whole line and the error named.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (Erzeugen::Gewuenscht(argc, argv)) return Erzeugen::Hauptprogramm(argc, argv);
   const Befehlszeile b = LiesOptionen(std::vector<std::string>(argv + 1, argv + argc));
   Ausgabe aus(STDOUT_FILENO);
