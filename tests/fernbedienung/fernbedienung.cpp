@@ -6,7 +6,9 @@
 //   kopieren          Ctrl+C, and the clipboard printed as "RAETSEL: …"
 //   kommentar         the comment line printed as "KOMMENTAR: …"
 //   ende              closes the window
-// Steps are separated by ";". Every message box is printed as "MELDUNG: …" and confirmed.
+// Steps are separated by ";". Every message box is printed as "MELDUNG: …" and confirmed; any other
+// dialog is named once as "DIALOG: class" and a control that is not there as "FEHLT: name", so that
+// a test sees why its steps went nowhere.
 
 #include <QApplication>
 #include <QClipboard>
