@@ -44,4 +44,6 @@ add_test(NAME installation
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_CURRENT_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/installation_test -DAPP_ID=${GITTERLUPE_APP_ID}
                  -DVERSION=${PROJECT_VERSION} -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE}
-                 -DAPPSTREAMCLI=${APPSTREAMCLI} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/installation_test.cmake)
+                 -DAPPSTREAMCLI=${APPSTREAMCLI} -DHARDENED=${GITTERLUPE_HARDENED}
+                 -DHARDENING_CHECK=${CMAKE_CURRENT_SOURCE_DIR}/scripts/haertung
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/installation_test.cmake)

@@ -30,6 +30,11 @@ foreach(datei bin/gitterlupe bin/gitterlupe-batch share/applications/${APP_ID}.d
   endif()
 endforeach()
 
+# The hardening of Debian's packages, as hardening-check looks for it.
+if(HARDENED)
+  pruefe_lauf("scripts/haertung" "${HARDENING_CHECK}" "${PREFIX}/bin/gitterlupe" "${PREFIX}/bin/gitterlupe-batch")
+endif()
+
 pruefe_lauf("desktop-file-validate" "${DESKTOP_FILE_VALIDATE}" "${desktop}")
 if(NOT lauf_ausgabe STREQUAL "")
   message(FATAL_ERROR "desktop-file-validate reports:\n${lauf_ausgabe}")

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 
 #include "anwendung.h"
 #include "hilfeerz.h"
@@ -8,11 +9,15 @@
 #include "uebersetzung.h"
 
 int main(int argc, char** argv) {
+  // A file size limit (ulimit -f) would otherwise end the program in the middle of a save, with
+  // the board and everything not yet saved; the write fails instead, and the notice says why.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (const auto ende = BeantworteOhneFenster(argc, argv)) return *ende;
   QApplication app(argc, argv);
   if (const auto ende = MeldeUebrigeArgumente()) return *ende;
-  const QString datei = LiesBefehlszeile(QCoreApplication::arguments()).datei;
+  const std::optional<std::string> datei = DateiArgument(argc, argv);
   SetzeAnwendungsIdentitaet();
+  const Sitzungseinstellungen nurDieseSitzung;
   // Before any window exists, so that every dialog of Qt speaks German.
   QtAufDeutsch();
   const HilfeFensterBesitzer hilfeFenster;
@@ -22,6 +27,6 @@ int main(int argc, char** argv) {
   THilfeForm hilfe;
   form.show();
   // After the first activation, which would otherwise put the date behind the file's comment.
-  if (!datei.isEmpty()) form.Oeffne(datei.toStdString());
+  if (datei) form.Oeffne(*datei);
   return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "ausgabe.h"
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +35,10 @@ void Ausgabe::SchreibeZeile(std::string_view zeile) {
   while (geschrieben < zeile.size()) {
     const ssize_t n = ::write(fd_, zeile.data() + geschrieben, zeile.size() - geschrieben);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd warte{fd_, POLLOUT, 0};
+      if (::poll(&warte, 1, -1) >= 0 || errno == EINTR) continue;
+    }
     if (n <= 0) {
       fehlernummer_ = n < 0 ? errno : EIO;
       // The file ends with the last whole line again; position and end are the same for a file
@@ -66,8 +71,9 @@ void Ausgabe::SignaleAbfangen(bool fortschritt) {
     while (sigwait(&signale, &s) != 0) {
     }
     signal_ = s;
-    // Waits for a record being written; the writer may also end the program first.
-    schreiben_.lock();
+    // Waits for a record being written; the writer may also end the program first. A writer still
+    // held up after kFrist waits for a reader that may never come back.
+    [[maybe_unused]] const bool frei = schreiben_.try_lock_for(kFrist);
     Beende(s);
   }).detach();
 }

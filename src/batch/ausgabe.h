@@ -13,7 +13,8 @@
 // Each line goes out in one write(). A pipe takes a write of up to PIPE_BUF bytes (4096 on Linux)
 // whole or not at all, so even SIGKILL cannot leave part of a result line in a pipe; a --json
 // object is one line too, but may be longer than that. When a regular file runs full (no space,
-// the file size limit), what was written of the failed line is cut off again.
+// the file size limit), what was written of the failed line is cut off again. An output that
+// does not block (O_NONBLOCK, set by whoever opened it) is waited on until it takes more.
 class Ausgabe {
  public:
   explicit Ausgabe(int fd);
@@ -23,10 +24,13 @@ class Ausgabe {
   void FehlerMelden() const;
 
   // From now on SIGINT and SIGTERM end the program only between two records, with the status
-  // 128 + the signal's number: a record being written is finished first, a --json object too.
+  // 128 + the signal's number: a record being written is finished first, a --json object too,
+  // as long as the output takes it within kFrist. A reader that has stopped reading does not keep
+  // the program alive: a blocked write of a result line has put none of it in the pipe.
   // Call it before any other thread starts, so that every thread inherits the blocked signals.
   // fortschritt: a progress line on the terminal is to be removed on the way out.
   void SignaleAbfangen(bool fortschritt);
+  static constexpr std::chrono::milliseconds kFrist{500};
 
  private:
   void SchreibeZeile(std::string_view zeile);
@@ -35,7 +39,7 @@ class Ausgabe {
   int fd_;
   bool regulaer_ = false, fortschritt_ = false;
   int fehlernummer_ = 0;
-  std::mutex schreiben_;
+  std::timed_mutex schreiben_;
   std::atomic<int> signal_{0};
 };
 

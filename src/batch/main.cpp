@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "ausgabe.h"
 #include "erzeugen.h"
 #include "optionen.h"
+#include "raetselzeile.h"
 #include "verteiler.h"
 #include "zeilenleser.h"
 
@@ -23,16 +25,6 @@ const char* const kKeinRaetsel = ": kein Rätsel (erwartet: 81 Zeichen aus 1-9, 
 
 std::string Grund(int fehlernummer) {
   return std::string(" (") + std::strerror(fehlernummer) + ")";
-}
-
-std::string Trimme(const std::string& z) {
-  const auto anfang = z.find_first_not_of(" \t\r\n");
-  if (anfang == std::string::npos) return {};
-  return z.substr(anfang, z.find_last_not_of(" \t\r\n") - anfang + 1);
-}
-
-bool IstRaetselZeile(const std::string& t) {
-  return !t.empty() && t[0] != '#';
 }
 
 // An input opened for reading: standard input for "-", otherwise the file.
@@ -72,7 +64,7 @@ long ZaehleRaetsel(const std::vector<std::string>& dateien) {
     std::string zeile;
     for (Zeilenleser::Art a; (a = leser.Naechste(zeile)) != Zeilenleser::Art::Ende;) {
       if (a == Zeilenleser::Art::Fehler) return -1;
-      if (a == Zeilenleser::Art::Zeile && IstRaetselZeile(Trimme(zeile))) ++n;
+      if (a == Zeilenleser::Art::Zeile && LiesRaetselzeile(zeile).art != Raetselzeile::Art::Leer) ++n;
     }
   }
   return n;
@@ -102,16 +94,20 @@ bool Verarbeite(Verteiler& v, Quelle& q) {
       if (!meldung(ort + kKeinRaetsel)) return false;
       continue;
     }
-    std::string t = Trimme(zeile);
-    if (!IstRaetselZeile(t)) continue;
-    const auto ziffern = Einzeilig::LiesZeile(t);
-    if (!(ziffern ? v.Loese({std::move(t), *ziffern, ort}) : meldung(ort + kKeinRaetsel))) return false;
+    Raetselzeile r = LiesRaetselzeile(zeile);
+    if (r.art == Raetselzeile::Art::Leer) continue;
+    if (!(r.art == Raetselzeile::Art::Raetsel ? v.Loese({std::move(r.text), r.ziffern, ort})
+                                              : meldung(ort + kKeinRaetsel)))
+      return false;
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under a file size limit (ulimit -f) a write past it then fails with EFBIG instead of ending the
+  // tool mid-line; the output is cut back to its last whole line and the error named.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (Erzeugen::Gewuenscht(argc, argv)) return Erzeugen::Hauptprogramm(argc, argv);
   const Befehlszeile b = LiesOptionen(std::vector<std::string>(argv + 1, argv + argc));
   Ausgabe aus(STDOUT_FILENO);

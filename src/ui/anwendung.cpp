@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QSettings>
 #include <cstdio>
 
 namespace {
@@ -66,6 +67,21 @@ std::optional<int> MeldeUebrigeArgumente() {
   if (zeile.art != Befehlszeile::Art::Fehler) return std::nullopt;
   Schreibe(stderr, zeile.text);
   return 2;
+}
+
+std::optional<std::string> DateiArgument(int argc, char** argv) {
+  const QString datei = LiesBefehlszeile(QCoreApplication::arguments()).datei;
+  if (datei.isEmpty()) return std::nullopt;
+  // The decoded list replaces bytes that are no UTF-8, so the argument is found again among the
+  // raw ones; the last match, since only a "--" can stand before it with the same text.
+  for (int i = argc - 1; i > 0; --i)
+    if (QString::fromLocal8Bit(argv[i]) == datei) return std::string(argv[i]);
+  return datei.toStdString();
+}
+
+Sitzungseinstellungen::Sitzungseinstellungen() {
+  for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, ordner_.path());
 }
 
 QIcon ProgrammSymbol() {

@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <optional>
+#include <string>
 
 // What the command line asks for. The text is the help, the version line or the error message,
 // each ending in a newline.
@@ -29,6 +31,21 @@ std::optional<int> BeantworteOhneFenster(int argc, char** argv);
 // Once the application has taken Qt's own options (-platform, -style …) out of the arguments:
 // reports what the window cannot use and gives the exit code; nothing when the window is to open.
 std::optional<int> MeldeUebrigeArgumente();
+
+// The file named on the command line, once the application has taken its own options out of argc
+// and argv: its bytes as they came, so that a name that is no valid UTF-8 still opens.
+std::optional<std::string> DateiArgument(int argc, char** argv);
+
+// Qt's own dialogs keep their history (the folders visited, the view) in the user's config folder;
+// this program keeps nothing between runs, so while one exists their settings go to a folder of
+// its own that goes with it.
+class Sitzungseinstellungen {
+ public:
+  Sitzungseinstellungen();
+
+ private:
+  QTemporaryDir ordner_;
+};
 
 // The icon of every window, from the program's resources.
 QIcon ProgrammSymbol();

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <filesystem>
 
 #include "eingabeweg.h"
 #include "gitterbild.h"
@@ -236,15 +238,17 @@ void TSudokuForm::ZeichneAuf(::Leinwand& ziel, const std::function<void()>& zeic
 }
 
 void TSudokuForm::Oeffne(const std::string& pfad) {
-  const QString voll = QFileInfo(Q(pfad)).absoluteFilePath();
-  vorgegebeneDatei_ = voll.toStdString();
+  // By bytes, not through QString: a name that is no valid UTF-8 must reach the file system intact.
+  std::error_code ec;
+  const std::filesystem::path voll = std::filesystem::absolute(pfad, ec);
+  vorgegebeneDatei_ = ec ? pfad : voll.lexically_normal().string();
   Klick("OeffnenBt");
   vorgegebeneDatei_.reset();
 }
 
 std::optional<std::string> TSudokuForm::DateiZumOeffnen() {
   if (vorgegebeneDatei_) {
-    MerkeOrdner(Q(*vorgegebeneDatei_));
+    MerkeOrdner(QFile::decodeName(QByteArray::fromStdString(*vorgegebeneDatei_)));
     return vorgegebeneDatei_;
   }
   const ZurueckNachDialog zurueck(*this);

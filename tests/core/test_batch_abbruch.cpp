@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,13 +29,39 @@ void NurGanzeZeilen(const std::string& aus) {
   }
 }
 
+// How the test's end of the pipe behaves while the tool runs.
+enum class Leser {
+  LiestWeiter,  // reads everything after the signal, so that the tool can finish its line
+  HoertAuf,     // reads nothing more until the tool has ended
+  LiestSpaet,   // a non-blocking pipe that the reader lets run full before reading on
+};
+
+// Waits for the child; a tool that does not end by itself is killed, so that the test fails
+// instead of hanging.
+int Warte(pid_t pid) {
+  int status = 0;
+  for (int i = 0; i < 3000; ++i) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    ::usleep(10000);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &status, 0);
+  ADD_FAILURE() << "the tool did not end within 30 s";
+  return status;
+}
+
 // Runs the tool on the file `eingabe` with its standard output into a pipe of one page; the test
 // reads the first bytes, lets the pipe fill so that the tool waits inside a write, sends the
-// signal and then reads everything that is left. Returns the output and the wait status.
-std::pair<std::string, int> MitSignalInsVolleRohr(const fs::path& eingabe, int signal) {
+// signal (none for 0) and then reads the rest as `leser` says. Returns the output and the wait
+// status.
+std::pair<std::string, int> MitSignalInsVolleRohr(const fs::path& eingabe, int signal,
+                                                  Leser leser = Leser::LiestWeiter) {
   int rohr[2];
   EXPECT_EQ(::pipe2(rohr, O_CLOEXEC), 0);
   EXPECT_GT(::fcntl(rohr[1], F_SETPIPE_SZ, 4096), 0);
+  if (leser == Leser::LiestSpaet) {
+    EXPECT_EQ(::fcntl(rohr[1], F_SETFL, O_NONBLOCK), 0);
+  }
   posix_spawn_file_actions_t aktionen;
   posix_spawn_file_actions_init(&aktionen);
   posix_spawn_file_actions_addopen(&aktionen, STDIN_FILENO, eingabe.c_str(), O_RDONLY, 0);
@@ -58,11 +85,15 @@ std::pair<std::string, int> MitSignalInsVolleRohr(const fs::path& eingabe, int s
     }
   };
   lies(1);
-  ::kill(pid, signal);
+  // Until the pipe is full: the tool then waits in a write, or meets EAGAIN when it does not block.
+  int voll = 0;
+  for (int i = 0; i < 10000 && voll < 3072 && ::ioctl(rohr[0], FIONREAD, &voll) == 0; ++i) ::usleep(1000);
+  if (signal != 0) ::kill(pid, signal);
+  int status = 0;
+  if (leser == Leser::HoertAuf) status = Warte(pid);
   lies(std::string::npos);
   ::close(rohr[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  if (leser != Leser::HoertAuf) status = Warte(pid);
   return {aus, status};
 }
 
@@ -88,11 +119,44 @@ TEST(BatchAbbruch, SignalWaehrendEinesSchreibensInsRohrLaesstNurGanzeZeilen) {
   fs::remove(eingabe);
 }
 
+// Nobody reads any more (a consumer that hangs): Ctrl+C and SIGTERM still end the tool, and what
+// it wrote is whole lines.
+TEST(BatchAbbruch, SignalEndetDasWerkzeugAuchWennNiemandMehrLiest) {
+  const fs::path eingabe = fs::temp_directory_path() / ("haengt_" + std::to_string(getpid()));
+  std::string viele;
+  for (int i = 0; i < 3000; ++i) viele += kLeicht + "\n";
+  std::ofstream(eingabe, std::ios::binary) << viele;
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE("signal " + std::to_string(signal));
+    const auto [aus, status] = MitSignalInsVolleRohr(eingabe, signal, Leser::HoertAuf);
+    NurGanzeZeilen(aus);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+  }
+  fs::remove(eingabe);
+}
+
+// An output that does not block (its O_NONBLOCK set by whoever made it) runs full while the reader
+// is busy: the tool waits for it and writes every line.
+TEST(BatchAbbruch, NichtBlockierendeAusgabeWirdAbgewartet) {
+  const fs::path eingabe = fs::temp_directory_path() / ("nichtblockierend_" + std::to_string(getpid()));
+  std::string viele;
+  for (int i = 0; i < 300; ++i) viele += kLeicht + "\n";
+  std::ofstream(eingabe, std::ios::binary) << viele;
+  const auto [aus, status] = MitSignalInsVolleRohr(eingabe, 0, Leser::LiestSpaet);
+  fs::remove(eingabe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  NurGanzeZeilen(aus);
+  EXPECT_EQ(Zeilen(aus).size(), 300u);
+}
+
 TEST(BatchAbbruch, VolleDateiEndetMitDerLetztenGanzenZeile) {
   std::string viele;
   for (int i = 0; i < 200; ++i) viele += kLeicht + "\n";
-  // A file size limit makes the file run full at an arbitrary byte, as a full disk does.
-  const Lauf l = Starte("--jobs 2", viele, ">aus", "ulimit -f 8 && trap '' XFSZ && ");
+  // A file size limit makes the file run full at an arbitrary byte, as a full disk does; the
+  // signal that comes with it keeps the disposition a shell gives it.
+  const Lauf l = Starte("--jobs 2", viele, ">aus", "ulimit -f 8 && ");
   EXPECT_EQ(l.status, 1);
   EXPECT_NE(l.fehler.find("Standardausgabe kann nicht geschrieben werden (File too large)"),
             std::string::npos)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -155,8 +156,10 @@ TEST(DateiRaetsel, UnbrauchbareDateiAendertNichts) {
        "Die Datei " + t.Datei("acht.txt") +
            "\rumfasst nur 8 Zeilen.\rEine SUDOKU-Datei besteht aus einer Kommentarzeile und "
            "neun Zeilen mit Ziffern.\rAbbruch."},
-      {t.Datei("fehlt.txt"), "Die Datei " + t.Datei("fehlt.txt") + "\rkonnte nicht geöffnet werden."},
-      {t.Pfad().string(), "Die Datei " + t.Pfad().string() + "\rkonnte nicht geöffnet werden."},
+      {t.Datei("fehlt.txt"), "Die Datei " + t.Datei("fehlt.txt") +
+                                 "\rkonnte nicht geöffnet werden.\rGrund: Datei oder Ordner nicht gefunden."},
+      {t.Pfad().string(),
+       "Die Datei " + t.Pfad().string() + "\rkonnte nicht geöffnet werden.\rGrund: Ist ein Ordner."},
   };
   for (const Fall& f : faelle) {
     Programm p;
@@ -183,7 +186,8 @@ TEST(DateiRaetsel, FehlgeschlagenesSpeichernLaesstDieAlteDatei) {
   std::filesystem::create_directory(ordner);
   p.O.Dateien.push_back(ordner);
   p.G.Befehl("SpeichernBt");
-  EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{Textdatei::SchreibfehlerText(ordner)});
+  EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{Textdatei::SchreibfehlerText(
+                               ordner, {Textdatei::Ergebnis::Art::Fehler, {}, EISDIR})});
   EXPECT_TRUE(std::filesystem::is_directory(ordner));
 }
 
@@ -238,7 +242,7 @@ class BildOberflaeche : public TestOberflaeche {
 // The picture is written by the rules of every other save: a device, a pipe or a write-protected
 // file stays as it was.
 TEST(DateiBild, SpeichernUndSeineFehler) {
-  enum class Meldung { Keine, KeinFormat, Fehler, Schreibgeschuetzt };
+  enum class Meldung { Keine, KeinFormat, Fehler, KeineDatei, Schreibgeschuetzt };
   struct Fall {
     std::optional<std::string> name;
     bool gelingt;
@@ -255,7 +259,7 @@ TEST(DateiBild, SpeichernUndSeineFehler) {
       {"bild.", true, {}, Meldung::KeinFormat, "-"},
       {"bild.xyz", false, {"xyz"}, Meldung::Fehler, "-"},
       {"geschuetzt.png", true, {"png"}, Meldung::Schreibgeschuetzt, "alt"},
-      {"rohr.png", true, {"png"}, Meldung::Fehler, "-"},
+      {"rohr.png", true, {"png"}, Meldung::KeineDatei, "-"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name.value_or("abgebrochen"));
@@ -280,7 +284,12 @@ TEST(DateiBild, SpeichernUndSeineFehler) {
         {Meldung::Fehler,
          {nicht + "Die Datei " + pfad +
           "\rkonnte nicht geschrieben werden: Entweder nennt ihre Endung kein bekanntes Bildformat, oder "
-          "sie ist nicht beschreibbar."}},
+          "sie ist nicht beschreibbar.\rGrund: Kein bekanntes Bildformat „xyz“."}},
+        {Meldung::KeineDatei,
+         {nicht + "Die Datei " + pfad +
+          "\rkonnte nicht geschrieben werden: Entweder nennt ihre Endung kein bekanntes Bildformat, oder "
+          "sie ist nicht beschreibbar.\rGrund: Keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein "
+          "Socket)."}},
         {Meldung::Schreibgeschuetzt,
          {nicht + "Die Datei " + pfad + "\rist schreibgeschützt und wurde nicht überschrieben."}},
     };

@@ -265,9 +265,11 @@ TEST(Textdatei, NutzerBehaeltDieGruppeDerDatei) {
   EXPECT_EQ(st.st_gid, kTeam);
   EXPECT_EQ(st.st_mode & 07777, 0664u);
   EXPECT_EQ(LiesBytes(team), "neu\r\n");
-  // A group the user is not in cannot be set; the save still succeeds, with the user's group.
+  // A group the user is not in cannot be set; the save still succeeds, with the user's group,
+  // which gets none of the rights the other group had.
   ASSERT_EQ(::stat(fremd.c_str(), &st), 0);
   EXPECT_EQ(st.st_gid, kEigene);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
   EXPECT_EQ(LiesBytes(fremd), "neu\r\n");
 }
 
@@ -284,11 +286,13 @@ TEST(Textdatei, VollePlatteLaesstDieAlteDateiUnberuehrt) {
   rlimit eng = alt;
   eng.rlim_cur = 64;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
-  const bool geschrieben = bool(Textdatei::Schreiben(pfad, viele));
+  const Textdatei::Ergebnis e = Textdatei::Schreiben(pfad, viele);
+  const bool geschrieben = bool(e);
   ::setrlimit(RLIMIT_FSIZE, &alt);
   ::signal(SIGXFSZ, altesSignal);
 
   EXPECT_FALSE(geschrieben);
+  EXPECT_EQ(e.fehlernummer, EFBIG);
   EXPECT_EQ(LiesBytes(pfad), "alter Inhalt\r\n");
   EXPECT_EQ(t.Anzahl(), 1);
 }

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -113,7 +114,8 @@ TEST_F(EntwPanelTest, UnlesbareUndUnschreibbareDateiWerdenGemeldet) {
   fs::create_directory(EntwPanelBefehle::kMemoDatei);
   EntwicklerProgramm p;
   const std::string lesefehler =
-      "Die Datei " + Voll() + "\rkonnte nicht gelesen werden.\rDas Memo behält seinen Text.";
+      "Die Datei " + Voll() +
+      "\rkonnte nicht gelesen werden.\rDas Memo behält seinen Text.\rGrund: Ist ein Ordner.";
   EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{lesefehler});
   EXPECT_EQ(p.G.E["EntwMemo"].Zeilen, kEntwurf);
 
@@ -121,7 +123,8 @@ TEST_F(EntwPanelTest, UnlesbareUndUnschreibbareDateiWerdenGemeldet) {
   p.G.Befehl("EntwMLesBtn");
   p.G.Befehl("EntwMSpBtn");
   p.G.FormClose();
-  const std::string schreibfehler = Textdatei::SchreibfehlerText(Voll());
+  const std::string schreibfehler =
+      Textdatei::SchreibfehlerText(Voll(), {Textdatei::Ergebnis::Art::Fehler, {}, EISDIR});
   EXPECT_EQ(p.O.Meldungen, (std::vector<std::string>{lesefehler, schreibfehler, schreibfehler}));
   EXPECT_TRUE(fs::is_directory(EntwPanelBefehle::kMemoDatei));
 }

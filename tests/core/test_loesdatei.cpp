@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -317,9 +318,12 @@ TEST(LoesDatei, EinlesenOhneDateiOderUnlesbar) {
   p.O.Dateien.push_back(std::nullopt);
   p.G.Befehl("LoesEinlBtn");
   Einlesen(p, fehlt);
-  EXPECT_EQ(p.O.Hinweise, (Zeilen{kTitel + "|Es wurden keine Lösungen eingelesen.|weiter",
-                                  kTitel + "|Es wurden keine Lösungen eingelesen.\rDie Datei " + fehlt +
-                                      "\rkonnte nicht geöffnet werden.\rAbbruch.|weiter"}));
+  EXPECT_EQ(
+      p.O.Hinweise,
+      (Zeilen{
+          kTitel + "|Es wurden keine Lösungen eingelesen.|weiter",
+          kTitel + "|Es wurden keine Lösungen eingelesen.\rDie Datei " + fehlt +
+              "\rkonnte nicht geöffnet werden.\rAbbruch.\rGrund: Datei oder Ordner nicht gefunden.|weiter"}));
   EXPECT_EQ(p.G.L.Loesungen.Anzahl(), 1u);
 }
 
@@ -333,8 +337,10 @@ TEST(LoesDatei, FehlgeschlagenesSchreibenLaesstAllesStehen) {
   Fuelle(p.G, {Beispiel("A", false)});
   p.O.Dateien.push_back(pfad);
   p.G.Befehl("LoesSpBtn");
-  EXPECT_EQ(p.O.Hinweise, Zeilen{"Lösungen speichern|Die Lösungen wurden nicht gespeichert.\r" +
-                                 Textdatei::SchreibfehlerText(pfad) + "|weiter"});
+  EXPECT_EQ(
+      p.O.Hinweise,
+      Zeilen{"Lösungen speichern|Die Lösungen wurden nicht gespeichert.\r" +
+             Textdatei::SchreibfehlerText(pfad, {Textdatei::Ergebnis::Art::Fehler, {}, EISDIR}) + "|weiter"});
   EXPECT_NE(p.O.Hinweise[0].find(pfad), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_directory(pfad));
   EXPECT_EQ(LiesBytes(pfad + "/inhalt"), "alt");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -265,12 +266,13 @@ TEST(ZwDatei, Fehlermeldungen) {
   p.G.Befehl("DatenSp");
   p.O.Dateien.push_back(std::nullopt);
   p.G.Befehl("DatenZWSp");  // save dialog cancelled: silent
-  EXPECT_EQ(p.O.Hinweise,
-            (std::vector<std::string>{
-                kTitel + "|Es gibt keine Zwischenstände zu Speichern|weiter",
-                kTitel + "|Es wurden keine neuen Zwischenstände eingelesen.|weiter",
-                kTitel + "|Es wurden keine neuen Zwischenstände eingelesen.\rDie Datei " +
-                    t.Datei("fehlt.txt") + "\rkonnte nicht geöffnet werden.\rAbbruch.|weiter"}));
+  EXPECT_EQ(
+      p.O.Hinweise,
+      (std::vector<std::string>{
+          kTitel + "|Es gibt keine Zwischenstände zu Speichern|weiter",
+          kTitel + "|Es wurden keine neuen Zwischenstände eingelesen.|weiter",
+          kTitel + "|Es wurden keine neuen Zwischenstände eingelesen.\rDie Datei " + t.Datei("fehlt.txt") +
+              "\rkonnte nicht geöffnet werden.\rAbbruch.\rGrund: Datei oder Ordner nicht gefunden.|weiter"}));
   EXPECT_EQ(t.Anzahl(), 0);
   EXPECT_EQ(p.G.ZW.AnzZW(), 1);
 }
@@ -284,8 +286,10 @@ TEST(ZwDatei, FehlgeschlagenesSchreibenMeldetDieDatei) {
   p.O.Dateien.push_back(ordner);
   p.G.Befehl("DatenZWSp");
   ASSERT_EQ(p.O.Hinweise.size(), 1u);
-  EXPECT_EQ(p.O.Hinweise[0], kTitel + "|Die Zwischenstände wurden nicht gespeichert.\r" +
-                                 Textdatei::SchreibfehlerText(ordner) + "|weiter");
+  EXPECT_EQ(p.O.Hinweise[0],
+            kTitel + "|Die Zwischenstände wurden nicht gespeichert.\r" +
+                Textdatei::SchreibfehlerText(ordner, {Textdatei::Ergebnis::Art::Fehler, {}, EISDIR}) +
+                "|weiter");
   EXPECT_NE(p.O.Hinweise[0].find(ordner), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_directory(ordner));
 }

@@ -61,7 +61,9 @@ TEST(DateiVonAussen, OeffnetWieOeffnen) {
                   .startsWith("Ein leichtes - Eingelesene Startwerte von Datei "));
   form.Oeffne(ordner.filePath("fehlt.txt").toStdString());
   ASSERT_EQ(form.Meldungen.size(), 1u);
-  EXPECT_TRUE(form.Meldungen[0].ends_with("konnte nicht geöffnet werden."));
+  EXPECT_TRUE(
+      form.Meldungen[0].ends_with("konnte nicht geöffnet werden.\rGrund: Datei oder Ordner nicht gefunden."))
+      << form.Meldungen[0];
   EXPECT_EQ(form.Kern().B.Setzungen[1][1], 5) << "the board stays";
 }
 

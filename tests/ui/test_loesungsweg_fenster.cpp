@@ -72,3 +72,29 @@ TEST(LoesungswegFenster, ZeigtJedenSchrittUndGibtDasBrettZurueck) {
   EXPECT_EQ(k.B.ClZiffer, vorher.ClZiffer);
   EXPECT_NE(form.Leinwand().Bild().pixel(188, 29), qRgb(0, 0, 255)) << "the frames are gone";
 }
+
+// Digits without a solution that no check sees through: the path ends in saying so, not in a cell
+// to guess.
+TEST(LoesungswegFenster, OhneLoesungKeinRaten) {
+  TSudokuForm form;
+  ASSERT_TRUE(ZeigeAktiv(form));
+  QGuiApplication::clipboard()->setText(
+      "........713...5.6.7...1...8..58.....4....6..98.739.1......73..5.......1....5..3.6");
+  Taste(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(form.Kern().B.Setzungen[2][1], 1);
+  QString weg;
+  QTimer takt;
+  QObject::connect(&takt, &QTimer::timeout, [&] {
+    auto* fenster = QApplication::activeModalWidget();
+    if (!fenster || fenster->objectName() != "LoesungswegForm") return;
+    takt.stop();
+    weg = fenster->findChild<QPlainTextEdit*>("WegText")->toPlainText();
+    Taste(fenster->focusWidget(), Qt::Key_Escape);
+    if (fenster->isVisible()) fenster->close();
+  });
+  takt.start(10);
+  Taste(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(weg.endsWith("\nDie Startwerte haben keine Lösung: auch Raten führt zu keiner."))
+      << weg.toStdString();
+  EXPECT_FALSE(weg.contains("Raten: keine Prüfung kommt weiter")) << weg.toStdString();
+}

@@ -12,6 +12,7 @@
 #include "oberflaeche/oberflaeche.h"
 #include "store/zwspeicher.h"
 #include "textdatei/dateizugriff.h"
+#include "textdatei/fehlergrund.h"
 #include "textdatei/textdatei.h"
 
 namespace {
@@ -44,9 +45,11 @@ void EntwPanelBefehle::Lesen(bool fehlendMelden) {
       o_.Meldung("Die Datei " + VollerName() + "\rgibt es nicht.\rDas Memo behält seinen Text.");
     return;
   }
-  auto zeilen = dz_.Lesen(kMemoDatei);
+  int fehlernummer = 0;
+  auto zeilen = dz_.Lesen(kMemoDatei, &fehlernummer);
   if (!zeilen) {
-    o_.Meldung("Die Datei " + VollerName() + "\rkonnte nicht gelesen werden.\rDas Memo behält seinen Text.");
+    o_.Meldung("Die Datei " + VollerName() + "\rkonnte nicht gelesen werden.\rDas Memo behält seinen Text." +
+               Textdatei::GrundZeile(fehlernummer));
     return;
   }
   e_["EntwMemo"].Zeilen = std::move(*zeilen);

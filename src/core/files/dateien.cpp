@@ -12,6 +12,7 @@
 #include "oberflaeche/oberflaeche.h"
 #include "store/zwspeicher.h"
 #include "textdatei/dateizugriff.h"
+#include "textdatei/fehlergrund.h"
 #include "textdatei/textdatei.h"
 
 namespace {
@@ -69,9 +70,11 @@ void Dateien::OeffnenBtClick() {
   if (!pfad) return;
   // The file is read completely before the board changes, so a file that cannot be used leaves
   // the current puzzle as it was.
-  const auto zeilen = dz_.Lesen(*pfad);
+  int fehlernummer = 0;
+  const auto zeilen = dz_.Lesen(*pfad, &fehlernummer);
   if (!zeilen) {
-    o_.Meldung("Die Datei " + *pfad + "\rkonnte nicht geöffnet werden.");
+    o_.Meldung("Die Datei " + *pfad + "\rkonnte nicht geöffnet werden." +
+               Textdatei::GrundZeile(fehlernummer));
     return;
   }
   if (rt_.OeffneRaetselzeilen(*pfad, *zeilen)) return;
@@ -131,5 +134,7 @@ void Dateien::BildspClick() {
     o_.Meldung(
         "Das Bild wurde nicht gespeichert.\rDie Datei " + *pfad +
         "\rkonnte nicht geschrieben werden: Entweder nennt ihre Endung kein bekanntes Bildformat, oder "
-        "sie ist nicht beschreibbar.");
+        "sie ist nicht beschreibbar." +
+        (bild ? Textdatei::GrundZeile(e.fehlernummer)
+              : "\rGrund: Kein bekanntes Bildformat „" + format + "“."));
 }

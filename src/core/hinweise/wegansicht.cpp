@@ -2,7 +2,20 @@
 
 #include "board/bedienung.h"
 #include "checks/pruefungen.h"
+#include "generator/zaehler.h"
 #include "oberflaeche/auffrischung.h"
+
+namespace {
+bool KeineLoesung(const Feld9x9<int>& setzungen) {
+  Einzeilig::Ziffern ziffern{};
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      const int v = setzungen[z][s];
+      ziffern[std::size_t((z - 1) * 9 + s - 1)] = uint8_t(v >= 1 && v <= 9 ? v : 0);
+    }
+  return Zaehler::Loesungen(ziffern, 1) == 0;
+}
+}  // namespace
 
 Wegansicht::Wegansicht(Brett& b, Bedienung& e, Auffrischung& r, Loeser& l)
     : b_(b), e_(e), r_(r), vorher_(b), weg_(BerechneLoesungsweg(l, b, b.Setzungen)) {
@@ -12,6 +25,12 @@ Wegansicht::Wegansicht(Brett& b, Bedienung& e, Auffrischung& r, Loeser& l)
                                      ? std::string(kPruefliste[0].Titel)
                                      : e_[Pruefungen::KastenName[f.Pruefung]].Caption;
     zeilen_.push_back(Wegzeile(++nr, f, pruefung));
+  }
+  // Where the checks end, the search would guess; digits without any solution leave nothing to
+  // guess towards, and the path says so instead.
+  if (weg_.Raten.Z != 0 && KeineLoesung(b.Setzungen)) {
+    weg_.Raten = {};
+    zeilen_.push_back("Die Startwerte haben keine Lösung: auch Raten führt zu keiner.");
   }
   if (weg_.Raten.Z != 0) zeilen_.push_back(Ratezeile(++nr, weg_.Raten));
   if (weg_.Stufe == 0) zeilen_.push_back("Die Ziffern widersprechen sich: es gibt keinen Lösungsweg.");

@@ -23,10 +23,10 @@ std::string Dateizugriff::Schluessel(const std::string& pfad) {
   return ec ? pfad : p.string();
 }
 
-std::optional<std::vector<std::string>> Dateizugriff::Lesen(const std::string& pfad) {
+std::optional<std::vector<std::string>> Dateizugriff::Lesen(const std::string& pfad, int* fehlernummer) {
   // Taken before reading: a file that changes while it is read then counts as changed.
   const auto stand = StandJetzt(pfad);
-  auto zeilen = Textdatei::Lesen(pfad);
+  auto zeilen = Textdatei::Lesen(pfad, fehlernummer);
   if (zeilen && stand) staende_.insert_or_assign(Schluessel(pfad), *stand);
   return zeilen;
 }

@@ -22,7 +22,7 @@ class Dateizugriff {
   explicit Dateizugriff(Oberflaeche& o) : o_(o) {}
 
   // Textdatei::Lesen, remembering the file.
-  std::optional<std::vector<std::string>> Lesen(const std::string& pfad);
+  std::optional<std::vector<std::string>> Lesen(const std::string& pfad, int* fehlernummer = nullptr);
   // Textdatei::Schreiben and Textdatei::Ersetzen, asking first where the file has changed on disk
   // since; Verzichtet when the user says no.
   Textdatei::Ergebnis Schreiben(const std::string& pfad, const std::vector<std::string>& zeilen);

@@ -2,6 +2,7 @@
 
 #include "oberflaeche/oberflaeche.h"
 #include "textdatei/dateizugriff.h"
+#include "textdatei/fehlergrund.h"
 
 std::optional<EingeleseneDatei> ProtokollEinlesen(Oberflaeche& o, Dateizugriff& d, const std::string& titel,
                                                   const std::string& nichtsEingelesen,
@@ -11,10 +12,12 @@ std::optional<EingeleseneDatei> ProtokollEinlesen(Oberflaeche& o, Dateizugriff& 
     o.HinweisDialog(titel, nichtsEingelesen, "weiter");
     return std::nullopt;
   }
-  auto zeilen = d.Lesen(*pfad);
+  int fehlernummer = 0;
+  auto zeilen = d.Lesen(*pfad, &fehlernummer);
   if (!zeilen) {
     o.HinweisDialog(titel,
-                    nichtsEingelesen + "\rDie Datei " + *pfad + "\rkonnte nicht geöffnet werden.\rAbbruch.",
+                    nichtsEingelesen + "\rDie Datei " + *pfad + "\rkonnte nicht geöffnet werden.\rAbbruch." +
+                        Textdatei::GrundZeile(fehlernummer),
                     "weiter");
     return std::nullopt;
   }

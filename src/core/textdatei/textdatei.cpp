@@ -7,30 +7,44 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "textdatei/fehlergrund.h"
+
 namespace Textdatei {
 
 namespace {
 
 // Reads the whole of a regular file, refusing more than kMaxBytes. Devices and pipes are refused
-// too: they may never end. Opening does not wait for a pipe's writer.
-std::optional<std::string> Inhalt(const std::string& pfad) {
+// too: they may never end. Opening does not wait for a pipe's writer. fehlernummer tells why
+// nothing came back.
+std::optional<std::string> Inhalt(const std::string& pfad, int& fehlernummer) {
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    fehlernummer = errno;
+    return std::nullopt;
+  }
   struct stat st {};
   std::optional<std::string> text;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && std::size_t(st.st_size) <= kMaxBytes) {
+  if (::fstat(fd, &st) != 0) {
+    fehlernummer = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    fehlernummer = EISDIR;
+  } else if (!S_ISREG(st.st_mode)) {
+    fehlernummer = kKeineGewoehnlicheDatei;
+  } else if (std::size_t(st.st_size) > kMaxBytes) {
+    fehlernummer = EFBIG;
+  } else {
     std::string puffer(std::size_t(st.st_size) + 1, '\0');
     std::size_t gelesen = 0;
-    bool fehler = false;
     // The file may have grown since fstat; one byte of room shows that it is now too large.
     while (gelesen < puffer.size()) {
       const ssize_t n = ::read(fd, puffer.data() + gelesen, puffer.size() - gelesen);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) fehler = true;
+      if (n < 0) fehlernummer = errno;
       if (n <= 0) break;
       gelesen += std::size_t(n);
     }
-    if (!fehler && gelesen < puffer.size()) {
+    if (fehlernummer == 0 && gelesen == puffer.size()) fehlernummer = EFBIG;
+    if (fehlernummer == 0) {
       puffer.resize(gelesen);
       text = std::move(puffer);
     }
@@ -45,71 +59,6 @@ void JedeZeile(std::string_view text, F&& f) {
   if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   Zeilentrenner trenner;
   while (!text.empty()) f(trenner.Naechstes(text).text);
-}
-
-bool AllesSchreiben(int fd, std::string_view text) {
-  std::size_t geschrieben = 0;
-  while (geschrieben < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    geschrieben += std::size_t(n);
-  }
-  return true;
-}
-
-// The file a save replaces: symbolic links are followed to the file they name, which need not
-// exist yet; nothing for a chain of links longer than the system follows itself.
-std::optional<std::filesystem::path> Ziel(std::filesystem::path pfad) {
-  for (int i = 0; i < 40; ++i) {
-    struct stat st {};
-    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return pfad;
-    std::error_code ec;
-    const std::filesystem::path weiter = std::filesystem::read_symlink(pfad, ec);
-    if (ec) return std::nullopt;
-    pfad = weiter.is_absolute() ? weiter : pfad.parent_path() / weiter;
-  }
-  return std::nullopt;
-}
-
-// Whether the user may not write an existing file. The system decides for everyone but root, whom
-// it lets write any file; for root, a file whose owner may not write it counts as write-protected,
-// as "chmod a-w" means it to be.
-bool Schreibgeschuetzt(const std::filesystem::path& datei, const struct stat& st) {
-  if (::geteuid() == 0) return (st.st_mode & S_IWUSR) == 0;
-  return ::faccessat(AT_FDCWD, datei.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
-}
-
-// Whether the user may not create a file in the folder, by the rules of Schreibgeschuetzt: root
-// may, unless the folder lies on a read-only disk or its owner may not write it.
-bool OrdnerSchreibgeschuetzt(const std::filesystem::path& ordner) {
-  if (::faccessat(AT_FDCWD, ordner.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    return errno == EACCES || errno == EROFS;
-  struct stat st {};
-  return ::geteuid() == 0 && ::stat(ordner.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
-}
-
-// Gives the new file the permissions and the group of the file it replaces, and where root
-// replaces someone else's file, the owner; a new file gets the usual permissions. An ordinary user
-// may give a file only one of the user's own groups: for any other the file keeps the user's.
-bool RechteUebernehmen(int fd, const struct stat* alt) {
-  if (!alt) {
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    return ::fchmod(fd, 0666 & ~maske) == 0;
-  }
-  if (::geteuid() == 0) {
-    if (::fchown(fd, alt->st_uid, alt->st_gid) != 0) return false;
-  } else if (::fchown(fd, uid_t(-1), alt->st_gid) != 0 && errno != EPERM) {
-    return false;
-  }
-  return ::fchmod(fd, alt->st_mode & 07777) == 0;
-}
-
-// Syncs a folder, so that a rename in it survives a power loss. Some file systems cannot sync a
-// folder at all; there nothing more can be done.
-bool OrdnerSichern(int ordnerFd) {
-  return ::fsync(ordnerFd) == 0 || errno == EINVAL;
 }
 
 }  // namespace
@@ -143,48 +92,15 @@ std::vector<std::string> InZeilen(std::string_view text) {
   return zeilen;
 }
 
-std::optional<std::vector<std::string>> Lesen(const std::string& pfad) {
-  const std::optional<std::string> text = Inhalt(pfad);
-  if (!text) return std::nullopt;
+std::optional<std::vector<std::string>> Lesen(const std::string& pfad, int* fehlernummer) {
+  int fehler = 0;
+  const std::optional<std::string> text = Inhalt(pfad, fehler);
   std::size_t anzahl = 0;
-  JedeZeile(*text, [&anzahl](std::string_view) { ++anzahl; });
-  if (anzahl > kMaxZeilen) return std::nullopt;
+  if (text) JedeZeile(*text, [&anzahl](std::string_view) { ++anzahl; });
+  if (anzahl > kMaxZeilen) fehler = EFBIG;
+  if (fehlernummer) *fehlernummer = fehler;
+  if (fehler != 0) return std::nullopt;
   return InZeilen(*text);
-}
-
-Ergebnis Ersetzen(const std::string& pfad, std::string_view inhalt) {
-  namespace fs = std::filesystem;
-  const Ergebnis kFehler{Ergebnis::Art::Fehler};
-  const std::optional<fs::path> ziel = Ziel(pfad);
-  if (!ziel) return kFehler;
-  struct stat alt {};
-  const bool vorhanden = ::lstat(ziel->c_str(), &alt) == 0;
-  if (!vorhanden && errno != ENOENT) return kFehler;
-  // Renaming over a device or a pipe would replace the node itself.
-  if (vorhanden && !S_ISREG(alt.st_mode)) return kFehler;
-  if (vorhanden && Schreibgeschuetzt(*ziel, alt)) return Ergebnis{Ergebnis::Art::Schreibgeschuetzt};
-
-  const fs::path ordner = ziel->has_parent_path() ? ziel->parent_path() : fs::path(".");
-  if (OrdnerSchreibgeschuetzt(ordner)) {
-    std::error_code ec;
-    const fs::path voll = fs::absolute(ordner, ec);
-    return Ergebnis{Ergebnis::Art::OrdnerSchreibgeschuetzt, (ec ? ordner : voll).lexically_normal().string()};
-  }
-  const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (ordnerFd < 0) return kFehler;
-  // Short and of its own, so that a name up to the longest the system allows can be saved.
-  std::string temp = (ordner / ".gitterlupe-XXXXXX").string();
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  bool gut = fd >= 0;
-  if (gut) {
-    gut = RechteUebernehmen(fd, vorhanden ? &alt : nullptr) && AllesSchreiben(fd, inhalt) && ::fsync(fd) == 0;
-    gut = ::close(fd) == 0 && gut;
-    gut = gut && ::rename(temp.c_str(), ziel->c_str()) == 0;
-    if (!gut) ::unlink(temp.c_str());
-    gut = gut && OrdnerSichern(ordnerFd);
-  }
-  ::close(ordnerFd);
-  return gut ? Ergebnis{Ergebnis::Art::Geschrieben} : kFehler;
 }
 
 Ergebnis Schreiben(const std::string& pfad, const std::vector<std::string>& zeilen) {
@@ -207,7 +123,8 @@ std::string SchreibfehlerText(const std::string& pfad, Ergebnis ergebnis) {
     return "Die Datei " + pfad + "\rwurde nicht gespeichert: In den Ordner " + ergebnis.ordner +
            "\rdürfen Sie nicht schreiben.\rEine vorhandene Datei dieses Namens bleibt unverändert.";
   return "Die Datei " + pfad +
-         "\rkonnte nicht geschrieben werden.\rEine vorhandene Datei dieses Namens bleibt unverändert.";
+         "\rkonnte nicht geschrieben werden.\rEine vorhandene Datei dieses Namens bleibt unverändert." +
+         GrundZeile(ergebnis.fehlernummer);
 }
 
 std::size_t ZeichenLaenge(std::string_view text, std::size_t pos) {

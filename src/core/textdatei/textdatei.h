@@ -39,17 +39,20 @@ class Zeilentrenner {
   bool nachCr_ = false;
 };
 
-// All lines of a regular file; nothing when it cannot be read or exceeds the limits above.
-std::optional<std::vector<std::string>> Lesen(const std::string& pfad);
+// All lines of a regular file; nothing when it cannot be read or exceeds the limits above, and then
+// fehlernummer (when given) says why: an errno, EFBIG beyond the limits or kKeineGewoehnlicheDatei.
+std::optional<std::vector<std::string>> Lesen(const std::string& pfad, int* fehlernummer = nullptr);
 
 // The outcome of a save. When it is not written, an existing file keeps its content.
 // Schreibgeschuetzt: a file that the user may not write; OrdnerSchreibgeschuetzt: a folder in which
 // the user may not create the new file (ordner names it); Verzichtet: the user chose not to
-// replace the file, which needs no notice.
+// replace the file, which needs no notice. fehlernummer is the system's reason for a Fehler, when
+// it gave one.
 struct Ergebnis {
   enum class Art { Geschrieben, Fehler, Schreibgeschuetzt, OrdnerSchreibgeschuetzt, Verzichtet };
   Art art;
   std::string ordner = {};
+  int fehlernummer = 0;
   explicit operator bool() const { return art == Art::Geschrieben; }
   // Whether the user has to be told that the file was not written.
   bool Gescheitert() const { return art != Art::Geschrieben && art != Art::Verzichtet; }
@@ -58,15 +61,19 @@ struct Ergebnis {
 // Replaces the file of that name by the bytes once they are complete on disk, the folder entry
 // included. A symbolic link stays and the file it names gets the content, even when that file does
 // not exist yet. A target that is no regular file (a folder, a device, a pipe) and a file that the
-// user may not write are refused. The new file keeps the permissions of the old one and its group
-// where the user may set it (one of the user's groups; root keeps the owner too).
+// user may not write are refused. The new file keeps the permissions of the old one, its access
+// control list and extended attributes where the file system has them, and its group where the
+// user may set it (one of the user's groups; root keeps the owner too); it never gains a
+// permission. The temporary file is named after this host and process, and a save removes those
+// of its host whose process has gone (killed during a save) from the folder.
 Ergebnis Ersetzen(const std::string& pfad, std::string_view inhalt);
 
 // Writes the lines, each ended by CR LF, by the rules of Ersetzen. A line break inside a line
 // becomes a blank, so that the number and order of lines always survive.
 Ergebnis Schreiben(const std::string& pfad, const std::vector<std::string>& zeilen);
 
-// The text that names a file which could not be written and says why, for the callers' notices.
+// The text that names a file which could not be written and says why, for the callers' notices;
+// the system's reason goes on a line of its own at the end.
 std::string SchreibfehlerText(const std::string& pfad, Ergebnis ergebnis = {Ergebnis::Art::Fehler});
 
 // Length in bytes of the UTF-8 character starting at pos (1 for a byte that does not start a
