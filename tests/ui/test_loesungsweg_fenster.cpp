@@ -8,8 +8,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <bit>
 
 #include "fenster_hilfe.h"
+#include "hinweise/weiterweg.h"
 #include "sudokuform.h"
 
 namespace {
@@ -97,4 +99,55 @@ TEST(LoesungswegFenster, OhneLoesungKeinRaten) {
   EXPECT_TRUE(weg.endsWith("\nDie Startwerte haben keine Lösung: auch Raten führt zu keiner."))
       << weg.toStdString();
   EXPECT_FALSE(weg.contains("Raten: keine Prüfung kommt weiter")) << weg.toStdString();
+}
+
+// A puzzle that the ladder leaves to guessing and the further techniques settle: the path goes on
+// past the fourteen to the end, and the line of a further step shows the board before it, with
+// the candidate it strikes, and the next line the board after.
+TEST(LoesungswegFenster, GehtUeberDieVierzehnHinaus) {
+  constexpr const char* kWeiter =
+      "060170000000248005400000001147020068090000002050060070000756000615080000080000000";
+  TSudokuForm form;
+  ASSERT_TRUE(ZeigeAktiv(form));
+  Gitterlupe& k = form.Kern();
+  QGuiApplication::clipboard()->setText(kWeiter);
+  Taste(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(k.B.Setzungen[1][2], 6);
+  // The first further step, and one candidate it strikes.
+  const Weiterweg w = BerechneWeiterweg(k.B.Setzungen, {true});
+  ASSERT_FALSE(w.Schritte.empty());
+  int z0 = 0, s0 = 0, n0 = 0;
+  for (int z = 1; z <= 9 && n0 == 0; ++z)
+    for (int s = 1; s <= 9 && n0 == 0; ++s)
+      if (const Maske m = w.Schritte[0].Gestrichen[z][s]) {
+        z0 = z;
+        s0 = s;
+        n0 = std::countr_zero(unsigned(m));
+      }
+  ASSERT_NE(n0, 0);
+
+  QString weg;
+  bool davor = false, danach = true;
+  QTimer takt;
+  QObject::connect(&takt, &QTimer::timeout, [&] {
+    auto* fenster = QApplication::activeModalWidget();
+    if (!fenster || fenster->objectName() != "LoesungswegForm") return;
+    takt.stop();
+    auto* text = fenster->findChild<QPlainTextEdit*>("WegText");
+    weg = text->toPlainText();
+    const int zeile = int(weg.left(weg.indexOf(". Weiteres Verfahren")).count('\n'));
+    QWidget* fokus = fenster->focusWidget();
+    for (int i = 0; i < zeile; ++i) Taste(fokus, Qt::Key_Down);
+    davor = k.B.Optionen(z0, s0, n0);
+    Taste(fokus, Qt::Key_Down);
+    danach = k.B.Optionen(z0, s0, n0);
+    Taste(fokus, Qt::Key_Escape);
+    if (fenster->isVisible()) fenster->close();
+  });
+  takt.start(10);
+  Taste(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(weg.contains(". Weiteres Verfahren · ")) << weg.toStdString();
+  EXPECT_FALSE(weg.contains("Raten:")) << weg.toStdString();
+  EXPECT_TRUE(davor);
+  EXPECT_FALSE(danach);
 }

@@ -6,6 +6,7 @@
 #include "checks/pruefverfahren.h"
 #include "hinweise/abgleich.h"
 #include "solver/loeser.h"
+#include "verfahren/verfahren.h"
 
 void Wegaufnahme::Neuanfang() {
   gehoert_.clear();
@@ -142,10 +143,15 @@ Loesungsweg BerechneLoesungsweg(Loeser& l, Brett& b, const Feld9x9<int>& start) 
 }
 
 std::string Wegzeile(int nummer, const Fund& f, const std::string& pruefung) {
-  std::string t = Zahl(nummer) + ". Stufe " + Zahl(f.Stufe()) + " · " + pruefung + " · ";
+  const bool weiter = f.Pruefung >= kErstesWeiteres;
+  std::string t =
+      Zahl(nummer) + (weiter ? ". Weiteres Verfahren" : ". Stufe " + Zahl(f.Stufe())) + " · " + pruefung;
+  // A chain has no units of its own: its strikes say where it acts.
+  if (f.AnzEinheiten > 0) t += " · ";
   for (int i = 0; i < f.AnzEinheiten; ++i)
     t += (i == 0 ? "" : ", ") + Einheitname(f.Einheiten[std::size_t(i)]);
-  if (f.Pruefung == kEinzigeOption || f.Art == FundArt::Einzelner || f.Art == FundArt::Einsiedler)
+  if (f.Pruefung == kEinzigeOption || f.Art == FundArt::Einzelner || f.Art == FundArt::Einsiedler ||
+      (weiter && f.Ziffer != 0))
     return t + ": in " + Feldname(f.Platz.Z, f.Platz.S) + " steht die " + Zahl(f.Ziffer);
   t += ": gestrichen";
   bool erste = true;

@@ -84,7 +84,8 @@ class Wegaufnahme : public Fundweg {
 Loesungsweg BerechneLoesungsweg(Loeser& l, Brett& b, const Feld9x9<int>& start);
 
 // One step as a line of text: "12. Stufe 2 · Zeilenanzahl-Auswertung · Zeile 4: ..."; pruefung is
-// the caption of its check.
+// the caption of its check. A further technique's step: "40. Weiteres Verfahren · XY-Flügel: ...",
+// pruefung its name.
 std::string Wegzeile(int nummer, const Fund& f, const std::string& pruefung);
 // The last line of a path that ends in guessing.
 std::string Ratezeile(int nummer, Ort o);

@@ -8,6 +8,7 @@
 
 #include "board/brett.h"
 #include "hinweise/loesungsweg.h"
+#include "hinweise/weiterweg.h"
 
 class Auffrischung;
 class Bedienung;
@@ -25,7 +26,7 @@ class Wegansicht {
 
   const Loesungsweg& Weg() const { return weg_; }
   // One line per step, then the guess when the path ends in one; a single line when there is
-  // no step.
+  // no step. Where the ladder would guess, the further techniques go on first (Weiterweg).
   const std::vector<std::string>& Zeilen() const { return zeilen_; }
   // Shows the board before step i (its digits and candidates) with the step's units framed in
   // blue and its cells in red; the guess line frames the cell guessed first. Other numbers show
@@ -38,5 +39,10 @@ class Wegansicht {
   Auffrischung& r_;
   const Brett vorher_;
   Loesungsweg weg_;
+  Weiterweg weiter_;
+  // Whether the path goes on past the ladder with weiter_.
+  bool weiterGegangen_ = false;
+  // The cell the path ends with a guess in; row 0 when it does not.
+  Ort raten_{};
   std::vector<std::string> zeilen_;
 };

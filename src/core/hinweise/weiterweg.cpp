@@ -43,6 +43,8 @@ Weiterweg BerechneWeiterweg(const Feld9x9<int>& startwerte, const Weiterkontext&
     }
   b.ZaehleOptionen();
   Vierzehn(b, nullptr);
+  w.AnfangSetzungen = b.Setzungen;
+  w.AnfangOpt = b.Opt;
   while (!Ausgefuellt(b)) {
     const auto f = SucheWeiter(b, k);
     if (!f) break;

@@ -18,6 +18,9 @@ struct Weiterweg {
   bool Geloest = false;
   // The cell the search would guess first when the path ends in guessing; row 0 otherwise.
   Ort Raten{};
+  // The board where the fourteen first stood still and the steps begin.
+  Feld9x9<int> AnfangSetzungen{};
+  Feld9x9<Maske> AnfangOpt{};
 };
 
 // A step applied as the path applies it: what it struck goes, a determined digit is placed.
