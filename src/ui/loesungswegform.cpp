@@ -16,7 +16,7 @@
 
 void ZeigeLoesungsweg(TSudokuForm& form) {
   Gitterlupe& kern = form.Kern();
-  Wegansicht ansicht(kern.B, kern.E, kern.R, kern.L);
+  Wegansicht ansicht(kern.B, kern.R, kern.L);
   QDialog fenster(&form);
   fenster.setObjectName("LoesungswegForm");
   fenster.setWindowTitle("Lösungsweg");

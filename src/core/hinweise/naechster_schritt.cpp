@@ -234,7 +234,7 @@ bool NaechsterSchritt::Erster() {
   RahmenEinheiten();
   const std::string pruefung = fund_.Pruefung == kEinzigeOption
                                    ? std::string("ein Feld mit nur einer Option")
-                                   : "„" + e_[Pruefungen::KastenName[fund_.Pruefung]].Caption + "“";
+                                   : "„" + std::string(kPruefliste[std::size_t(fund_.Pruefung)].Titel) + "“";
   Hinweis("Stufe " + Zahl(fund_.Stufe()) + ": " + pruefung + "\rSehen Sie sich " + Aufzaehlung(Wohin(fund_)) +
           " genauer an.");
   return true;

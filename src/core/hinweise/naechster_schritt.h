@@ -14,7 +14,6 @@
 
 class Anzeige;
 class Auffrischung;
-class Bedienung;
 class Gittereingabe;
 class Oberflaeche;
 class Verlauf;
@@ -23,9 +22,8 @@ class NaechsterSchritt {
  public:
   // The third press applies the step through the entry; v tells whether anything happened between
   // two presses.
-  NaechsterSchritt(Brett& b, Bedienung& e, Oberflaeche& o, Auffrischung& r, Anzeige& a,
-                   Gittereingabe& eingabe, Verlauf& v)
-      : b_(b), e_(e), o_(o), r_(r), a_(a), eingabe_(eingabe), v_(v) {}
+  NaechsterSchritt(Brett& b, Oberflaeche& o, Auffrischung& r, Anzeige& a, Gittereingabe& eingabe, Verlauf& v)
+      : b_(b), o_(o), r_(r), a_(a), eingabe_(eingabe), v_(v) {}
   void NaechsterSchrittClick();
 
   // The step of the board: the first finding, in the order eliminations (1-3), a cell with one
@@ -46,7 +44,6 @@ class NaechsterSchritt {
   void RahmenEinheiten();
 
   Brett& b_;
-  Bedienung& e_;
   Oberflaeche& o_;
   Auffrischung& r_;
   Anzeige& a_;

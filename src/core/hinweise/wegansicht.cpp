@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "board/bedienung.h"
-#include "checks/pruefungen.h"
+#include "board/pruefliste.h"
 #include "generator/zaehler.h"
 #include "oberflaeche/auffrischung.h"
 #include "verfahren/verfahren.h"
@@ -28,11 +27,10 @@ void Rahmen(Auffrischung& r, const Fund& f) {
 }
 }  // namespace
 
-Wegansicht::Wegansicht(Brett& b, Bedienung& e, Auffrischung& r, Loeser& l)
-    : b_(b), e_(e), r_(r), vorher_(b), weg_(BerechneLoesungsweg(l, b, b.Setzungen)) {
+Wegansicht::Wegansicht(Brett& b, Auffrischung& r, Loeser& l)
+    : b_(b), r_(r), vorher_(b), weg_(BerechneLoesungsweg(l, b, b.Setzungen)) {
   const auto name = [&](const Fund& f) {
-    if (f.Pruefung == kEinzigeOption) return std::string(kPruefliste[0].Titel);
-    if (f.Pruefung < kErstesWeiteres) return e_[Pruefungen::KastenName[f.Pruefung]].Caption;
+    if (f.Pruefung < kErstesWeiteres) return std::string(kPruefliste[std::size_t(f.Pruefung)].Titel);
     const Verfahrensangabe* v = Verfahren(f.Pruefung);
     return std::string(v ? v->Name : "");
   };

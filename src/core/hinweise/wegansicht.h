@@ -11,14 +11,13 @@
 #include "hinweise/weiterweg.h"
 
 class Auffrischung;
-class Bedienung;
 class Loeser;
 
 class Wegansicht {
  public:
   // Computes the path of the board b (its digits as start values) with the solver l and keeps the
   // board.
-  Wegansicht(Brett& b, Bedienung& e, Auffrischung& r, Loeser& l);
+  Wegansicht(Brett& b, Auffrischung& r, Loeser& l);
   // Puts the board back and redraws it.
   ~Wegansicht();
   Wegansicht(const Wegansicht&) = delete;
@@ -35,7 +34,6 @@ class Wegansicht {
 
  private:
   Brett& b_;
-  Bedienung& e_;
   Auffrischung& r_;
   const Brett vorher_;
   Loesungsweg weg_;

@@ -22,8 +22,9 @@ void Loeser::Waehle(const Pruefauswahl& auswahl) {
 }
 
 void Loeser::SetzeStufe(int stufe) {
-  for (int nr = 1; nr <= 14; ++nr) auswahl_[std::size_t(nr)] = nr <= LetztePruefung(stufe);
-  beob_->Auswahl(auswahl_);
+  Pruefauswahl auswahl{};
+  for (int nr = 1; nr <= 14; ++nr) auswahl[std::size_t(nr)] = nr <= LetztePruefung(stufe);
+  Waehle(auswahl);
 }
 
 bool Loeser::VersuchAufzeichnen(const KonvOptErgebnis& e, const char* label) {

@@ -91,8 +91,6 @@ class Loeser {
   // "Stand vor automatischer Loesung", the attempt of the user's checks, the ladder of Stufen and,
   // when it settles nothing, the guessing search. The board shows the current variant afterwards.
   Loesergebnis Loese(const Loesauftrag& a, Loesbeobachter& beob);
-  // The checks the attempts run, outside a solve (a solve sets its own).
-  void Pruefungen(const Pruefauswahl& auswahl) { auswahl_ = auswahl; }
 
   // The conventional attempt and its parts, on the board.
   KonvOptErgebnis KonvOpt();
