@@ -92,8 +92,9 @@ bool Verteiler::Warte(long hoechstens) {
     bisHoechstens_ = hoechstens / 2;
     // A slow puzzle holds the line back: the progress line keeps moving meanwhile.
     while (!abbruch_ && naechsteNummer_ - naechsteAusgabe_ > bisHoechstens_)
-      if (!erledigt_.wait_for(l, std::chrono::milliseconds(250),
-                              [&] { return abbruch_ || naechsteNummer_ - naechsteAusgabe_ <= bisHoechstens_; }))
+      if (!erledigt_.wait_for(l, std::chrono::milliseconds(250), [&] {
+            return abbruch_ || naechsteNummer_ - naechsteAusgabe_ <= bisHoechstens_;
+          }))
         fortschritt_.Melde(geloest_);
     bisHoechstens_ = -1;
   }

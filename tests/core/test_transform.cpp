@@ -41,7 +41,6 @@ struct TransformTest : ::testing::Test {
   }
 };
 
-
 // Where cell (z, s) ends up; the step numbers stay behind at their positions.
 struct Spiegelung {
   const char* Befehl;

@@ -180,10 +180,10 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   ASSERT_GE(fenster, 0);
   const QStringList& text = HfVersionForm[std::size_t(fenster)]->HfText;
   EXPECT_EQ(text.value(0), "Tasten und Kürzel");
-  for (const char* zeile : {"Strg+N   Neues Rätsel …", "Strg+Z   Rückgängig", "Strg+Umschalt+Z   Wiederholen",
-                            "Strg+Y   Wiederholen", "Strg+C   Rätsel kopieren", "Strg+V   Rätsel einfügen",
-                            "Strg+P   Drucken …", "Strg+Q   Beenden", "Strg+H   Nächster Schritt",
-                            "Strg+F   Fehler zeigen", "Strg+L   Lösungsweg …"})
+  for (const char* zeile :
+       {"Strg+N   Neues Rätsel …", "Strg+Z   Rückgängig", "Strg+Umschalt+Z   Wiederholen",
+        "Strg+Y   Wiederholen", "Strg+C   Rätsel kopieren", "Strg+V   Rätsel einfügen", "Strg+P   Drucken …",
+        "Strg+Q   Beenden", "Strg+H   Nächster Schritt", "Strg+F   Fehler zeigen", "Strg+L   Lösungsweg …"})
     EXPECT_TRUE(text.contains(zeile)) << zeile;
   EXPECT_TRUE(text.filter("Strg+1 bis Strg+9").size() == 1);
   EXPECT_TRUE(text.filter("Menüleiste").size() >= 1);

@@ -50,7 +50,8 @@ struct Einheitenart {
   std::array<int, 9> versatz{};
   Zahl muster = 0;
 };
-constexpr Einheitenart Art(int ersteZeilen, int ersteSpalten, int zeilen, int spalten, int schrittZ, int schrittS) {
+constexpr Einheitenart Art(int ersteZeilen, int ersteSpalten, int zeilen, int spalten, int schrittZ,
+                           int schrittS) {
   Einheitenart a;
   for (int z = 0; z < ersteZeilen; ++z)
     for (int s = 0; s < ersteSpalten; ++s) a.erste |= Zahl(1) << (9 * z * schrittZ + s * schrittS);
@@ -63,7 +64,8 @@ constexpr Einheitenart Art(int ersteZeilen, int ersteSpalten, int zeilen, int sp
   return a;
 }
 // Rows start in column 1, columns in row 1, boxes every third row and column.
-constexpr std::array<Einheitenart, 3> kArten = {Art(9, 1, 1, 9, 1, 1), Art(1, 9, 9, 1, 1, 1), Art(3, 3, 3, 3, 3, 3)};
+constexpr std::array<Einheitenart, 3> kArten = {Art(9, 1, 1, 9, 1, 1), Art(1, 9, 9, 1, 1, 1),
+                                                Art(3, 3, 3, 3, 3, 3)};
 
 // The cells of x that are alone in their row, column or box. Each kind is counted for all its
 // units at once: the k-th cells of the units, shifted onto their first cells, are added up to
@@ -106,7 +108,8 @@ int Verborgene(std::array<Zellmenge, 9>& kandidaten) {
 
 class Zaehlung9 {
  public:
-  Zaehlung9(const Einzeilig::Ziffern& raetsel, Einzeilig::Ziffern* erste) : raetsel_(raetsel), erste_(erste) {}
+  Zaehlung9(const Einzeilig::Ziffern& raetsel, Einzeilig::Ziffern* erste)
+      : raetsel_(raetsel), erste_(erste) {}
 
   // False when a given repeats a digit of its row, column or box.
   bool Lade(Zaehlstand& st) const {
@@ -122,7 +125,8 @@ class Zaehlung9 {
     }
     for (std::size_t n = 0; n < 9; ++n) {
       st.Kandidaten[n] = st.Leer;
-      JedeZelle(gegeben[n], [&](int i) { st.Kandidaten[n] = Ohne(st.Kandidaten[n], kNachbarn[std::size_t(i)]); });
+      JedeZelle(gegeben[n],
+                [&](int i) { st.Kandidaten[n] = Ohne(st.Kandidaten[n], kNachbarn[std::size_t(i)]); });
     }
     return true;
   }
