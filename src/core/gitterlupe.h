@@ -65,8 +65,8 @@ class Gitterlupe {
   Loeser L{B, P.V};
   Loesfenster LF{L, B, F, E, O, R};
   LoesDatei LD{E, O, R, DZ, L, LF};
-  Dateien D{B, F, E, O, DZ, A, EG, ZW, RT};
-  Raetseltausch RT{B, O, D, V};
+  Dateien D{B, F, E, O, DZ, A, EG, RT};
+  Raetseltausch RT{B, O, EG, V};
   Transformationen T{B, E, O, R};
   EntwPanelBefehle EP{F, E, O, R, DZ, ZW};
   NaechsterSchritt NS{B, O, R, A, EG, V};

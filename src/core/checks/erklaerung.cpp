@@ -4,7 +4,7 @@
 
 #include "board/bedienung.h"
 #include "board/schalter.h"
-#include "checks/pruefungen.h"
+#include "checks/grundpruefungen.h"
 #include "display/anzeige.h"
 #include "oberflaeche/oberflaeche.h"
 

@@ -113,6 +113,15 @@ int Gittereingabe::StartwerteEintragen(const Einzeilig::Ziffern& ziffern, bool s
   return abgelehnt;
 }
 
+void Gittereingabe::StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
+                                    const std::string& kommentar) {
+  // The memo holds the lines read, for the store; the entries do not read it.
+  if (!memo.empty()) e_[Bedienelement::Startdaten].Zeilen = memo;
+  StartwerteEintragen(ziffern, true);
+  e_[Bedienelement::SudKommentarEd].Text = kommentar;
+  zw_.DatenSpClick();
+}
+
 bool Gittereingabe::WerteAlsMenge(const Einzeilig::Ziffern& ziffern) {
   for (int nr = 1; nr <= 14; ++nr)
     if (e_[KastenDerPruefung(nr)].Checked != (nr <= 3)) return false;
