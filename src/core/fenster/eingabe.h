@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "board/bedienung.h"
 #include "board/brett.h"
-#include "board/schalter.h"
 #include "checks/zifferneingabe.h"
 #include "display/anzeige.h"
 #include "display/geometrie.h"
+#include "fenster/bedienung.h"
+#include "fenster/schalter.h"
 #include "textdatei/einzeilig.h"
 
 class Loeser;

@@ -1,12 +1,12 @@
 // The reset to a new puzzle and the start values.
 
 #include "board/optionen.h"
-#include "checks/pruefungen.h"
-#include "eingabe/eingabe.h"
+#include "fenster/eingabe.h"
+#include "fenster/pruefungen.h"
+#include "fenster/zwspeicher.h"
 #include "oberflaeche/leinwand.h"
 #include "oberflaeche/oberflaeche.h"
 #include "solver/loeser.h"
-#include "store/zwspeicher.h"
 
 void Gittereingabe::SudokuNeu() {
   Leinwand& c = o_.Gitterbild();

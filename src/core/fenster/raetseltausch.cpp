@@ -1,9 +1,9 @@
-#include "files/raetseltausch.h"
+#include "fenster/raetseltausch.h"
 
 #include "board/brett.h"
-#include "eingabe/eingabe.h"
+#include "fenster/eingabe.h"
+#include "fenster/verlauf.h"
 #include "oberflaeche/oberflaeche.h"
-#include "verlauf/verlauf.h"
 
 namespace {
 // The rows of a puzzle file as this program writes them: nine digits each.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "board/bedienung.h"
 #include "board/brett.h"
-#include "board/schalter.h"
+#include "fenster/bedienung.h"
+#include "fenster/schalter.h"
 #include "textdatei/einzeilig.h"
 
 class Anzeige;

@@ -1,14 +1,14 @@
 // "Daten speichern", "Öffnen", "Feld speichern" and "Bild speichern".
 
-#include "files/dateien.h"
+#include "fenster/dateien.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 
 #include "display/anzeige.h"
-#include "eingabe/eingabe.h"
-#include "files/raetseltausch.h"
+#include "fenster/eingabe.h"
+#include "fenster/raetseltausch.h"
 #include "oberflaeche/oberflaeche.h"
 #include "textdatei/dateizugriff.h"
 #include "textdatei/fehlergrund.h"
