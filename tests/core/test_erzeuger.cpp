@@ -136,7 +136,7 @@ TEST(Erzeuger, DieSaatBestimmtDasRaetsel) {
 // The same seeds give the same puzzles as the file records, from every Stufe, with and without
 // symmetry: faster counting and grading must not change what a seed stands for.
 TEST(Erzeuger, SaatenGebenDieAufgezeichnetenRaetsel) {
-  std::ifstream f(std::string(TESTDATA_DIR) + "/erzeugt_saat1bis5.txt");
+  std::ifstream f(std::string(TESTDATA_DIR) + "/erzeugt_saat1bis5.tsv");
   Erzeuger erzeuger;
   std::map<std::pair<int, bool>, uint64_t> naechste;
   int zeilen = 0;
