@@ -1,8 +1,9 @@
 // A depth-first count over the sets of cells of each digit. Each node fills in every cell left
 // with one candidate, in one sweep, until none is left; then every only place of a digit in a
-// row, column or box, whose cell thereby keeps one candidate; and only when neither is left does
-// it try the candidates of a cell with the fewest. A unit in which a digit has no place left, or
-// a cell that is the only place of two digits, ends a branch at once.
+// row, column or box, whose cell thereby keeps one candidate; then strikes what box and line
+// allow; and only when none of these changes anything does it try the candidates of a cell with
+// the fewest. A unit in which a digit has no place left, or a cell that is the only place of two
+// digits, ends a branch at once.
 
 #include "solver/schnell.h"
 
@@ -110,6 +111,84 @@ int Verborgene(Stand& st) {
   return 1;
 }
 
+// Box and line: a digit whose places in a row or column all lie in one box has none elsewhere in
+// that box, and one whose places in a box all lie in one row or column has none elsewhere in that
+// line. Three boxes in a row (a band) or in a column (a stack) are looked at together, as nine
+// segments of three cells, bit 3 i + j for line i of them in box j; the table holds, for every set
+// of segments a digit may use, those that are left when both rules have run until nothing changes.
+constexpr std::array<uint16_t, 512> kVerriegelt = [] {
+  std::array<uint16_t, 512> t{};
+  for (int v = 0; v < 512; ++v) {
+    int m = v, vorher = -1;
+    while (m != vorher) {
+      vorher = m;
+      for (int i = 0; i < 3; ++i) {
+        const int boxen = (m >> (3 * i)) & 7;
+        if (std::has_single_bit(unsigned(boxen)))
+          for (int k = 0; k < 3; ++k)
+            if (k != i) m &= ~(1 << (3 * k + std::countr_zero(unsigned(boxen))));
+      }
+      for (int j = 0; j < 3; ++j) {
+        const int linien = ((m >> j) & 1) | ((m >> (3 + j)) & 1) << 1 | ((m >> (6 + j)) & 1) << 2;
+        if (std::has_single_bit(unsigned(linien)))
+          for (int k = 0; k < 3; ++k)
+            if (k != j) m &= ~(1 << (3 * std::countr_zero(unsigned(linien)) + k));
+      }
+    }
+    t[std::size_t(v)] = uint16_t(m);
+  }
+  return t;
+}();
+
+// Bits 0, 3 and 6 of x as bits 0, 1 and 2.
+constexpr uint32_t Dicht3(uint32_t x) {
+  x &= 0x49;
+  return (x | x >> 2 | x >> 4) & 7;
+}
+// Bits 0, 1 and 2 of x as bits 0, 3 and 6.
+constexpr uint32_t Weit3(uint32_t x) {
+  return (x & 1) | (x & 2) << 2 | (x & 4) << 4;
+}
+
+// Strikes what box and line allow from the candidates of one digit; true when it struck any.
+bool BoxUndLinie(Zellmenge& kandidaten) {
+  const Zahl x = AlsZahl(kandidaten);
+  std::array<uint32_t, 3> band{};
+  for (int r = 0; r < 3; ++r) band[std::size_t(r)] = uint32_t(x >> (27 * r)) & 0x7FFFFFF;
+  bool weniger = false;
+  // Rows: segment 3 i + j of a band is the cells 3 j .. 3 j + 2 of its row i.
+  for (uint32_t& b : band) {
+    const uint32_t t = (b | b >> 1 | b >> 2) & 0x1249249;
+    const uint32_t v = Dicht3(t) | Dicht3(t >> 9) << 3 | Dicht3(t >> 18) << 6;
+    const uint32_t weg = v & ~uint32_t(kVerriegelt[v]);
+    if (weg == 0) continue;
+    uint32_t zellen = 0;
+    for (int k = 0; k < 9; ++k)
+      if (weg >> k & 1) zellen |= 7u << (3 * k);
+    b &= ~zellen;
+    weniger = true;
+  }
+  // Columns: segment 3 i + r of a stack is column i of it in band r.
+  std::array<uint32_t, 3> spalten{};
+  for (int r = 0; r < 3; ++r) {
+    const uint32_t b = band[std::size_t(r)];
+    spalten[std::size_t(r)] = (b | b >> 9 | b >> 18) & 0x1FF;
+  }
+  for (int st = 0; st < 3; ++st) {
+    uint32_t v = 0;
+    for (int r = 0; r < 3; ++r) v |= Weit3(spalten[std::size_t(r)] >> (3 * st) & 7) << r;
+    const uint32_t weg = v & ~uint32_t(kVerriegelt[v]);
+    if (weg == 0) continue;
+    for (int r = 0; r < 3; ++r) {
+      const uint32_t spalte = Dicht3(weg >> r) << (3 * st);
+      band[std::size_t(r)] &= ~(spalte | spalte << 9 | spalte << 18);
+    }
+    weniger = true;
+  }
+  if (weniger) kandidaten = AlsMenge(Zahl(band[0]) | Zahl(band[1]) << 27 | Zahl(band[2]) << 54);
+  return weniger;
+}
+
 // The empty cell with the fewest candidates, a cell with two if there is one: the first in row
 // order among its equals.
 int Verzweigung(const Stand& st, const Zaehlung& z) {
@@ -153,7 +232,7 @@ class Zaehlung9 {
 
   // How a count that found anzahl solutions reached them.
   Einzelne Wie(long anzahl) const {
-    if (anzahl != 1 || verzweigt_) return Einzelne::Nein;
+    if (anzahl != 1 || verzweigt_ || mehr_) return Einzelne::Nein;
     return einheiten_ ? Einzelne::MitEinheiten : Einzelne::Felder;
   }
 
@@ -172,6 +251,12 @@ class Zaehlung9 {
         if (verborgen < 0) return;
         if (verborgen > 0) {
           einheiten_ |= !verzweigt_;
+          continue;
+        }
+        bool verriegelt = false;
+        for (Zellmenge& k : st.Kandidaten) verriegelt |= BoxUndLinie(k);
+        if (verriegelt) {
+          mehr_ |= !verzweigt_;
           continue;
         }
         const int i = Verzweigung(st, z);
@@ -215,6 +300,8 @@ class Zaehlung9 {
   // place of a digit in a unit before.
   bool verzweigt_ = false;
   bool einheiten_ = false;
+  // Whether it needed box and line before it tried any candidates: singles alone did not do.
+  bool mehr_ = false;
 };
 
 }  // namespace
