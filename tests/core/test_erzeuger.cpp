@@ -13,25 +13,6 @@
 
 namespace {
 
-Einzeilig::Ziffern Zellen(const std::string& text81) {
-  return *Einzeilig::LiesZeile(text81);
-}
-
-// "Lösen" with two solutions wanted: the count it reaches and the Stufe it finds.
-struct LoesErgebnis {
-  long AnzLoes;
-  int Stufe;
-};
-LoesErgebnis Loese(const std::string& text81) {
-  LoesProgramm p;
-  Lade(p.G, Rohtext(text81));
-  Loesauftrag a;
-  a.Grenze = 2;
-  Loesbeobachter still;
-  const Loesergebnis r = p.G.L.Loese(a, still);
-  return {r.AnzLoes, r.Stufe};
-}
-
 TEST(Zaehler, ZufallsGitterIstGueltigUndFolgtDerSaat) {
   Zufall a(7), b(7), c(8);
   const Einzeilig::Ziffern ga = Zaehler::ZufallsGitter(a);
@@ -46,7 +27,7 @@ TEST(Einstufen, GibtDieStufeVonLoesenAufDemKorpus) {
   Erzeuger erzeuger;
   for (const std::string& p : LiesRaetsel("raetsel.txt")) {
     SCOPED_TRACE(p);
-    EXPECT_EQ(erzeuger.Stufe(Zellen(p)), Loese(p).Stufe);
+    EXPECT_EQ(erzeuger.Stufe(ZiffernVon(p)), LoeseBisZwei(p).Stufe);
   }
 }
 
@@ -100,7 +81,7 @@ TEST_P(Erzeugt, EineLoesungMinimalUndVonDerStufe) {
     const std::string text = Einzeilig::Schreibe(e.Raetsel);
     SCOPED_TRACE(text);
     EXPECT_EQ(Referenz(text).Zaehle(2), 1);
-    const LoesErgebnis l = Loese(text);
+    const BisZwei l = LoeseBisZwei(text);
     EXPECT_EQ(l.AnzLoes, 1);
     EXPECT_EQ(l.Stufe, auftrag.Stufe);
     EXPECT_FALSE(Entfernbar(erzeuger, e.Raetsel, auftrag.Stufe, auftrag.Symmetrisch));

@@ -11,25 +11,6 @@
 
 namespace {
 
-Einzeilig::Ziffern Zellen(const std::string& text81) {
-  return *Einzeilig::LiesZeile(text81);
-}
-
-// "Lösen" with two solutions wanted: the count it reaches and the Stufe it finds.
-struct LoesErgebnis {
-  long AnzLoes;
-  int Stufe;
-};
-LoesErgebnis Loese(const std::string& text81) {
-  LoesProgramm p;
-  Lade(p.G, Rohtext(text81));
-  Loesauftrag a;
-  a.Grenze = 2;
-  Loesbeobachter still;
-  const Loesergebnis r = p.G.L.Loese(a, still);
-  return {r.AnzLoes, r.Stufe};
-}
-
 // Puzzles with one, several and no solution: the corpus files, each unique puzzle also with three
 // givens taken away, and givens that repeat a digit.
 std::vector<std::string> Mischkorpus() {
@@ -64,8 +45,8 @@ TEST(Schnell, ZaehltBisZweiWieDerLoeserUndDieReferenz) {
   for (const std::string& p : Mischkorpus()) {
     SCOPED_TRACE(p);
     Schnell::Einzelne wie{};
-    const int n = Schnell::Loesungen(Zellen(p), 2, nullptr, &wie);
-    const LoesErgebnis loes = Loese(p);
+    const int n = Schnell::Loesungen(ZiffernVon(p), 2, nullptr, &wie);
+    const BisZwei loes = LoeseBisZwei(p);
     EXPECT_EQ(n, loes.AnzLoes);
     EXPECT_EQ(n, Referenz(p).Zaehle(2));
     ++arten[wie];
@@ -103,18 +84,18 @@ TEST(Schnell, EinzelneJeArtDerEinheit) {
   };
   for (const auto& f : faelle) {
     Schnell::Einzelne wie{};
-    EXPECT_EQ(Schnell::Loesungen(Zellen(f.raetsel), 2, nullptr, &wie), 1) << f.raetsel;
+    EXPECT_EQ(Schnell::Loesungen(ZiffernVon(f.raetsel), 2, nullptr, &wie), 1) << f.raetsel;
     EXPECT_EQ(wie, f.wie) << f.raetsel;
   }
 }
 
 TEST(Schnell, ZaehltNieUeberDieGrenzeUndFindetAlleBisDahin) {
   // Two givens leave a great many solutions; each limit is reached exactly.
-  const Einzeilig::Ziffern fast_leer = Zellen("12" + std::string(79, '.'));
+  const Einzeilig::Ziffern fast_leer = ZiffernVon("12" + std::string(79, '.'));
   for (const int grenze : {1, 2, 5, 40}) EXPECT_EQ(Schnell::Loesungen(fast_leer, grenze), grenze);
   // Three givens less than a unique puzzle: all its solutions, as the reference finds them.
   const std::string p = LiesRaetsel("loes_mehrdeutig.txt").front();
-  EXPECT_EQ(Schnell::Loesungen(Zellen(p), 1000), Referenz(p).Zaehle(1000));
+  EXPECT_EQ(Schnell::Loesungen(ZiffernVon(p), 1000), Referenz(p).Zaehle(1000));
 }
 
 TEST(Schnell, GibtDieEineLoesungUndZaehltAlle) {
@@ -122,7 +103,7 @@ TEST(Schnell, GibtDieEineLoesungUndZaehltAlle) {
     SCOPED_TRACE(p);
     std::vector<std::string> alle;
     Einzeilig::Ziffern erste{};
-    const long n = Schnell::Loesungen(Zellen(p), Schnell::kOhneGrenze, &erste);
+    const long n = Schnell::Loesungen(ZiffernVon(p), Schnell::kOhneGrenze, &erste);
     EXPECT_EQ(n, Referenz(p).Zaehle(1000, &alle));
     if (n == 1) {
       EXPECT_EQ(Einzeilig::Schreibe(erste), alle.front());
@@ -132,7 +113,7 @@ TEST(Schnell, GibtDieEineLoesungUndZaehltAlle) {
   for (const std::string& p : LiesRaetsel("loes_mehrdeutig.txt")) {
     std::vector<std::string> alle;
     Einzeilig::Ziffern erste{};
-    const long n = Schnell::Loesungen(Zellen(p), Schnell::kOhneGrenze, &erste);
+    const long n = Schnell::Loesungen(ZiffernVon(p), Schnell::kOhneGrenze, &erste);
     EXPECT_EQ(n, Referenz(p).Zaehle(1000, &alle)) << p;
     if (n > 0) {
       EXPECT_NE(std::find(alle.begin(), alle.end(), Einzeilig::Schreibe(erste)), alle.end()) << p;
