@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/pruefliste.h"
-#include "generator/zaehler.h"
 #include "oberflaeche/auffrischung.h"
+#include "solver/schnell.h"
 #include "verfahren/verfahren.h"
 
 namespace {
@@ -16,7 +16,7 @@ int Loesungen(const Feld9x9<int>& setzungen) {
       const int v = setzungen[z][s];
       ziffern[std::size_t((z - 1) * 9 + s - 1)] = uint8_t(v >= 1 && v <= 9 ? v : 0);
     }
-  return Zaehler::Loesungen(ziffern, 2);
+  return Schnell::Loesungen(ziffern, 2);
 }
 
 void Rahmen(Auffrischung& r, const Fund& f) {
