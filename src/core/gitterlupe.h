@@ -65,8 +65,8 @@ class Gitterlupe {
   Loeser L{B, P.V};
   Loesfenster LF{L, B, F, E, O, R};
   LoesDatei LD{E, O, R, DZ, L, LF};
-  Dateien D{B, F, E, O, DZ, A, EG, ZW, RT};
-  Raetseltausch RT{B, O, D, V};
+  Dateien D{B, F, E, O, DZ, A, EG, RT};
+  Raetseltausch RT{B, O, EG, V};
   Transformationen T{B, E, O, R};
   EntwPanelBefehle EP{F, E, O, R, DZ, ZW};
   NaechsterSchritt NS{B, O, R, A, EG, V};
@@ -78,6 +78,7 @@ class Gitterlupe {
   std::map<std::string, std::function<bool(std::string&)>> Tastenfilter;
   // Runs the command of that name; false when there is none.
   bool Befehl(const std::string& name);
+  bool Befehl(Bedienelement b) { return Befehl(std::string(Name(b))); }
 
   // Lifecycle.
   void FormCreate();

@@ -4,7 +4,7 @@
 
 #include "board/bedienung.h"
 #include "board/schalter.h"
-#include "checks/pruefungen.h"
+#include "checks/grundpruefungen.h"
 #include "display/anzeige.h"
 #include "oberflaeche/oberflaeche.h"
 
@@ -125,7 +125,7 @@ std::string Erklaerungstext(const Fundangaben& f) {
 }
 
 Erklaerung::Erklaerung(Schalter& f, Bedienung& e, Oberflaeche& o, Anzeige& a)
-    : f_(f), o_(o), a_(a), verbAnz_(e["VerbAnzCB"]) {}
+    : f_(f), o_(o), a_(a), verbAnz_(e[Bedienelement::VerbAnzCB]) {}
 
 bool Erklaerung::Erklaeren() const {
   return verbAnz_.Checked && f_.KeinOptLauf && !ohne_;

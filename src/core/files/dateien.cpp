@@ -10,7 +10,6 @@
 #include "eingabe/eingabe.h"
 #include "files/raetseltausch.h"
 #include "oberflaeche/oberflaeche.h"
-#include "store/zwspeicher.h"
 #include "textdatei/dateizugriff.h"
 #include "textdatei/fehlergrund.h"
 #include "textdatei/textdatei.h"
@@ -56,12 +55,12 @@ void Dateien::Schreibe(const std::string& pfad, const std::vector<std::string>& 
 }
 
 void Dateien::SpeichernBtClick() {
-  const std::vector<std::string> zeilen = RaetselZeilen(e_["SudKommentarEd"].Text, b_);
+  const std::vector<std::string> zeilen = RaetselZeilen(e_[Bedienelement::SudKommentarEd].Text, b_);
   if (const auto pfad = o_.DateiZumSpeichern()) Schreibe(*pfad, zeilen);
 }
 
 void Dateien::DatMenSpClick() {
-  const std::vector<std::string> zeilen = FeldZeilen(e_["Startdaten"].Zeilen);
+  const std::vector<std::string> zeilen = FeldZeilen(e_[Bedienelement::Startdaten].Zeilen);
   if (const auto pfad = o_.DateiZumSpeichern()) Schreibe(*pfad, zeilen);
 }
 
@@ -99,17 +98,9 @@ void Dateien::RaetselEinlesen(const std::string& pfad, const std::vector<std::st
     }
   }
   const std::string kommentar = zeilen.empty() ? std::string() : zeilen[0];
-  StartwerteLaden(ziffern, std::vector<std::string>(zeilen.begin(), zeilen.begin() + std::ptrdiff_t(anzahl)),
-                  kommentar + " - Eingelesene Startwerte von Datei " + pfad + " " + o_.DatumZeit());
-}
-
-void Dateien::StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
-                              const std::string& kommentar) {
-  // The memo holds the lines read, for the store; the entries do not read it.
-  if (!memo.empty()) e_["Startdaten"].Zeilen = memo;
-  eingabe_.StartwerteEintragen(ziffern, true);
-  e_["SudKommentarEd"].Text = kommentar;
-  zw_.DatenSpClick();
+  eingabe_.StartwerteLaden(ziffern,
+                           std::vector<std::string>(zeilen.begin(), zeilen.begin() + std::ptrdiff_t(anzahl)),
+                           kommentar + " - Eingelesene Startwerte von Datei " + pfad + " " + o_.DatumZeit());
 }
 
 void Dateien::BildspClick() {
