@@ -165,7 +165,8 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
             QStringList({"&Neues Rätsel … Ctrl+N", "Rätsel &einfügen Ctrl+V", "Rätsel &kopieren Ctrl+C",
                          "&Drucken … Ctrl+P", "&Rückgängig Ctrl+Z", "&Wiederholen Ctrl+Shift+Z",
                          "&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L",
-                         "&Tasten und Kürzel … "}));
+                         "Ei&gene Notizen Ctrl+E", "Notizen &prüfen Ctrl+Shift+F", "&Tasten und Kürzel … ",
+                         "F&arbe des Feldes ", "Farbe der N&otiz "}));
 
   QGuiApplication::clipboard()->setText(kRaetsel);
   QAction* einfuegen = Aktion(*menue, "Rätsel &einfügen");
@@ -183,9 +184,11 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   for (const char* zeile :
        {"Strg+N   Neues Rätsel …", "Strg+Z   Rückgängig", "Strg+Umschalt+Z   Wiederholen",
         "Strg+Y   Wiederholen", "Strg+C   Rätsel kopieren", "Strg+V   Rätsel einfügen", "Strg+P   Drucken …",
-        "Strg+Q   Beenden", "Strg+H   Nächster Schritt", "Strg+F   Fehler zeigen", "Strg+L   Lösungsweg …"})
+        "Strg+Q   Beenden", "Strg+H   Nächster Schritt", "Strg+F   Fehler zeigen", "Strg+L   Lösungsweg …",
+        "Strg+E   Eigene Notizen", "Strg+Umschalt+F   Notizen prüfen"})
     EXPECT_TRUE(text.contains(zeile)) << zeile;
   EXPECT_TRUE(text.filter("Strg+1 bis Strg+9").size() == 1);
+  EXPECT_TRUE(text.filter("Alt+1 bis Alt+4").size() == 1);
   EXPECT_TRUE(text.filter("Menüleiste").size() >= 1);
 }
 
@@ -205,7 +208,9 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
                          "&Drucken … Ctrl+P", "&Beenden Ctrl+Q"}));
   EXPECT_EQ(Eintraege(*menue(1)), QStringList({"&Rückgängig Ctrl+Z", "&Wiederholen Ctrl+Shift+Z"}));
   EXPECT_EQ(Eintraege(*menue(2)),
-            QStringList({"&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L"}));
+            QStringList({"&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L",
+                         "Ei&gene Notizen Ctrl+E", "Notizen f&üllen ", "Notizen lee&ren ",
+                         "Notizen &prüfen Ctrl+Shift+F", "&Ziffer streicht Notizen ", "Fehler &sofort zeigen "}));
   EXPECT_EQ(Eintraege(*menue(3)), QStringList({"&Tasten und Kürzel … ", "Ü&ber Gitterlupe … "}));
 
   auto* kontext = bild->findChild<QMenu*>("GitterMenue");

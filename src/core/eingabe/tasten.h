@@ -58,7 +58,7 @@ inline constexpr auto kKuerzel = std::to_array<KuerzelEintrag>({
     {"Ctrl+H", "Strg+H", Kuerzel::NaechsterSchritt, "&Nächster Schritt", Menue::Raetsel, true},
     {"Ctrl+F", "Strg+F", Kuerzel::FehlerZeigen, "&Fehler zeigen", Menue::Raetsel, true},
     {"Ctrl+L", "Strg+L", Kuerzel::Loesungsweg, "&Lösungsweg …", Menue::Raetsel, true},
-    {"Ctrl+E", "Strg+E", Kuerzel::EigeneNotizen, "&Eigene Notizen", Menue::Raetsel, true},
+    {"Ctrl+E", "Strg+E", Kuerzel::EigeneNotizen, "Ei&gene Notizen", Menue::Raetsel, true},
     {"", "", Kuerzel::NotizenFuellen, "Notizen f&üllen", Menue::Raetsel, false},
     {"", "", Kuerzel::NotizenLeeren, "Notizen lee&ren", Menue::Raetsel, false},
     {"Ctrl+Shift+F", "Strg+Umschalt+F", Kuerzel::NotizenPruefen, "Notizen &prüfen", Menue::Raetsel, true},
