@@ -18,11 +18,17 @@ QIcon Farbfeld(Farbe f) {
 
 Farbmenue::Farbmenue(TSudokuForm& form, QWidget& gitter) : QObject(&gitter), form_(form) {
   auto* kontext = gitter.findChild<QMenu*>("GitterMenue");
-  kontext->addSeparator();
-  zelle_ = kontext->addMenu("F&arbe des Feldes");
+  // Before the help, which stays the last entry: the colours belong with the puzzle's commands.
+  QAction* vor = nullptr;
+  for (QAction* a : kontext->actions())
+    if (a->isSeparator()) vor = a;
+  zelle_ = new QMenu("F&arbe des Feldes", kontext);
   zelle_->setObjectName("FeldFarbeMenue");
-  notiz_ = kontext->addMenu("Farbe der N&otiz");
+  notiz_ = new QMenu("Farbe der N&otiz", kontext);
   notiz_->setObjectName("NotizFarbeMenue");
+  kontext->insertSeparator(vor);
+  kontext->insertMenu(vor, zelle_);
+  kontext->insertMenu(vor, notiz_);
   for (int k = 0; k <= kAnzNotizfarben; ++k) {
     const QString name = QString::fromUtf8(kNotizfarbNamen[std::size_t(k)]);
     const QIcon feld = Farbfeld(kNotizfarben[std::size_t(k)]);

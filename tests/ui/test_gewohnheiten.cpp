@@ -165,8 +165,8 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
             QStringList({"&Neues Rätsel … Ctrl+N", "Rätsel &einfügen Ctrl+V", "Rätsel &kopieren Ctrl+C",
                          "&Drucken … Ctrl+P", "&Rückgängig Ctrl+Z", "&Wiederholen Ctrl+Shift+Z",
                          "&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L",
-                         "Ei&gene Notizen Ctrl+E", "Notizen &prüfen Ctrl+Shift+F", "&Tasten und Kürzel … ",
-                         "F&arbe des Feldes ", "Farbe der N&otiz "}));
+                         "Ei&gene Notizen Ctrl+E", "Notizen &prüfen Ctrl+Shift+F", "F&arbe des Feldes ",
+                         "Farbe der N&otiz ", "&Tasten und Kürzel … "}));
 
   QGuiApplication::clipboard()->setText(kRaetsel);
   QAction* einfuegen = Aktion(*menue, "Rätsel &einfügen");
@@ -207,10 +207,11 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
             QStringList({"&Neues Rätsel … Ctrl+N", "Rätsel &einfügen Ctrl+V", "Rätsel &kopieren Ctrl+C",
                          "&Drucken … Ctrl+P", "&Beenden Ctrl+Q"}));
   EXPECT_EQ(Eintraege(*menue(1)), QStringList({"&Rückgängig Ctrl+Z", "&Wiederholen Ctrl+Shift+Z"}));
-  EXPECT_EQ(Eintraege(*menue(2)),
-            QStringList({"&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L",
-                         "Ei&gene Notizen Ctrl+E", "Notizen f&üllen ", "Notizen lee&ren ",
-                         "Notizen &prüfen Ctrl+Shift+F", "&Ziffer streicht Notizen ", "Fehler &sofort zeigen "}));
+  EXPECT_EQ(
+      Eintraege(*menue(2)),
+      QStringList({"&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L",
+                   "Ei&gene Notizen Ctrl+E", "Notizen f&üllen ", "Notizen lee&ren ",
+                   "Notizen &prüfen Ctrl+Shift+F", "&Ziffer streicht Notizen ", "Fehler &sofort zeigen "}));
   EXPECT_EQ(Eintraege(*menue(3)), QStringList({"&Tasten und Kürzel … ", "Ü&ber Gitterlupe … "}));
 
   auto* kontext = bild->findChild<QMenu*>("GitterMenue");
