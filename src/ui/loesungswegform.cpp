@@ -59,7 +59,7 @@ void ZeigeLoesungsweg(TSudokuForm& form) {
   int breite = 0;
   for (const QString& z : zeilen) breite = std::max(breite, fm.horizontalAdvance(z));
   fenster.resize(Eingepasst(QSize(breite + 60, fm.lineSpacing() * int(zeilen.size()) + 140), fenster));
-  if (QWidget* gitter = form.Steuer("SImage")) {
+  if (QWidget* gitter = form.Steuer(Bedienelement::SImage)) {
     const QRect platz = form.screen()->availableGeometry();
     const QPoint rechts = gitter->mapToGlobal(QPoint(gitter->width() + 10, 0));
     // Long lines scroll sideways rather than push the window over the grid.

@@ -47,16 +47,16 @@ bool Gittereingabe::FormKeyPress(const std::string& key, const std::string& foku
   const TastenZiel ziel = Tastenweg(Taste{key}, fokus, f_.EingabeInSpeicher);
   if (ziel == TastenZiel::Steuer) return false;
   if (ziel == TastenZiel::Speicher) {
-    e_["Startdaten"].ReadOnly = false;
+    e_[Bedienelement::Startdaten].ReadOnly = false;
     return false;
   }
-  e_["Startdaten"].ReadOnly = true;
+  e_[Bedienelement::Startdaten].ReadOnly = true;
   if (n_.Modus && !f_.EingabeStartwerte && key.size() == 1 && key[0] >= '1' && key[0] <= '9') {
     if (SchalteMarke(n_.Inhalt, b_, b_.Aktive_Zeile, b_.Aktive_Spalte, key[0] - '0')) a_.ZeichneGanzNeu();
     return true;
   }
   ZifferEingabe(key, f_.EingabeStartwerte ? Farben::Schwarz : Farben::Kastanie);
-  if (e_["AutoSp"].Checked) zw_.DatenSpClick();
+  if (e_[Bedienelement::AutoSp].Checked) zw_.DatenSpClick();
   return true;
 }
 
@@ -79,7 +79,7 @@ void Gittereingabe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
       b_.Setzungen[z][s] = d;
       b_.Schritt[z][s] = b_.Takt;
       b_.Opt[z][s] = 0;
-      const bool richtig = !e_["EUeberPr"].Checked || EingabeUberpruefung(b_);
+      const bool richtig = !e_[Bedienelement::EUeberPr].Checked || EingabeUberpruefung(b_);
       if (richtig) {
         b_.ClZiffer[z][s] = ClZ;
         if (n_.ZifferStreicht) StreicheBeiNachbarn(n_.Inhalt, z, s, d);
@@ -135,7 +135,7 @@ void Gittereingabe::EingabeLoeschen() {
   const int z = b_.Aktive_Zeile, s = b_.Aktive_Spalte;
   if (z >= 1 && z <= 9 && s >= 1 && s <= 9) {
     LoeschFeld(z, s);
-    if (e_["QuadLoeschCB"].Checked) {
+    if (e_[Bedienelement::QuadLoeschCB].Checked) {
       const int z2 = 10 - z, s2 = 10 - s;
       if (s2 != s) LoeschFeld(z, s2);
       if (z2 != z) LoeschFeld(z2, s);
