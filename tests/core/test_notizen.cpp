@@ -11,7 +11,7 @@
 
 #include "checks/grundpruefungen.h"
 #include "generator/erzeuger.h"
-#include "notizen/notizpruefung.h"
+#include "notizbefehle/notizpruefung.h"
 #include "notizen/notiztext.h"
 #include "testoberflaeche.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "notizen/loesungsblick.h"
 #include "notizen/notizen.h"
 #include "oberflaeche/leinwand.h"
 #include "oberflaeche/oberflaeche.h"
@@ -104,7 +103,9 @@ void Anzeige::KlZiffer(int Zeile, int Spalte, int Wert, bool Sichtbar) {
     c.StiftFarbe(kNotizfarben[std::size_t(k)]);
     c.PinselFarbe(kNotizfarben[std::size_t(k)]);
     c.PinselVoll(true);
-    c.Rechteck(x + 1, y + 1, x + g_.SUKLZD - 3, y + g_.SUKLZD - 3);
+    // Around the glyph itself, which the small erasing square above does not cover.
+    const std::string text = std::to_string(Wert);
+    c.Rechteck(x - 1, y, x + c.TextBreite(text) + 2, y + c.TextHoehe(text));
     c.PinselFarbe(Farben::Weiss);
     c.PinselVoll(false);
   } else {

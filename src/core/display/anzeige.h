@@ -9,8 +9,8 @@
 #include "display/geometrie.h"
 #include "oberflaeche/farbe.h"
 
+class Fehlerfrage;
 class Leinwand;
-class Loesungsblick;
 class Oberflaeche;
 struct Notizen;
 
@@ -18,7 +18,7 @@ class Anzeige {
  public:
   // The player's notes add to the picture only what they hold: the notes mode's marks, colours
   // under the digits, and a bar under a wrong digit while mistakes are shown at once.
-  Anzeige(Oberflaeche& o, const Geometrie& g, Brett& b, const Notizen& n, Loesungsblick& l)
+  Anzeige(Oberflaeche& o, const Geometrie& g, Brett& b, const Notizen& n, Fehlerfrage& l)
       : o_(o), g_(g), b_(b), n_(n), l_(l) {}
   Anzeige(const Anzeige&) = delete;
   Anzeige& operator=(const Anzeige&) = delete;
@@ -54,5 +54,5 @@ class Anzeige {
   const Geometrie& g_;
   Brett& b_;
   const Notizen& n_;
-  Loesungsblick& l_;
+  Fehlerfrage& l_;
 };

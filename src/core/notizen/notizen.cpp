@@ -1,7 +1,5 @@
 #include "notizen/notizen.h"
 
-#include "solver/zellmenge.h"
-
 namespace {
 bool ImGitter(int z, int s) {
   return z >= 1 && z <= 9 && s >= 1 && s <= 9;
@@ -26,6 +24,15 @@ void MarkenLeeren(Notizinhalt& n) {
 
 void StreicheBeiNachbarn(Notizinhalt& n, int z, int s, int d) {
   if (!ImGitter(z, s) || d < 1 || d > 9) return;
-  Zellmengen::JedeZelle(Zellmengen::kNachbarn[std::size_t((z - 1) * 9 + s - 1)],
-                        [&](int i) { n.Marken[i / 9 + 1][i % 9 + 1] &= Maske(~Bit(d)); });
+  // The grid draws the notes, so this folder stays below the solver and its cell sets.
+  const Maske ohne = Maske(~Bit(d));
+  const int qz = (z - 1) / 3 * 3 + 1, qs = (s - 1) / 3 * 3 + 1;
+  const Maske eigene = n.Marken[z][s];
+  for (int k = 1; k <= 9; ++k) {
+    n.Marken[z][k] &= ohne;
+    n.Marken[k][s] &= ohne;
+    n.Marken[qz + (k - 1) / 3][qs + (k - 1) % 3] &= ohne;
+  }
+  // The cell keeps its own marks for when its digit goes again.
+  n.Marken[z][s] = eigene;
 }

@@ -19,6 +19,16 @@ struct Notizinhalt {
   bool operator==(const Notizinhalt&) const = default;
 };
 
+// Asked by the grid for each entered digit while mistakes are shown at once: whether it contradicts
+// the puzzle's one solution.
+class Fehlerfrage {
+ public:
+  virtual bool Falsch(const Brett& b, int z, int s) = 0;
+
+ protected:
+  ~Fehlerfrage() = default;
+};
+
 struct Notizen {
   Notizinhalt Inhalt;
   bool Modus = false;          // "Eigene Notizen": empty cells show the marks

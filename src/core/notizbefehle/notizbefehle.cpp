@@ -1,8 +1,8 @@
-#include "notizen/notizbefehle.h"
+#include "notizbefehle/notizbefehle.h"
 
 #include "files/raetseltausch.h"
-#include "notizen/loesungsblick.h"
-#include "notizen/notizpruefung.h"
+#include "notizbefehle/loesungsblick.h"
+#include "notizbefehle/notizpruefung.h"
 #include "notizen/notiztext.h"
 #include "oberflaeche/auffrischung.h"
 #include "oberflaeche/oberflaeche.h"

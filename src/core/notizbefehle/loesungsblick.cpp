@@ -1,4 +1,4 @@
-#include "notizen/loesungsblick.h"
+#include "notizbefehle/loesungsblick.h"
 
 const Abgleich& Loesungsblick::Fuer(const Brett& b) {
   if (!bekannt_ || start_ != b.SetzungenStart) {

@@ -5,13 +5,15 @@
 #include "board/brett.h"
 #include "hinweise/abgleich.h"
 
-class Loesungsblick {
+#include "notizen/notizen.h"
+
+class Loesungsblick final : public Fehlerfrage {
  public:
   // Only the count of solutions and the solution are kept; which digits are wrong is the
   // caller's question.
   const Abgleich& Fuer(const Brett& b);
   // Whether the digit at (z, s), no start value, differs from the one solution.
-  bool Falsch(const Brett& b, int z, int s);
+  bool Falsch(const Brett& b, int z, int s) override;
 
  private:
   Feld9x9<int> start_{};

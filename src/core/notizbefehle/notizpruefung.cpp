@@ -1,4 +1,4 @@
-#include "notizen/notizpruefung.h"
+#include "notizbefehle/notizpruefung.h"
 
 #include "solver/zellmenge.h"
 
