@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "aufzeichnende_form.h"
 #include "fenster_hilfe.h"
 #include "hilfeerz.h"
 #include "hilfeform.h"
@@ -31,15 +32,6 @@ namespace {
 
 constexpr const char* kRaetsel =
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
-
-class NotizForm : public TSudokuForm {
- public:
-  std::vector<std::string> Hinweise, Meldungen;
-  void HinweisDialog(const std::string& titel, const std::string& text, const std::string&) override {
-    Hinweise.push_back(titel + "|" + text);
-  }
-  void Meldung(const std::string& text) override { Meldungen.push_back(text); }
-};
 
 class Gewohnheiten : public testing::Test {
  protected:
@@ -60,7 +52,7 @@ class Gewohnheiten : public testing::Test {
   }
   std::pair<int, int> Aktiv() { return {K().B.Aktive_Zeile, K().B.Aktive_Spalte}; }
 
-  NotizForm form;
+  AufzeichnendeForm form;
   QWidget* bild = nullptr;
   QLineEdit* kommentar = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "aufzeichnende_form.h"
 #include "fenster_hilfe.h"
 #include "notizen/notiztext.h"
 #include "sudokuform.h"
@@ -19,16 +20,6 @@ namespace {
 
 constexpr const char* kRaetsel =
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
-
-class NotizForm : public TSudokuForm {
- public:
-  std::vector<std::string> Hinweise, Meldungen;
-  void HinweisDialog(const std::string& titel, const std::string& text, const std::string&) override {
-    Hinweise.push_back(titel + "|" + text);
-  }
-  bool FrageDialog(const std::string&, const std::string&) override { return true; }
-  void Meldung(const std::string& text) override { Meldungen.push_back(text); }
-};
 
 class Notizen_ : public testing::Test {
  protected:
@@ -67,7 +58,7 @@ class Notizen_ : public testing::Test {
   }
   QColor Pixel(int x, int y) { return form.Leinwand().Bild().pixelColor(x, y); }
 
-  NotizForm form;
+  AufzeichnendeForm form;
   QWidget* bild = nullptr;
 };
 
