@@ -25,4 +25,7 @@ struct Geometrie {
   void Berechne(int stiftBreite);
   int X0(int spalte) const { return SUF1 + (spalte - 1) * SUFA; }
   int Y0(int zeile) const { return SUF1 + (zeile - 1) * SUFA; }
+  // The candidate whose third of the cell (x, y) lies in: 1..3 across the top row, 7..9 across
+  // the bottom; a point beside the cell counts to the nearest third.
+  int KlZifferAn(int zeile, int spalte, int x, int y) const;
 };
