@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "display/kettenbild.h"
 #include "oberflaeche/leinwand.h"
 #include "oberflaeche/oberflaeche.h"
 
@@ -83,9 +84,7 @@ void Anzeige::KlZiffer(int Zeile, int Spalte, int Wert, bool Sichtbar) {
   c.SchriftFett(false);
   c.SchriftFarbe(Farben::Blau);
   Wert = std::clamp(Wert, 1, 9);
-  const int q = (Wert - 1) / 3, r = (Wert - 1) % 3;
-  const int x = g_.X0(Spalte) + g_.SUKLZ1 + r * g_.SUKLZD;
-  const int y = g_.Y0(Zeile) + g_.SUKLZ1 + q * g_.SUKLZD - g_.SUKLZG / 2;
+  const int x = g_.KlZifferX(Spalte, Wert), y = g_.KlZifferY(Zeile, Wert);
   c.StiftFarbe(Farben::Weiss);
   c.Rechteck(x + 1, y + 1, x + g_.SUKLZD - 3, y + g_.SUKLZD - 3);
   if (Sichtbar) c.TextAus(x, y, std::to_string(Wert));
@@ -206,4 +205,9 @@ void Anzeige::ZeichneUmrandungEinheit(int Art, int Nr, Farbe ClX) {
     ZeichneUmrandungSpalte(Nr, ClX);
   else if (Art == 3)
     ZeichneUmrandungQuadrant(Nr, ClX);
+}
+
+void Anzeige::ZeichneKette(const Weiterfund& f) {
+  ::ZeichneKette(C(), g_, f);
+  o_.BildGeaendert();
 }
