@@ -21,6 +21,7 @@ enum class Kuerzel {
   FehlerZeigen,
   Loesungsweg,
   TastenHilfe,
+  WeitereVerfahren,
   Ueber,
 };
 
@@ -53,6 +54,7 @@ inline constexpr auto kKuerzel = std::to_array<KuerzelEintrag>({
     {"Ctrl+F", "Strg+F", Kuerzel::FehlerZeigen, "&Fehler zeigen", Menue::Raetsel, true},
     {"Ctrl+L", "Strg+L", Kuerzel::Loesungsweg, "&Lösungsweg …", Menue::Raetsel, true},
     {"", "", Kuerzel::TastenHilfe, "&Tasten und Kürzel …", Menue::Hilfe, true},
+    {"", "", Kuerzel::WeitereVerfahren, "W&eitere Verfahren …", Menue::Hilfe, false},
     {"", "", Kuerzel::Ueber, "Ü&ber Gitterlupe …", Menue::Hilfe, false},
 });
 
