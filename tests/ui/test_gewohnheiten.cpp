@@ -206,7 +206,8 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
   EXPECT_EQ(Eintraege(*menue(1)), QStringList({"&Rückgängig Ctrl+Z", "&Wiederholen Ctrl+Shift+Z"}));
   EXPECT_EQ(Eintraege(*menue(2)),
             QStringList({"&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L"}));
-  EXPECT_EQ(Eintraege(*menue(3)), QStringList({"&Tasten und Kürzel … ", "Ü&ber Gitterlupe … "}));
+  EXPECT_EQ(Eintraege(*menue(3)),
+            QStringList({"&Tasten und Kürzel … ", "W&eitere Verfahren … ", "Ü&ber Gitterlupe … "}));
 
   auto* kontext = bild->findChild<QMenu*>("GitterMenue");
   const auto angeboten = [&](const char* text) {

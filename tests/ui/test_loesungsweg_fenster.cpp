@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <bit>
@@ -150,4 +151,43 @@ TEST(LoesungswegFenster, GehtUeberDieVierzehnHinaus) {
   EXPECT_FALSE(weg.contains("Raten:")) << weg.toStdString();
   EXPECT_TRUE(davor);
   EXPECT_FALSE(danach);
+}
+
+// On a dark palette the current line keeps dark text on its light band, and a line of struck
+// candidates writes them apart.
+TEST(LoesungswegFenster, LesbarAufDunklerPalette) {
+  const QPalette vorher = QApplication::palette();
+  QPalette dunkel = vorher;
+  dunkel.setColor(QPalette::Base, QColor(30, 30, 30));
+  dunkel.setColor(QPalette::Text, QColor(235, 235, 235));
+  dunkel.setColor(QPalette::Window, QColor(40, 40, 40));
+  dunkel.setColor(QPalette::WindowText, QColor(235, 235, 235));
+  QApplication::setPalette(dunkel);
+  TSudokuForm form;
+  ASSERT_TRUE(ZeigeAktiv(form));
+  QGuiApplication::clipboard()->setText(kRaetsel);
+  Taste(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  int dunkleImBand = -1;
+  QString weg;
+  QTimer takt;
+  QObject::connect(&takt, &QTimer::timeout, [&] {
+    auto* fenster = QApplication::activeModalWidget();
+    if (!fenster || fenster->objectName() != "LoesungswegForm") return;
+    takt.stop();
+    auto* text = fenster->findChild<QPlainTextEdit*>("WegText");
+    weg = text->toPlainText();
+    const QImage bild = text->viewport()->grab().toImage();
+    const QRect band = text->cursorRect().adjusted(0, 1, 0, -1);
+    dunkleImBand = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      for (int x = 0; x < bild.width(); ++x)
+        if (qGray(bild.pixel(x, y)) < 90) ++dunkleImBand;
+    Taste(fenster->focusWidget(), Qt::Key_Escape);
+    if (fenster->isVisible()) fenster->close();
+  });
+  takt.start(10);
+  Taste(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+  QApplication::setPalette(vorher);
+  EXPECT_GT(dunkleImBand, 20) << "the current line's text is dark on its light band";
+  EXPECT_TRUE(QRegularExpression("gestrichen \\d, \\d").match(weg).hasMatch()) << weg.toStdString();
 }
