@@ -154,8 +154,11 @@ TEST(HinweisWeg, GleichDemPfadDesStapelwerkzeugs) {
     if (pfade[i] == "raten") continue;
     SCOPED_TRACE(raetsel[i]);
     std::vector<std::string> pfad = Teile(pfade[i], ' ');
-    // From every candidate, as the batch tool starts.
+    // From every candidate, as the batch tool starts. A digit the hint places is entered as any
+    // digit is, and entering runs the ticked checks after it; with none ticked the board moves by
+    // the hint's steps alone.
     Programm p;
+    for (int nr = 1; nr <= 14; ++nr) p.G.E[kPruefliste[std::size_t(nr)].Kasten].Checked = false;
     Setze(p.G, raetsel[i].c_str());
     p.G.B.SetzungenStart = p.G.B.Setzungen;
     p.G.F.EingabeStartwerte = false;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -261,10 +262,11 @@ TEST(Hilfe, WeitereVerfahrenMitBeispielbrettern) {
   const QFontMetrics fm(schrift);
   int bretter = 0;
   for (int i = 1; i < text.size(); ++i) {
-    if (!text[i].startsWith("    Zeile") || text[i - 1].startsWith("    Zeile")) continue;
+    const QRegularExpression brettzeile("^    Zeile \\d:  ");
+    if (!brettzeile.match(text[i]).hasMatch() || brettzeile.match(text[i - 1]).hasMatch()) continue;
     ++bretter;
     // Every row of the board as wide as the first, and each cell starting where the first row's does.
-    for (int k = i + 1; k < text.size() && text[k].startsWith("    Zeile"); ++k) {
+    for (int k = i + 1; k < text.size() && brettzeile.match(text[k]).hasMatch(); ++k) {
       ASSERT_EQ(text[k].size(), text[i].size()) << text[k].toStdString();
       for (int c = 0; c <= text[i].size(); ++c)
         EXPECT_EQ(fm.horizontalAdvance(text[k].left(c)), fm.horizontalAdvance(text[i].left(c)))

@@ -17,6 +17,7 @@
 
 #include "display/kettenbild.h"
 #include "fenster_hilfe.h"
+#include "gitterbild.h"
 #include "hinweise/weiterweg.h"
 #include "infoform.h"
 #include "sudokuform.h"
@@ -54,19 +55,35 @@ std::optional<Stelle> FindeSchritt(const std::function<bool(const Weiterfund&)>&
   return std::nullopt;
 }
 
+Geometrie Raster() {
+  Geometrie g;
+  g.Berechne(1);
+  return g;
+}
+
+double Laenge(const Geometrie& g, const Verbindung& v) {
+  const Bildpunkt a = KnotenMitte(g, v.Von), b = KnotenMitte(g, v.Nach);
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// Links long enough to tell a dash from a line: not two candidates of one cell.
+constexpr double kLang = 30;
+
 bool HatStarkeUndSchwache(const Weiterfund& f) {
+  const Geometrie g = Raster();
   bool stark = false, schwach = false;
-  for (const Verbindung& v : f.Kette) (v.Stark ? stark : schwach) = true;
+  for (const Verbindung& v : f.Kette)
+    if (Laenge(g, v) >= kLang) (v.Stark ? stark : schwach) = true;
   return stark && schwach;
 }
 
-// The share of the line's colour along the middle three fifths of a link, pixel by pixel.
+// The share of the line's colour along the middle two fifths of a link, pixel by pixel.
 double Linienanteil(const QImage& bild, const Geometrie& g, const Verbindung& v) {
   const Bildpunkt a = KnotenMitte(g, v.Von), b = KnotenMitte(g, v.Nach);
   const double laenge = std::hypot(b.x - a.x, b.y - a.y);
   const QRgb linie = qRgb(Kettenfarben::Linie.Rot(), Kettenfarben::Linie.Gruen(), Kettenfarben::Linie.Blau());
   int treffer = 0, anzahl = 0;
-  for (double t = 0.2; t <= 0.8; t += 1.0 / laenge, ++anzahl)
+  for (double t = 0.3; t <= 0.7; t += 1.0 / laenge, ++anzahl)
     treffer +=
         bild.pixel(int(std::lround(a.x + t * (b.x - a.x))), int(std::lround(a.y + t * (b.y - a.y)))) == linie;
   return anzahl ? double(treffer) / anzahl : 0;
@@ -82,12 +99,22 @@ struct ZweiterHinweis {
   QRect Hinweis, Gitter;
 };
 
+// A key with Ctrl to the main window's focus widget, once the keyboard is back from the last
+// notice.
+void Druecke(TSudokuForm& form, Qt::Key taste) {
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    QWidget* f = QApplication::focusWidget();
+    return f && f->window() == &form;
+  }));
+  QTest::keyClick(QApplication::focusWidget(), taste, Qt::ControlModifier);
+}
+
 // Pastes the puzzle, puts the board along its path and presses Ctrl+H `drucke` times; every notice
 // is answered, and the picture and the places of the notice and the grid are taken at the second.
 ZweiterHinweis DrueckeHinweis(TSudokuForm& form, const Stelle& st, int drucke) {
   Gitterlupe& k = form.Kern();
   QGuiApplication::clipboard()->setText(QString::fromStdString(st.Raetsel));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  Druecke(form, Qt::Key_V);
   k.B.Setzungen = st.Davor.Setzungen;
   k.B.Opt = st.Davor.Opt;
   k.ZeichneGanzNeu();
@@ -105,8 +132,7 @@ ZweiterHinweis DrueckeHinweis(TSudokuForm& form, const Stelle& st, int drucke) {
     info->findChild<QPushButton*>("JaBtn")->click();
   });
   takt.start(5);
-  for (int i = 0; i < drucke; ++i)
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+  for (int i = 0; i < drucke; ++i) Druecke(form, Qt::Key_H);
   return z;
 }
 }  // namespace
@@ -121,9 +147,7 @@ TEST(Kettenbild, ZweiterDruckZeichnetStarkeUndSchwacheVerbindungen) {
   ASSERT_FALSE(z.Bild.isNull());
   int stark = 0, schwach = 0;
   for (const Verbindung& v : st->Schritt.Kette) {
-    const Bildpunkt a = KnotenMitte(g, v.Von), b = KnotenMitte(g, v.Nach);
-    // Too short to tell a dash from a line: two candidates of one cell.
-    if (std::hypot(b.x - a.x, b.y - a.y) < 30) continue;
+    if (Laenge(g, v) < kLang) continue;
     const double anteil = Linienanteil(z.Bild, g, v);
     if (v.Stark) {
       ++stark;
@@ -134,7 +158,8 @@ TEST(Kettenbild, ZweiterDruckZeichnetStarkeUndSchwacheVerbindungen) {
       EXPECT_LE(anteil, 0.75) << "a weak link is dashed";
     }
   }
-  EXPECT_GT(stark + schwach, 0);
+  EXPECT_GT(stark, 0);
+  EXPECT_GT(schwach, 0);
 
   // The notice leaves the grid in sight, with the red frames of the pattern's cells.
   EXPECT_FALSE(z.Hinweis.intersects(z.Gitter)) << "notice over the grid";
@@ -190,7 +215,7 @@ TEST(Kettenbild, FarbenAlsGefuelltesUndOffenesQuadratBisZumNaechstenDruck) {
       info->findChild<QPushButton*>("JaBtn")->click();
   });
   takt.start(5);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+  Druecke(form, Qt::Key_H);
   const QImage danach = form.Gitter().grab().toImage();
   for (int zl = 1; zl <= 9; ++zl)
     for (int s = 1; s <= 9; ++s)

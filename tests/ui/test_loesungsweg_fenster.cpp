@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <bit>
 
 #include "fenster_hilfe.h"
@@ -35,7 +36,7 @@ TEST(LoesungswegFenster, ZeigtJedenSchrittUndGibtDasBrettZurueck) {
   const Brett vorher = k.B;
 
   int zeilen = 0;
-  bool alleOptionen = true, spaeterWeniger = false;
+  bool wieVorher = false, spaeterWeniger = false;
   QRgb rahmen = 0;
   // Acts once the window is there and its modal loop runs.
   QTimer takt;
@@ -45,20 +46,18 @@ TEST(LoesungswegFenster, ZeigtJedenSchrittUndGibtDasBrettZurueck) {
     takt.stop();
     auto* text = fenster->findChild<QPlainTextEdit*>("WegText");
     zeilen = text->document()->blockCount();
-    // The first line: the board before any step, every empty cell with all nine candidates, and
-    // the unit of the first step framed in blue.
-    for (int z = 1; z <= 9; ++z)
-      for (int s = 1; s <= 9; ++s)
-        if (k.B.Setzungen[z][s] == 0) alleOptionen &= k.B.Opt[z][s] == kAlleOptionen;
-    // The top edge of the frame of row 1, over cell (1,4), which no cell frame of the step covers.
-    rahmen = form.Leinwand().Bild().pixel(188, 29);
+    // The first line: the board as it stands, and the unit of the hint's first step framed in
+    // blue: row 5, whose cell (5,5) has one candidate left.
+    wieVorher = k.B.Setzungen == vorher.Setzungen && k.B.Opt == vorher.Opt;
+    // The top edge of the frame of row 5, over cell (5,4), which no cell frame of the step covers.
+    rahmen = form.Leinwand().Bild().pixel(188, 209);
     // The keys go to the window's focus widget, the list, as a user's keys would.
     QWidget* fokus = fenster->focusWidget();
     EXPECT_EQ(fokus, text);
     for (int i = 0; i < 30; ++i) Taste(fokus, Qt::Key_Down);
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s)
-        if (k.B.Setzungen[z][s] == 0) spaeterWeniger |= k.B.Opt[z][s] != kAlleOptionen;
+        if (k.B.Setzungen[z][s] == 0) spaeterWeniger |= k.B.Opt[z][s] != vorher.Opt[z][s];
     Taste(fokus, Qt::Key_Escape);
     // Whatever failed above, the window closes, so that the test cannot hang.
     if (fenster->isVisible()) fenster->close();
@@ -66,14 +65,14 @@ TEST(LoesungswegFenster, ZeigtJedenSchrittUndGibtDasBrettZurueck) {
   takt.start(10);
   Taste(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
   EXPECT_GT(zeilen, 30);
-  EXPECT_TRUE(alleOptionen);
+  EXPECT_TRUE(wieVorher);
   EXPECT_TRUE(spaeterWeniger);
   EXPECT_EQ(rahmen, qRgb(0, 0, 255));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(k.B.Setzungen, vorher.Setzungen);
   EXPECT_EQ(k.B.Opt, vorher.Opt);
   EXPECT_EQ(k.B.ClZiffer, vorher.ClZiffer);
-  EXPECT_NE(form.Leinwand().Bild().pixel(188, 29), qRgb(0, 0, 255)) << "the frames are gone";
+  EXPECT_NE(form.Leinwand().Bild().pixel(188, 209), qRgb(0, 0, 255)) << "the frames are gone";
 }
 
 // Digits without a solution that no check sees through: the path ends in saying so, not in a cell
@@ -97,7 +96,12 @@ TEST(LoesungswegFenster, OhneLoesungKeinRaten) {
   });
   takt.start(10);
   Taste(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
-  EXPECT_TRUE(weg.endsWith("\nDie Startwerte haben keine Lösung: auch Raten führt zu keiner."))
+  // The hint's steps lead into a cell without a candidate, and the line says why.
+  EXPECT_TRUE(
+      QRegularExpression("\\n\\d+\\. Widerspruch: in Zeile \\d, Spalte \\d bleibt keine Option\\. Die "
+                         "Startwerte haben keine Lösung\\.$")
+          .match(weg)
+          .hasMatch())
       << weg.toStdString();
   EXPECT_FALSE(weg.contains("Raten: keine Prüfung kommt weiter")) << weg.toStdString();
 }
@@ -114,13 +118,15 @@ TEST(LoesungswegFenster, GehtUeberDieVierzehnHinaus) {
   QGuiApplication::clipboard()->setText(kWeiter);
   Taste(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(k.B.Setzungen[1][2], 6);
-  // The first further step, and one candidate it strikes.
-  const Weiterweg w = BerechneWeiterweg(k.B.Setzungen, {true});
-  ASSERT_FALSE(w.Schritte.empty());
+  // The hint's first further step on the board, and one candidate it strikes.
+  const Hinweisweg w = BerechneHinweisweg(k.B, {true});
+  const auto erster = std::find_if(w.Schritte.begin(), w.Schritte.end(),
+                                   [](const Weiterfund& f) { return f.Verfahren != 0; });
+  ASSERT_NE(erster, w.Schritte.end());
   int z0 = 0, s0 = 0, n0 = 0;
   for (int z = 1; z <= 9 && n0 == 0; ++z)
     for (int s = 1; s <= 9 && n0 == 0; ++s)
-      if (const Maske m = w.Schritte[0].Gestrichen[z][s]) {
+      if (const Maske m = erster->Gestrichen[z][s]) {
         z0 = z;
         s0 = s;
         n0 = std::countr_zero(unsigned(m));
@@ -138,9 +144,13 @@ TEST(LoesungswegFenster, GehtUeberDieVierzehnHinaus) {
     weg = text->toPlainText();
     const int zeile = int(weg.left(weg.indexOf(". Weiteres Verfahren")).count('\n'));
     QWidget* fokus = fenster->focusWidget();
-    for (int i = 0; i < zeile; ++i) Taste(fokus, Qt::Key_Down);
+    // Long lines wrap: a step may take more than one press of the arrow key.
+    const auto bis = [&](int block) {
+      for (int i = 0; i < 200 && text->textCursor().blockNumber() < block; ++i) Taste(fokus, Qt::Key_Down);
+    };
+    bis(zeile);
     davor = k.B.Optionen(z0, s0, n0);
-    Taste(fokus, Qt::Key_Down);
+    bis(zeile + 1);
     danach = k.B.Optionen(z0, s0, n0);
     Taste(fokus, Qt::Key_Escape);
     if (fenster->isVisible()) fenster->close();
@@ -156,6 +166,8 @@ TEST(LoesungswegFenster, GehtUeberDieVierzehnHinaus) {
 // On a dark palette the current line keeps dark text on its light band, and a line of struck
 // candidates writes them apart.
 TEST(LoesungswegFenster, LesbarAufDunklerPalette) {
+  constexpr const char* kWeiter =
+      "060170000000248005400000001147020068090000002050060070000756000615080000080000000";
   const QPalette vorher = QApplication::palette();
   QPalette dunkel = vorher;
   dunkel.setColor(QPalette::Base, QColor(30, 30, 30));
@@ -165,7 +177,7 @@ TEST(LoesungswegFenster, LesbarAufDunklerPalette) {
   QApplication::setPalette(dunkel);
   TSudokuForm form;
   ASSERT_TRUE(ZeigeAktiv(form));
-  QGuiApplication::clipboard()->setText(kRaetsel);
+  QGuiApplication::clipboard()->setText(kWeiter);
   Taste(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   int dunkleImBand = -1;
   QString weg;

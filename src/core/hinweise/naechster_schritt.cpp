@@ -304,7 +304,9 @@ void NaechsterSchritt::Dritter() {
   const Fund& f = fund_;
   std::string text;
   if (f.Ziffer != 0) {
-    // Placed as "Alle eindeutig bestimmten Werte einsetzen" places, the active cell kept.
+    // What the finding strikes besides goes with it, as on the solving path; the digit is placed
+    // as "Alle eindeutig bestimmten Werte einsetzen" places, the active cell kept.
+    f.WendeAn(b);
     const int altZ = b.Aktive_Zeile, altS = b.Aktive_Spalte;
     a_.SetzeAktiv(altZ, altS, false);
     b.Aktive_Zeile = f.Platz.Z;

@@ -45,7 +45,8 @@ Wegansicht::Wegansicht(Brett& b, Auffrischung& r)
   if (weg_.Widerspruch.Z != 0) {
     zeilen_.push_back(std::to_string(++nr) + ". Widerspruch: in " +
                       Feldname(weg_.Widerspruch.Z, weg_.Widerspruch.S) + " bleibt keine Option." +
-                      Falsche(abgleich_, b));
+                      Falsche(abgleich_, b) +
+                      (abgleich_.AnzLoesungen == 0 ? " Die Startwerte haben keine Lösung." : ""));
   } else if (weg_.Raten.Z != 0) {
     // Digits without any solution leave nothing to guess towards, and the path says so instead.
     const std::string falsch = Falsche(abgleich_, b);
