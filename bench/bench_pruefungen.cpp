@@ -18,8 +18,8 @@ const char* const kBretter[] = {
 // The board, all fourteen boxes ticked, the candidates of one pass from the digits.
 void Vorbereiten(Gitterlupe& g, int brett) {
   g.B.Setzungen = BrettAusText(kBretter[brett]).Setzungen;
-  for (int nr = 1; nr <= 14; ++nr) g.E[Pruefungen::KastenName[nr]].Checked = true;
-  g.E["VerbAnzCB"].Checked = false;
+  for (int nr = 1; nr <= 14; ++nr) g.E[KastenDerPruefung(nr)].Checked = true;
+  g.E[Bedienelement::VerbAnzCB].Checked = false;
   g.P.pruefeClick();
 }
 

@@ -28,8 +28,8 @@ void BM_Tastendruck(benchmark::State& state) {
   BildOberflaeche o;
   Gitterlupe g(o);
   g.FormActivate();
-  for (int nr = 1; nr <= 14; ++nr) g.E[Pruefungen::KastenName[nr]].Checked = true;
-  g.E["VerbAnzCB"].Checked = false;
+  for (int nr = 1; nr <= 14; ++nr) g.E[KastenDerPruefung(nr)].Checked = true;
+  g.E[Bedienelement::VerbAnzCB].Checked = false;
   for (int i = 0; i < 81; ++i)
     if (kRaetsel[i] != '0') {
       g.SetzeAktiv(i / 9 + 1, i % 9 + 1, true);

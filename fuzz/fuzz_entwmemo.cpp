@@ -25,12 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const int zurueck = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (zurueck < 0 || ::chdir(fuzz::Ordner().c_str()) != 0) std::abort();
   fuzz::AlsDatei(text, EntwPanelBefehle::kMemoDatei);
-  auto& memo = g.E["EntwMemo"].Zeilen;
-  g.Befehl("EntwMLesBtn");
+  auto& memo = g.E[Bedienelement::EntwMemo].Zeilen;
+  g.Befehl(Bedienelement::EntwMLesBtn);
   const bool gelesen = memo == zeilen;
-  g.Befehl("EntwMSpBtn");
+  g.Befehl(Bedienelement::EntwMSpBtn);
   memo.clear();
-  g.Befehl("EntwMLesBtn");
+  g.Befehl(Bedienelement::EntwMLesBtn);
   const bool wieder = memo == zeilen;
   if (::fchdir(zurueck) != 0 || !gelesen || !wieder) std::abort();
   ::close(zurueck);

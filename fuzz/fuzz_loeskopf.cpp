@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
   o.Datei = fuzz::AlsDatei(text);
   o.Hinweise.clear();
-  g.Befehl("LoesEinlBtn");
+  g.Befehl(Bedienelement::LoesEinlBtn);
 
   const auto zeilen = Textdatei::InZeilen(text);
   const bool gelesen = zeilen.size() >= LoesDateiFormat::kMinZeilen;

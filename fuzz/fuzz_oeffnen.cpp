@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   // The answer to "which puzzle": cancelled, out of range or one of the first few.
   const int antwort = int(groesse % 7) - 1;
   o.Zahl = antwort < 0 ? std::nullopt : std::optional<int>(antwort);
-  g.Befehl("OeffnenBt");
+  g.Befehl(Bedienelement::OeffnenBt);
   if (!fuzz::Gesund(g.B) || g.ZW.AnzZW() > 1) std::abort();
 
   const auto raetsel = EinzeiligeRaetsel(Textdatei::InZeilen(text));

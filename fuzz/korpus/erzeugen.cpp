@@ -95,20 +95,20 @@ int main(int argc, char** argv) {
 
   Raetsel(g, kRaetsel);
   o.Namen = {(temp / "raetsel").string(), (temp / "feld").string()};
-  g.Befehl("SpeichernBt");
-  g.Befehl("DatMenSp");
+  g.Befehl(Bedienelement::SpeichernBt);
+  g.Befehl(Bedienelement::DatMenSp);
   std::string memo;
-  for (const std::string& zeile : g.E["Startdaten"].Zeilen) memo += zeile + "\n";
+  for (const std::string& zeile : g.E[Bedienelement::Startdaten].Zeilen) memo += zeile + "\n";
   // A second state with candidates struck by the checks, then both into the file.
-  g.Befehl("DatenSp");
+  g.Befehl(Bedienelement::DatenSp);
   o.Namen = {(temp / "zw").string()};
-  g.Befehl("DatenZWSp");
+  g.Befehl(Bedienelement::DatenZWSp);
 
   Raetsel(g, kMehrdeutig);
-  g.E["AlteLoesLoeschBtn"].Checked = true;
+  g.E[Bedienelement::AlteLoesLoeschBtn].Checked = true;
   g.L.LoesungBerClick();
   o.Namen = {(temp / "loes").string()};
-  g.Befehl("LoesSpBtn");
+  g.Befehl(Bedienelement::LoesSpBtn);
 
   const std::string raetsel = Bytes(temp / "raetsel"), feld = Bytes(temp / "feld");
   const std::string zw = Bytes(temp / "zw"), loes = Bytes(temp / "loes");

@@ -83,7 +83,7 @@ int Arbeiter::Lade(const Einzeilig::Ziffern& ziffern, const std::string& ort, st
   Gitterlupe& g = g_;
   // The fish run after each given as --pruefungen says; a new puzzle sets the other boxes.
   for (int nr = ErstePruefung(5); nr <= LetztePruefung(5); ++nr)
-    g.E[Pruefungen::KastenName[nr]].Checked = e_.Pruefungen[std::size_t(nr)];
+    g.E[KastenDerPruefung(nr)].Checked = e_.Pruefungen[std::size_t(nr)];
   o_.Meldungen.clear();
   const int abgelehnt = g.EG.StartwerteEintragen(ziffern, false);
   for (const std::string& m : o_.Meldungen) meldungen += ort + ": " + EineZeile(m) + '\n';

@@ -28,7 +28,9 @@ void Gitterlupe::FormCreate() {
   G.Berechne(O.Gitterbild().StiftBreite());
   EG.SudokuNeu();
   ZW.Leeren();
-  for (const char* name : {"LoesZeigTxt", "VorigeLoes", "NaechsteLoes", "PrAufGl"}) E[name].Visible = true;
+  for (Bedienelement name : {Bedienelement::LoesZeigTxt, Bedienelement::VorigeLoes,
+                             Bedienelement::NaechsteLoes, Bedienelement::PrAufGl})
+    E[name].Visible = true;
   EG.StartwerteErwarten();
 }
 
@@ -36,11 +38,11 @@ void Gitterlupe::FormActivate() {
   if (!F.ErstesActivate) return;
   F.ErstesActivate = false;
   if (F.WebVersion)
-    E["EntwPanel"].Visible = false;
+    E[Bedienelement::EntwPanel].Visible = false;
   else
     EP.MemoLaden();
-  E["SudKommentarEd"].Text += " " + O.DatumZeit();
-  E["NeuBt"].Caption = "Ende Eingabe Startwerte";
+  E[Bedienelement::SudKommentarEd].Text += " " + O.DatumZeit();
+  E[Bedienelement::NeuBt].Caption = "Ende Eingabe Startwerte";
   O.ZustandGeaendert();
 }
 

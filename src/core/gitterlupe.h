@@ -78,6 +78,7 @@ class Gitterlupe {
   std::map<std::string, std::function<bool(std::string&)>> Tastenfilter;
   // Runs the command of that name; false when there is none.
   bool Befehl(const std::string& name);
+  bool Befehl(Bedienelement b) { return Befehl(std::string(Name(b))); }
 
   // Lifecycle.
   void FormCreate();

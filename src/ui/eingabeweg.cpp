@@ -22,8 +22,12 @@ Taste AlsTaste(const QKeyEvent& ereignis) {
 }
 }  // namespace
 
-void AlsSteuer(QWidget* w, const char* name) {
-  w->setObjectName(name);
+QString SteuerName(Bedienelement b) {
+  return QString::fromLatin1(Name(b).data(), qsizetype(Name(b).size()));
+}
+
+void AlsSteuer(QWidget* w, Bedienelement b) {
+  w->setObjectName(SteuerName(b));
   w->setProperty(kSteuer, true);
 }
 
@@ -73,7 +77,7 @@ void Eingabeweg::Mausdruck(QWidget* getroffen, const QMouseEvent& ereignis) {
   QWidget* steuer = SteuerVon(getroffen);
   // Buttons click themselves and the grid takes its own clicks.
   if (!steuer || qobject_cast<QAbstractButton*>(getroffen) || qobject_cast<QAbstractButton*>(steuer) ||
-      steuer == form_.Steuer("SImage"))
+      steuer == form_.Steuer(Bedienelement::SImage))
     return;
   const std::string name = steuer->objectName().toStdString();
   if (form_.Kern().Befehl(name + "MouseDown") || form_.Kern().Befehl(name)) form_.Spiegeln();
@@ -94,7 +98,7 @@ bool Eingabeweg::Tastendruck(QKeyEvent& ereignis, QWidget* fokus, const std::str
       // The memo becomes editable before the key reaches it, wherever the focus was.
       kern.EG.FormKeyPress(taste.Zeichen, fokusName);
       form_.Spiegeln();
-      QWidget* memo = form_.Steuer("Startdaten");
+      QWidget* memo = form_.Steuer(Bedienelement::Startdaten);
       if (!memo || memo == fokus) return false;
       memo->setFocus();
       QCoreApplication::sendEvent(memo, &ereignis);

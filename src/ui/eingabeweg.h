@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include "board/bedienelemente.h"
+
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
@@ -13,7 +15,9 @@ class TSudokuForm;
 
 // Gives a widget its control name and marks it as one of the window's controls, the units to
 // which clicks and keys are credited.
-void AlsSteuer(QWidget* w, const char* name);
+void AlsSteuer(QWidget* w, Bedienelement b);
+// The object name of a control's widget.
+QString SteuerName(Bedienelement b);
 bool IstSteuer(const QWidget* w);
 // The control that w is part of: w itself or its nearest marked ancestor; nullptr when none.
 QWidget* SteuerVon(QWidget* w);

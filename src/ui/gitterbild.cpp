@@ -8,7 +8,7 @@
 #include "sudokuform.h"
 
 TGitterBild::TGitterBild(TSudokuForm& form, QWidget* eltern) : QWidget(eltern), form_(form) {
-  AlsSteuer(this, "SImage");
+  AlsSteuer(this, Bedienelement::SImage);
   setFixedSize(465, 465);
   // A click on the grid takes the keyboard back from whatever edit had it.
   setFocusPolicy(Qt::ClickFocus);

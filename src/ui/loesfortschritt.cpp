@@ -45,7 +45,7 @@ bool LoesFortschrittAnzeigen(QWidget* eltern, long anzLoesungen) {
   // The progress label and the candidate total follow the solve from its start.
   if (auto* form = qobject_cast<TSudokuForm*>(eltern)) {
     form->Spiegeln();
-    for (const char* name : {"Fortschritt", "FreieOptionenEd"})
+    for (Bedienelement name : {Bedienelement::Fortschritt, Bedienelement::FreieOptionenEd})
       if (QWidget* w = form->Steuer(name)) w->repaint();
   }
   if (!l.fenster) {

@@ -65,7 +65,7 @@ void ZeigeLoesungsweg(TSudokuForm& form) {
   int breite = 0;
   for (const QString& z : zeilen) breite = std::max(breite, fm.horizontalAdvance(z));
   QSize groesse = Eingepasst(QSize(breite + 60, fm.lineSpacing() * int(zeilen.size()) + 160), fenster);
-  if (QWidget* gitter = form.Steuer("SImage")) {
+  if (QWidget* gitter = form.Steuer(Bedienelement::SImage)) {
     constexpr int kAbstand = 10, kLesbar = 320;
     const QRect platz = form.screen()->availableGeometry();
     const QRect g(gitter->mapToGlobal(QPoint(0, 0)), gitter->size());

@@ -53,7 +53,7 @@ TSudokuForm::TSudokuForm() {
   setObjectName("SudokuForm");
   BaueLayout();
   for (QWidget* w : findChildren<QWidget*>())
-    if (IstSteuer(w)) steuer_[w->objectName()] = w;
+    if (IstSteuer(w)) steuer_[std::size_t(*BedienelementNachName(w->objectName().toStdString()))] = w;
   // The core draws the grid as it is created: the sharp twin must exist for the screen by then.
   leinwand_.SetzeAufloesung(devicePixelRatioF());
   kern_ = std::make_unique<Gitterlupe>(*this);
@@ -68,16 +68,17 @@ TSudokuForm::TSudokuForm() {
 TSudokuForm::~TSudokuForm() = default;
 
 QWidget* TSudokuForm::Steuer(const QString& name) const {
-  const auto it = steuer_.find(name);
-  return it == steuer_.end() ? nullptr : it->second;
+  const auto b = BedienelementNachName(name.toStdString());
+  return b ? Steuer(*b) : nullptr;
 }
 
 void TSudokuForm::Spiegeln() {
   if (!kern_ || spiegelt_) return;
   spiegelt_ = true;
-  for (const auto& [name, e] : kern_->E.Alle()) {
-    QWidget* w = Steuer(Q(name));
+  for (std::size_t i = 0; i < kAnzBedienelemente; ++i) {
+    QWidget* w = steuer_[i];
     if (!w) continue;
+    const Element& e = kern_->E[Bedienelement(i)];
     const QSignalBlocker sperre(w);
     if (auto* knopf = qobject_cast<QPushButton*>(w)) {
       if (knopf->text() != Q(e.Caption)) knopf->setText(Q(e.Caption));
@@ -110,24 +111,25 @@ void TSudokuForm::Spiegeln() {
       w->setVisible(e.Visible);
     w->setEnabled(e.Enabled);
   }
-  if (auto* seiten = qobject_cast<QTabWidget*>(Steuer("BefehlePC")))
+  if (auto* seiten = qobject_cast<QTabWidget*>(Steuer(Bedienelement::BefehlePC)))
     for (int i = 0; i < seiten->count(); ++i) {
-      const std::string name = seiten->widget(i)->objectName().toStdString();
-      seiten->setTabText(i, Q(kern_->E[name].Caption));
+      if (const Element* e = kern_->E.Finde(seiten->widget(i)->objectName().toStdString()))
+        seiten->setTabText(i, Q(e->Caption));
     }
   if (menues_) menues_->Spiegeln(*kern_);
   spiegelt_ = false;
 }
 
 void TSudokuForm::Verbinde() {
-  for (const auto& [name, w] : steuer_) {
-    const std::string n = name.toStdString();
+  for (std::size_t i = 0; i < kAnzBedienelemente; ++i) {
+    QWidget* w = steuer_[i];
+    const Bedienelement n = Bedienelement(i);
+    const QString name = w ? w->objectName() : QString();
     if (auto* knopf = qobject_cast<QPushButton*>(w)) {
       connect(knopf, &QPushButton::clicked, this, [this, name] { Klick(name); });
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
       connect(box, &QCheckBox::toggled, this, [this, n](bool an) {
         kern_->E[n].Checked = an;
-        kern_->Befehl(n + "Change");
         Spiegeln();
       });
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -253,7 +255,7 @@ void TSudokuForm::Oeffne(const std::string& pfad) {
   std::error_code ec;
   const std::filesystem::path voll = std::filesystem::absolute(pfad, ec);
   vorgegebeneDatei_ = ec ? pfad : voll.lexically_normal().string();
-  Klick("OeffnenBt");
+  Klick(SteuerName(Bedienelement::OeffnenBt));
   vorgegebeneDatei_.reset();
 }
 

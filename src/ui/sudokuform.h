@@ -25,7 +25,8 @@ class TSudokuForm : public QWidget, public Oberflaeche {
   Gitterlupe& Kern() { return *kern_; }
   QtLeinwand& Leinwand() { return leinwand_; }
   TGitterBild& Gitter() { return *SImage; }
-  // The widget of a named control, or nullptr.
+  // The widget of a control; by a name read at run time, nullptr when there is no such control.
+  QWidget* Steuer(Bedienelement b) const { return steuer_[std::size_t(b)]; }
   QWidget* Steuer(const QString& name) const;
   // Writes the core's control state into the widgets (signals blocked).
   void Spiegeln();
@@ -80,7 +81,7 @@ class TSudokuForm : public QWidget, public Oberflaeche {
   std::unique_ptr<Menues> menues_;
   // Answers the next open dialog instead of asking.
   std::optional<std::string> vorgegebeneDatei_;
-  std::map<QString, QWidget*> steuer_;
+  std::array<QWidget*, kAnzBedienelemente> steuer_{};
   std::unique_ptr<Gitterlupe> kern_;
   // Declared after the core, so that routing stops before the core goes.
   std::unique_ptr<Eingabeweg> eingabeweg_;

@@ -46,7 +46,7 @@ constexpr int kZWH = 530;
 // whether it is on screen is the page control's business, so a show request for a page that is
 // not the current one is left to the page control.
 template <class W>
-W* Neu(QWidget* eltern, const char* name, const QRect& r) {
+W* Neu(QWidget* eltern, Bedienelement name, const QRect& r) {
   auto* w = new W(eltern);
   AlsSteuer(w, name);
   w->setGeometry(r);
@@ -55,15 +55,15 @@ W* Neu(QWidget* eltern, const char* name, const QRect& r) {
 
 // Buttons and boxes take the focus on a click as every control does; the keys typed then still
 // go to the grid, and an edit that had the focus no longer swallows them.
-QPushButton* Knopf(QWidget* eltern, const char* name, const QRect& r) {
+QPushButton* Knopf(QWidget* eltern, Bedienelement name, const QRect& r) {
   return Neu<QPushButton>(eltern, name, r);
 }
 
-QCheckBox* Box(QWidget* eltern, const char* name, const QRect& r) {
+QCheckBox* Box(QWidget* eltern, Bedienelement name, const QRect& r) {
   return Neu<QCheckBox>(eltern, name, r);
 }
 
-QLabel* Etikett(QWidget* eltern, const char* name, const QRect& r, bool umbruch = false) {
+QLabel* Etikett(QWidget* eltern, Bedienelement name, const QRect& r, bool umbruch = false) {
   auto* l = Neu<QLabel>(eltern, name, r);
   l->setWordWrap(umbruch);
   l->setAlignment(umbruch ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
@@ -76,7 +76,7 @@ void Fett(QWidget* w) {
   w->setFont(f);
 }
 
-QFrame* Panel(QWidget* eltern, const char* name, const QRect& r) {
+QFrame* Panel(QWidget* eltern, Bedienelement name, const QRect& r) {
   auto* p = Neu<QFrame>(eltern, name, r);
   p->setFrameStyle(QFrame::Panel | QFrame::Raised);
   return p;
@@ -94,7 +94,7 @@ void Hintergrund(QWidget* w, const QColor& farbe) {
 
 // A small button whose caption stands out in red bold ("X", "?" of a panel). Its face stays light
 // on a dark desktop too, where red on a dark grey could hardly be read.
-QPushButton* RoterKnopf(QWidget* eltern, const char* name, const QRect& r) {
+QPushButton* RoterKnopf(QWidget* eltern, Bedienelement name, const QRect& r) {
   auto* b = Knopf(eltern, name, r);
   Fett(b);
   QPalette pal = b->palette();
@@ -105,7 +105,7 @@ QPushButton* RoterKnopf(QWidget* eltern, const char* name, const QRect& r) {
 }
 
 // A radio group in one column; its title and items are fixed by the design.
-QGroupBox* RadioGruppe(QWidget* eltern, const char* name, const QRect& r, const Element& entwurf) {
+QGroupBox* RadioGruppe(QWidget* eltern, Bedienelement name, const QRect& r, const Element& entwurf) {
   auto* g = Neu<QGroupBox>(eltern, name, r);
   g->setTitle(QString::fromStdString(entwurf.Caption));
   int y = 22;
@@ -118,11 +118,11 @@ QGroupBox* RadioGruppe(QWidget* eltern, const char* name, const QRect& r, const 
 }
 
 // A row of equal buttons filling the width b from x.
-void KnopfReihe(QWidget* eltern, std::initializer_list<const char*> namen, int x, int y, int b,
+void KnopfReihe(QWidget* eltern, std::initializer_list<Bedienelement> namen, int x, int y, int b,
                 int abstand = 4) {
   const int n = int(namen.size());
   const int w = (b - (n - 1) * abstand) / n;
-  for (const char* name : namen) {
+  for (Bedienelement name : namen) {
     Knopf(eltern, name, QRect(x, y, w, kKnopfH));
     x += w + abstand;
   }
@@ -132,67 +132,69 @@ void BaueKopf(QWidget* f) {
   const int y = kRand;
   const int h = 28;
   int x = kRand;
-  for (const auto& [name, w] : {std::pair{"NeuBt", 170},
-                                {"OeffnenBt", 84},
-                                {"SpeichernBt", 124},
-                                {"Bildsp", 114},
-                                {"DatMenSp", 114}}) {
+  for (const auto& [name, w] : {std::pair{Bedienelement::NeuBt, 170},
+                                {Bedienelement::OeffnenBt, 84},
+                                {Bedienelement::SpeichernBt, 124},
+                                {Bedienelement::Bildsp, 114},
+                                {Bedienelement::DatMenSp, 114}}) {
     Knopf(f, name, QRect(x, y, w, h));
     x += w + 6;
   }
-  Knopf(f, "EndeBtn", QRect(kBreite - kRand - 84, y, 84, h));
-  Knopf(f, "ESUDBt", QRect(kRechtsX, y, kBreite - kRand - 84 - 6 - kRechtsX, h));
-  Knopf(f, "HilfeBt", QRect(kRechtsX - 6 - 84, y, 84, h));
+  Knopf(f, Bedienelement::EndeBtn, QRect(kBreite - kRand - 84, y, 84, h));
+  Knopf(f, Bedienelement::ESUDBt, QRect(kRechtsX, y, kBreite - kRand - 84 - 6 - kRechtsX, h));
+  Knopf(f, Bedienelement::HilfeBt, QRect(kRechtsX - 6 - 84, y, 84, h));
 
   const int y2 = 44;
-  Etikett(f, "FreieOptionenLbl", QRect(kRand, y2, 176, 24))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Neu<QLineEdit>(f, "FreieOptionenEd", QRect(kRand + 180, y2, 46, 24));
-  Knopf(f, "KonsequenzBtn", QRect(kRand + 232, y2 - 1, 100, kKnopfH));
-  Neu<QLineEdit>(f, "SudKommentarEd", QRect(kRand + 340, y2, kGitterX + kGitterSeite - kRand - 340, 24));
+  Etikett(f, Bedienelement::FreieOptionenLbl, QRect(kRand, y2, 176, 24))
+      ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Neu<QLineEdit>(f, Bedienelement::FreieOptionenEd, QRect(kRand + 180, y2, 46, 24));
+  Knopf(f, Bedienelement::KonsequenzBtn, QRect(kRand + 232, y2 - 1, 100, kKnopfH));
+  Neu<QLineEdit>(f, Bedienelement::SudKommentarEd,
+                 QRect(kRand + 340, y2, kGitterX + kGitterSeite - kRand - 340, 24));
 }
 
 void BaueLoesenSeite(QWidget* s, int b, int h) {
   const int x = 8, w = b - 16;
-  Knopf(s, "WEinsetzenBt", QRect(x, 8, w, kKnopfH));
+  Knopf(s, Bedienelement::WEinsetzenBt, QRect(x, 8, w, kKnopfH));
   const int halb = (w - 6) / 2;
-  Knopf(s, "pruefe", QRect(x, 40, halb, kKnopfH));
-  Knopf(s, "PRFortsetzung", QRect(x + w - halb, 40, halb, kKnopfH));
-  Knopf(s, "ZurueckStartwBtn", QRect(x, 76, w, kKnopfH));
-  Knopf(s, "SetzungenAlsStartwBtn", QRect(x, 106, w, kKnopfH));
-  Knopf(s, "AktZelleL", QRect(x, 142, 142, kKnopfH));
-  Knopf(s, "NeuZeichnenBtn", QRect(x + 148, 142, w - 148 - 36, kKnopfH));
-  Knopf(s, "HilfeLoesBtn", QRect(x + w - 30, 142, 30, kKnopfH));
-  Etikett(s, "Label11", QRect(x, 176, w, h - 176 - 4), true);
+  Knopf(s, Bedienelement::pruefe, QRect(x, 40, halb, kKnopfH));
+  Knopf(s, Bedienelement::PRFortsetzung, QRect(x + w - halb, 40, halb, kKnopfH));
+  Knopf(s, Bedienelement::ZurueckStartwBtn, QRect(x, 76, w, kKnopfH));
+  Knopf(s, Bedienelement::SetzungenAlsStartwBtn, QRect(x, 106, w, kKnopfH));
+  Knopf(s, Bedienelement::AktZelleL, QRect(x, 142, 142, kKnopfH));
+  Knopf(s, Bedienelement::NeuZeichnenBtn, QRect(x + 148, 142, w - 148 - 36, kKnopfH));
+  Knopf(s, Bedienelement::HilfeLoesBtn, QRect(x + w - 30, 142, 30, kKnopfH));
+  Etikett(s, Bedienelement::Label11, QRect(x, 176, w, h - 176 - 4), true);
 }
 
 void BaueAutoLSeite(QWidget* s, int b, int h) {
   const int x = 8, w = b - 16;
-  Fett(Etikett(s, "Label1", QRect(x, 8, w - 40, 22)));
-  Knopf(s, "HilfeALBtn", QRect(x + w - 30, 6, 30, kKnopfH));
-  Fett(Knopf(s, "LoesungBer", QRect(x, 36, 120, 30)));
-  Box(s, "AlteLoesLoeschBtn", QRect(x, 74, w, 20));
-  Box(s, "PrBAllePrCB", QRect(x, 96, w, 20));
-  Etikett(s, "Label7", QRect(x, 124, w, 20));
-  Neu<QLineEdit>(s, "MaxAnzLoesEd", QRect(x, 148, 50, 24));
-  Etikett(s, "Label5", QRect(x + 58, 146, w - 58, 32), true);
-  Etikett(s, "Label8", QRect(x, 186, w, h - 186 - 4), true);
+  Fett(Etikett(s, Bedienelement::Label1, QRect(x, 8, w - 40, 22)));
+  Knopf(s, Bedienelement::HilfeALBtn, QRect(x + w - 30, 6, 30, kKnopfH));
+  Fett(Knopf(s, Bedienelement::LoesungBer, QRect(x, 36, 120, 30)));
+  Box(s, Bedienelement::AlteLoesLoeschBtn, QRect(x, 74, w, 20));
+  Box(s, Bedienelement::PrBAllePrCB, QRect(x, 96, w, 20));
+  Etikett(s, Bedienelement::Label7, QRect(x, 124, w, 20));
+  Neu<QLineEdit>(s, Bedienelement::MaxAnzLoesEd, QRect(x, 148, 50, 24));
+  Etikett(s, Bedienelement::Label5, QRect(x + 58, 146, w - 58, 32), true);
+  Etikett(s, Bedienelement::Label8, QRect(x, 186, w, h - 186 - 4), true);
 }
 
 void BaueTransformSeite(QWidget* s, int b, const Bedienung& entwurf) {
   const int x = 8, w = b - 16;
   const int halb = (w - 8) / 2, x2 = x + w - halb;
-  Knopf(s, "SpiegelnHDBtn", QRect(x, 8, halb, kKnopfH));
-  Knopf(s, "SpiegelnNDBtn", QRect(x2, 8, halb, kKnopfH));
-  RadioGruppe(s, "BereichRG", QRect(x, 42, halb, 92), entwurf.Alle().at("BereichRG"));
-  RadioGruppe(s, "ZeiSpaRG", QRect(x2, 42, halb, 92), entwurf.Alle().at("ZeiSpaRG"));
-  Etikett(s, "ZyklusLbl", QRect(x, 144, 50, 24));
-  Neu<QLineEdit>(s, "ZyklusEd", QRect(x + 52, 144, halb - 52, 24));
-  Knopf(s, "VertauscheBtn", QRect(x2, 143, halb, kKnopfH));
-  Etikett(s, "ZifPermutLbl", QRect(x, 178, w, 20));
-  Neu<QLineEdit>(s, "ZifPermutEd", QRect(x, 200, halb, 24));
-  Knopf(s, "ZifPermutBtn", QRect(x2, 199, halb, kKnopfH));
-  Box(s, "PermAnzCB", QRect(x, 234, w - 40, 20));
-  Knopf(s, "HilfeTrfBtn", QRect(x + w - 30, 232, 30, kKnopfH));
+  Knopf(s, Bedienelement::SpiegelnHDBtn, QRect(x, 8, halb, kKnopfH));
+  Knopf(s, Bedienelement::SpiegelnNDBtn, QRect(x2, 8, halb, kKnopfH));
+  RadioGruppe(s, Bedienelement::BereichRG, QRect(x, 42, halb, 92), entwurf[Bedienelement::BereichRG]);
+  RadioGruppe(s, Bedienelement::ZeiSpaRG, QRect(x2, 42, halb, 92), entwurf[Bedienelement::ZeiSpaRG]);
+  Etikett(s, Bedienelement::ZyklusLbl, QRect(x, 144, 50, 24));
+  Neu<QLineEdit>(s, Bedienelement::ZyklusEd, QRect(x + 52, 144, halb - 52, 24));
+  Knopf(s, Bedienelement::VertauscheBtn, QRect(x2, 143, halb, kKnopfH));
+  Etikett(s, Bedienelement::ZifPermutLbl, QRect(x, 178, w, 20));
+  Neu<QLineEdit>(s, Bedienelement::ZifPermutEd, QRect(x, 200, halb, 24));
+  Knopf(s, Bedienelement::ZifPermutBtn, QRect(x2, 199, halb, kKnopfH));
+  Box(s, Bedienelement::PermAnzCB, QRect(x, 234, w - 40, 20));
+  Knopf(s, Bedienelement::HilfeTrfBtn, QRect(x + w - 30, 232, 30, kKnopfH));
 }
 
 // The fourteen checks in run order with the preset button of each level beside its boxes.
@@ -202,17 +204,18 @@ void BaueEinstPanel(QWidget* p) {
   for (int nr = 1; nr <= LetztePruefung(5); ++nr, y += kZeileH) {
     // The first rows are short enough to leave room for the help buttons at the right.
     const int w = (nr <= 4 ? rechts - 56 : rechts) - boxX;
-    Box(p, kPruefliste[std::size_t(nr)].Kasten, QRect(boxX, y, w, kZeileH));
+    Box(p, KastenDerPruefung(nr), QRect(boxX, y, w, kZeileH));
   }
   for (const Voreinstellungsangabe& v : kVoreinstellungen) {
     const int erste = ErstePruefung(v.Stufe) - 1, anzahl = LetztePruefung(v.Stufe) - erste;
-    Knopf(p, v.Knopf, QRect(8, 6 + erste * kZeileH + 1, 24, anzahl * kZeileH - 2));
+    Knopf(p, KnopfDerStufe(v.Stufe), QRect(8, 6 + erste * kZeileH + 1, 24, anzahl * kZeileH - 2));
   }
-  Knopf(p, "HilfePrBtn", QRect(rechts - 48, 6, 48, kKnopfH));
-  Knopf(p, "HilfeFaBtn", QRect(rechts - 48, 6 + kKnopfH + 6, 48, kKnopfH));
+  Knopf(p, Bedienelement::HilfePrBtn, QRect(rechts - 48, 6, 48, kKnopfH));
+  Knopf(p, Bedienelement::HilfeFaBtn, QRect(rechts - 48, 6 + kKnopfH + 6, 48, kKnopfH));
 
   y += 8;
-  for (const char* name : {"VerbAnzCB", "QuadLoeschCB", "EUeberPr"}) {
+  for (Bedienelement name :
+       {Bedienelement::VerbAnzCB, Bedienelement::QuadLoeschCB, Bedienelement::EUeberPr}) {
     Box(p, name, QRect(boxX, y, rechts - boxX, kZeileH));
     y += kZeileH + 1;
   }
@@ -220,14 +223,20 @@ void BaueEinstPanel(QWidget* p) {
 
 void BaueZWPanel(QWidget* p) {
   const int x = 6, w = p->width() - 12;
-  Fett(Etikett(p, "Label6", QRect(x, 6, w, 36), true));
-  Etikett(p, "Label2", QRect(x, 44, w, 86), true);
-  Box(p, "AutoSp", QRect(x, 134, w, 20));
-  KnopfReihe(p, {"DatenSp", "DatenRe", "DatenLoe", "DatenZWSp", "DatenZWEinl"}, x, 160, w);
-  KnopfReihe(p, {"ZW1AnzBtn", "RSp", "VSp", "ZWLBtn", "HilfeZwSpBtn"}, x, 190, w);
-  Fett(p->findChild<QPushButton*>("HilfeZwSpBtn"));
+  Fett(Etikett(p, Bedienelement::Label6, QRect(x, 6, w, 36), true));
+  Etikett(p, Bedienelement::Label2, QRect(x, 44, w, 86), true);
+  Box(p, Bedienelement::AutoSp, QRect(x, 134, w, 20));
+  KnopfReihe(p,
+             {Bedienelement::DatenSp, Bedienelement::DatenRe, Bedienelement::DatenLoe,
+              Bedienelement::DatenZWSp, Bedienelement::DatenZWEinl},
+             x, 160, w);
+  KnopfReihe(p,
+             {Bedienelement::ZW1AnzBtn, Bedienelement::RSp, Bedienelement::VSp, Bedienelement::ZWLBtn,
+              Bedienelement::HilfeZwSpBtn},
+             x, 190, w);
+  Fett(p->findChild<QPushButton*>(QStringLiteral("HilfeZwSpBtn")));
 
-  auto* memo = Neu<QPlainTextEdit>(p, "Startdaten", QRect(x, 222, w, 276));
+  auto* memo = Neu<QPlainTextEdit>(p, Bedienelement::Startdaten, QRect(x, 222, w, 276));
   QFont f = memo->font();
   f.setBold(true);
   f.setPixelSize(16);
@@ -238,45 +247,49 @@ void BaueZWPanel(QWidget* p) {
   pal.setColor(QPalette::Text, Qt::black);
   memo->setPalette(pal);
 
-  Etikett(p, "Label15", QRect(x, 504, w, 20));
+  Etikett(p, Bedienelement::Label15, QRect(x, 504, w, 20));
 }
 
 void BaueLoesKommBer(QWidget* p) {
   const int x = 6, w = p->width() - 12;
   Hintergrund(p, QColor(166, 202, 240));  // sky blue
-  Fett(Etikett(p, "LoesZeigTxt", QRect(x, 6, w - 60, 22)));
-  RoterKnopf(p, "LoesKommBerPanelHilfeBtn", QRect(x + w - 50, 5, 24, 24));
-  RoterKnopf(p, "LoesKommBerPanelWegBtn", QRect(x + w - 24, 5, 24, 24));
-  Etikett(p, "Fortschritt", QRect(x, 30, w, 20))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Fett(Etikett(p, Bedienelement::LoesZeigTxt, QRect(x, 6, w - 60, 22)));
+  RoterKnopf(p, Bedienelement::LoesKommBerPanelHilfeBtn, QRect(x + w - 50, 5, 24, 24));
+  RoterKnopf(p, Bedienelement::LoesKommBerPanelWegBtn, QRect(x + w - 24, 5, 24, 24));
+  Etikett(p, Bedienelement::Fortschritt, QRect(x, 30, w, 20))
+      ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   const int links = 220, rechtsB = 160, x2 = x + w - rechtsB;
-  KnopfReihe(p, {"Erster", "VorigeLoes", "NaechsteLoes", "Letzter"}, x, 56, links);
-  Knopf(p, "StartLoes", QRect(x + links + 6, 56, 60, kKnopfH));  // never shown
-  Knopf(p, "LoesEinlBtn", QRect(x2, 56, rechtsB, kKnopfH));
-  Knopf(p, "PrAufGl", QRect(x, 88, links, kKnopfH));
-  Knopf(p, "LoesSpBtn", QRect(x2, 88, rechtsB, kKnopfH));
-  Knopf(p, "LoesUeberprBtn", QRect(x, 120, links + 26, kKnopfH));
+  KnopfReihe(
+      p,
+      {Bedienelement::Erster, Bedienelement::VorigeLoes, Bedienelement::NaechsteLoes, Bedienelement::Letzter},
+      x, 56, links);
+  Knopf(p, Bedienelement::StartLoes, QRect(x + links + 6, 56, 60, kKnopfH));  // never shown
+  Knopf(p, Bedienelement::LoesEinlBtn, QRect(x2, 56, rechtsB, kKnopfH));
+  Knopf(p, Bedienelement::PrAufGl, QRect(x, 88, links, kKnopfH));
+  Knopf(p, Bedienelement::LoesSpBtn, QRect(x2, 88, rechtsB, kKnopfH));
+  Knopf(p, Bedienelement::LoesUeberprBtn, QRect(x, 120, links + 26, kKnopfH));
 
   // The reader's progress appears beside the rule check while a solutions file is read.
-  Etikett(p, "Label14", QRect(x + links + 38, 120, w - links - 38, 52), true);
-  Etikett(p, "Label3", QRect(x, 154, 170, 20));
-  Etikett(p, "LoesNum", QRect(x + 176, 154, 60, 20));
-  Etikett(p, "TextLoes", QRect(x, 176, w, 34), true);
-  Etikett(p, "TextLoes2", QRect(x, 210, w, 20));
+  Etikett(p, Bedienelement::Label14, QRect(x + links + 38, 120, w - links - 38, 52), true);
+  Etikett(p, Bedienelement::Label3, QRect(x, 154, 170, 20));
+  Etikett(p, Bedienelement::LoesNum, QRect(x + 176, 154, 60, 20));
+  Etikett(p, Bedienelement::TextLoes, QRect(x, 176, w, 34), true);
+  Etikett(p, Bedienelement::TextLoes2, QRect(x, 210, w, 20));
 }
 
 void BaueEntwPanel(QWidget* p) {
   const int x = 6, w = p->width() - 12;
   Hintergrund(p, QColor(160, 160, 160));  // button shadow
-  Knopf(p, "Test", QRect(x, 6, 56, kKnopfH));
-  Knopf(p, "ZZBtn", QRect(x + 62, 6, 40, kKnopfH));
-  Etikett(p, "TestName", QRect(x + 110, 6, w - 110, kKnopfH));
-  Knopf(p, "ZwWBtn", QRect(x, 36, 110, kKnopfH));
-  Knopf(p, "LoesBtn", QRect(x + 116, 36, w - 116, kKnopfH));
-  Etikett(p, "Label9", QRect(x, 64, w - 62, 32), true);
-  Knopf(p, "EntwMLesBtn", QRect(x + w - 58, 68, 26, 24));
-  Knopf(p, "EntwMSpBtn", QRect(x + w - 28, 68, 28, 24));
-  Neu<QPlainTextEdit>(p, "EntwMemo", QRect(x, 100, w, p->height() - 106));
+  Knopf(p, Bedienelement::Test, QRect(x, 6, 56, kKnopfH));
+  Knopf(p, Bedienelement::ZZBtn, QRect(x + 62, 6, 40, kKnopfH));
+  Etikett(p, Bedienelement::TestName, QRect(x + 110, 6, w - 110, kKnopfH));
+  Knopf(p, Bedienelement::ZwWBtn, QRect(x, 36, 110, kKnopfH));
+  Knopf(p, Bedienelement::LoesBtn, QRect(x + 116, 36, w - 116, kKnopfH));
+  Etikett(p, Bedienelement::Label9, QRect(x, 64, w - 62, 32), true);
+  Knopf(p, Bedienelement::EntwMLesBtn, QRect(x + w - 58, 68, 26, 24));
+  Knopf(p, Bedienelement::EntwMSpBtn, QRect(x + w - 28, 68, 28, 24));
+  Neu<QPlainTextEdit>(p, Bedienelement::EntwMemo, QRect(x, 100, w, p->height() - 106));
 }
 }  // namespace
 
@@ -304,11 +317,13 @@ void TSudokuForm::BaueLayout() {
   SImage->move(kGitterX, kGitterY);
 
   const int einstY = kUnten - kEinstH;
-  auto* seiten = Neu<QTabWidget>(f, "BefehlePC", QRect(kRand, kGitterY, kLinksB, einstY - kRand - kGitterY));
+  auto* seiten = Neu<QTabWidget>(f, Bedienelement::BefehlePC,
+                                 QRect(kRand, kGitterY, kLinksB, einstY - kRand - kGitterY));
   seiten->tabBar()->setFocusPolicy(Qt::StrongFocus);
   // The pages' inner size: the tab bar above and the pane's frame around them.
   const int seiteB = kLinksB - 4, seiteH = seiten->height() - 30;
-  for (const char* name : {"LoesTS", "AutoLTS", "TransformatinsTS"}) {
+  for (Bedienelement name :
+       {Bedienelement::LoesTS, Bedienelement::AutoLTS, Bedienelement::TransformatinsTS}) {
     auto* blatt = new QWidget;
     AlsSteuer(blatt, name);
     seiten->addTab(blatt, QString());
@@ -317,16 +332,17 @@ void TSudokuForm::BaueLayout() {
   BaueAutoLSeite(seiten->widget(1), seiteB, seiteH);
   BaueTransformSeite(seiten->widget(2), seiteB, entwurf);
 
-  BaueEinstPanel(Panel(f, "EinstPanel", QRect(kRand, einstY, kLinksB, kEinstH)));
+  BaueEinstPanel(Panel(f, Bedienelement::EinstPanel, QRect(kRand, einstY, kLinksB, kEinstH)));
 
-  BaueZWPanel(Panel(f, "ZWPanel", QRect(kRechtsX, kGitterY, kRechtsB, kZWH)));
+  BaueZWPanel(Panel(f, Bedienelement::ZWPanel, QRect(kRechtsX, kGitterY, kRechtsB, kZWH)));
   const int entwY = kGitterY + kZWH + kRand;
-  BaueEntwPanel(Panel(f, "EntwPanel", QRect(kRechtsX, entwY, kRechtsB, kUnten - entwY)));
+  BaueEntwPanel(Panel(f, Bedienelement::EntwPanel, QRect(kRechtsX, entwY, kRechtsB, kUnten - entwY)));
 
   // The show button lies under the panel and can only be reached while the panel is hidden.
   const int loesY = kGitterY + kGitterSeite + kRand;
-  Knopf(f, "LoesKommBerAnzBtn", QRect(kGitterX + (kGitterSeite - 300) / 2, loesY + 100, 300, 30));
-  BaueLoesKommBer(Panel(f, "LoesKommBer", QRect(kGitterX, loesY, kGitterSeite, kUnten - loesY)));
+  Knopf(f, Bedienelement::LoesKommBerAnzBtn,
+        QRect(kGitterX + (kGitterSeite - 300) / 2, loesY + 100, 300, 30));
+  BaueLoesKommBer(Panel(f, Bedienelement::LoesKommBer, QRect(kGitterX, loesY, kGitterSeite, kUnten - loesY)));
 }
 
 void TSudokuForm::Einpassen() {

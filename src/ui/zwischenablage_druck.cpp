@@ -56,7 +56,7 @@ void FuegeRaetselEin(TSudokuForm& form) {
 }
 
 void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite, Blattart art) {
-  const QString ueberschrift = QString::fromStdString(form.Kern().E["SudKommentarEd"].Text);
+  const QString ueberschrift = QString::fromStdString(form.Kern().E[Bedienelement::SudKommentarEd].Text);
   QFont schrift = maler.font();
   schrift.setPointSize(12);
   schrift.setBold(true);

@@ -10,7 +10,7 @@ TEST(Brett, StartZaehltAlleOptionen) {
     EXPECT_EQ(p.G.B.AnzOptionen[10][z], 81);
   }
   EXPECT_EQ(p.G.B.AnzOptionen[10][10], 729);
-  EXPECT_EQ(p.G.E["FreieOptionenEd"].Text, "729");
+  EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, "729");
 }
 
 TEST(Brett, GefuellteUndLeereZellenOhneOptionenZaehlenNull) {

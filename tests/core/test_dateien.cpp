@@ -37,14 +37,14 @@ std::string Ziffern(const Brett& b) {
 
 void Oeffne(Programm& p, const std::string& pfad) {
   p.O.Dateien.push_back(pfad);
-  p.G.Befehl("OeffnenBt");
+  p.G.Befehl(Bedienelement::OeffnenBt);
 }
 
 TEST(DateiRaetsel, LeeresBrettSpeichern) {
   TempOrdner t;
   Programm p;
   p.O.Dateien.push_back(t.Datei("leer.txt"));
-  p.G.Befehl("SpeichernBt");
+  p.G.Befehl(Bedienelement::SpeichernBt);
   std::string erwartet = "Kommentar zum SUDOKU 14.12.2026 18:30:05\r\n";
   for (int i = 0; i < 9; ++i) erwartet += "000000000\r\n";
   EXPECT_EQ(LiesBytes(t.Datei("leer.txt")), erwartet);
@@ -56,12 +56,12 @@ TEST(DateiRaetsel, SpeichernUndOeffnen) {
   Programm a;
   Setze(a.G, kRaetsel);
   a.G.B.Setzungen[9][1] = 1, a.G.B.ClZiffer[9][1] = Farben::Kastanie;  // every colour is written
-  a.G.E["SudKommentarEd"].Text = "Klassiker";
+  a.G.E[Bedienelement::SudKommentarEd].Text = "Klassiker";
   a.O.Dateien.push_back(pfad);
-  a.G.Befehl("SpeichernBt");
+  a.G.Befehl(Bedienelement::SpeichernBt);
 
   Programm b;
-  b.G.Befehl("DatenSp");
+  b.G.Befehl(Bedienelement::DatenSp);
   Oeffne(b, pfad);
   Gitterlupe& g = b.G;
   std::string erwartet = kRaetsel;
@@ -80,20 +80,20 @@ TEST(DateiRaetsel, SpeichernUndOeffnen) {
   EXPECT_EQ(g.B.SetzungenStart, g.B.Setzungen);
   EXPECT_EQ(g.B.OptStart, g.B.Opt);
   EXPECT_FALSE(g.F.EingabeStartwerte);
-  EXPECT_EQ(g.E["NeuBt"].Caption, "Neu");
+  EXPECT_EQ(g.E[Bedienelement::NeuBt].Caption, "Neu");
   const std::string kommentar =
       "Klassiker - Eingelesene Startwerte von Datei " + pfad + " 14.12.2026 18:30:05";
-  EXPECT_EQ(g.E["SudKommentarEd"].Text, kommentar);
+  EXPECT_EQ(g.E[Bedienelement::SudKommentarEd].Text, kommentar);
   // The opened puzzle becomes a further intermediate state and is shown in the memo.
   ASSERT_EQ(g.ZW.AnzZW(), 2);
   EXPECT_EQ(g.ZW.Gezeigt()->ZwWertDaten[0], kommentar + " Zwischenstand 2");
-  EXPECT_EQ(g.E["Startdaten"].Zeilen[2], "530 070 000");
+  EXPECT_EQ(g.E[Bedienelement::Startdaten].Zeilen[2], "530 070 000");
 
   // Saving and opening again appends the suffix once more.
   b.O.Dateien.push_back(pfad);
-  g.Befehl("SpeichernBt");
+  g.Befehl(Bedienelement::SpeichernBt);
   Oeffne(b, pfad);
-  EXPECT_EQ(g.E["SudKommentarEd"].Text,
+  EXPECT_EQ(g.E[Bedienelement::SudKommentarEd].Text,
             kommentar + " - Eingelesene Startwerte von Datei " + pfad + " 14.12.2026 18:30:05");
 }
 
@@ -164,17 +164,17 @@ TEST(DateiRaetsel, UnbrauchbareDateiAendertNichts) {
   for (const Fall& f : faelle) {
     Programm p;
     Setze(p.G, kRaetsel);
-    const std::string kommentar = p.G.E["SudKommentarEd"].Text;
+    const std::string kommentar = p.G.E[Bedienelement::SudKommentarEd].Text;
     Oeffne(p, f.pfad);
     EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{f.meldung});
     EXPECT_EQ(Ziffern(p.G.B), kRaetsel);
-    EXPECT_EQ(p.G.E["SudKommentarEd"].Text, kommentar);
+    EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text, kommentar);
     EXPECT_EQ(p.G.ZW.AnzZW(), 0);
   }
   Programm p;
   p.O.Dateien.push_back(std::nullopt);
   Setze(p.G, kRaetsel);
-  p.G.Befehl("OeffnenBt");
+  p.G.Befehl(Bedienelement::OeffnenBt);
   EXPECT_EQ(Ziffern(p.G.B), kRaetsel);
   EXPECT_TRUE(p.O.Meldungen.empty());
 }
@@ -185,7 +185,7 @@ TEST(DateiRaetsel, FehlgeschlagenesSpeichernLaesstDieAlteDatei) {
   const std::string ordner = t.Datei("ordner");
   std::filesystem::create_directory(ordner);
   p.O.Dateien.push_back(ordner);
-  p.G.Befehl("SpeichernBt");
+  p.G.Befehl(Bedienelement::SpeichernBt);
   EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{Textdatei::SchreibfehlerText(
                                ordner, {Textdatei::Ergebnis::Art::Fehler, {}, EISDIR})});
   EXPECT_TRUE(std::filesystem::is_directory(ordner));
@@ -218,9 +218,9 @@ TEST(DateiFeld, NachSchnappschussDieAktuellenZiffern) {
   TempOrdner t;
   Programm p;
   Setze(p.G, kRaetsel);
-  p.G.Befehl("DatenSp");
+  p.G.Befehl(Bedienelement::DatenSp);
   p.O.Dateien.push_back(t.Datei("feld.txt"));
-  p.G.Befehl("DatMenSp");
+  p.G.Befehl(Bedienelement::DatMenSp);
   Zeilen erwartet;
   for (int z = 0; z < 9; ++z) erwartet.push_back(std::string(kRaetsel).substr(std::size_t(z) * 9, 9));
   EXPECT_EQ(Textdatei::Lesen(t.Datei("feld.txt")), erwartet);
@@ -273,7 +273,7 @@ TEST(DateiBild, SpeichernUndSeineFehler) {
     Gitterlupe g(o);
     o.Gelingt = f.gelingt;
     o.Dateien.push_back(f.name ? std::optional(pfad) : std::nullopt);
-    g.Befehl("Bildsp");
+    g.Befehl(Bedienelement::Bildsp);
     EXPECT_EQ(o.Formate, f.formate);
     const std::string nicht = "Das Bild wurde nicht gespeichert.\r";
     const std::map<Meldung, std::vector<std::string>> meldungen{
@@ -334,7 +334,7 @@ TEST(WerteAlsMenge, WieEinzelnGetippt) {
     for (Programm* p : {&menge, &einzeln}) {
       p->G.SudokuNeu();
       p->G.F.EingabeStartwerte = true;
-      p->G.E[Pruefungen::KastenName[13]].Checked = f.fische;
+      p->G.E[KastenDerPruefung(13)].Checked = f.fische;
       if (f.belegt) {
         p->G.SetzeAktiv(1, 1, true);
         p->G.ZifferEingabe("5", Farben::Schwarz);
@@ -356,7 +356,8 @@ TEST(WerteAlsMenge, WieEinzelnGetippt) {
     }
     ErwarteGleichesBrett(menge.G.B, einzeln.G.B);
     EXPECT_EQ(menge.G.B.AnzOptionen, einzeln.G.B.AnzOptionen);
-    EXPECT_EQ(menge.G.E["FreieOptionenEd"].Text, einzeln.G.E["FreieOptionenEd"].Text);
+    EXPECT_EQ(menge.G.E[Bedienelement::FreieOptionenEd].Text,
+              einzeln.G.E[Bedienelement::FreieOptionenEd].Text);
     EXPECT_EQ(menge.O.Meldungen, einzeln.O.Meldungen);
   }
 }

@@ -11,9 +11,9 @@
 namespace {
 
 void Speichere(Programm& p, const std::string& pfad, const std::string& kommentar) {
-  p.G.E["SudKommentarEd"].Text = kommentar;
+  p.G.E[Bedienelement::SudKommentarEd].Text = kommentar;
   p.O.Dateien.push_back(pfad);
-  p.G.Befehl("SpeichernBt");
+  p.G.Befehl(Bedienelement::SpeichernBt);
 }
 
 TEST(Dateizugriff, FragtVorDemUeberschreibenWasEinAnderesFensterGeschriebenHat) {
@@ -24,7 +24,7 @@ TEST(Dateizugriff, FragtVorDemUeberschreibenWasEinAnderesFensterGeschriebenHat) 
   Speichere(a, pfad, "A2");
   EXPECT_TRUE(a.O.Fragen.empty()) << "a new file and a file unchanged since the own save";
   b.O.Dateien.push_back(pfad);
-  b.G.Befehl("OeffnenBt");
+  b.G.Befehl(Bedienelement::OeffnenBt);
   Speichere(a, pfad, "A3");
 
   Speichere(b, pfad, "B");

@@ -20,7 +20,7 @@ TEST(Eingabe, ZifferWirdGesetztUndGezaehlt) {
   EXPECT_EQ(p.G.B.Opt[3][4], 0);
   EXPECT_EQ(p.G.B.ClZiffer[3][4], Farben::Schwarz);  // entry mode after start
   EXPECT_EQ(p.G.B.SetzungenStart[3][4], 7);
-  EXPECT_EQ(p.G.E["FreieOptionenEd"].Text, std::to_string(p.G.B.AnzOptionen[10][10]));
+  EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, std::to_string(p.G.B.AnzOptionen[10][10]));
   EXPECT_TRUE(p.O.Meldungen.empty());
 }
 
@@ -56,11 +56,11 @@ TEST(Eingabe, ZifferErsetztZiffer) {
 
 TEST(Eingabe, OhnePruefungBleibenDoppelteBisZurNaechstenGeprueftenEingabe) {
   Programm p;
-  p.G.E["EUeberPr"].Checked = false;
+  p.G.E[Bedienelement::EUeberPr].Checked = false;
   Tippe(p.G, 1, 1, "5");
   Tippe(p.G, 1, 9, "5");
   EXPECT_EQ(p.G.B.Setzungen[1][9], 5);
-  p.G.E["EUeberPr"].Checked = true;
+  p.G.E[Bedienelement::EUeberPr].Checked = true;
   Tippe(p.G, 9, 9, "1");  // conflicts with nothing, refused all the same
   EXPECT_EQ(p.G.B.Setzungen[1][1], 5);
   EXPECT_EQ(p.G.B.Setzungen[1][9], 0);  // the later 5 went
@@ -165,12 +165,12 @@ TEST(Eingabe, TastenGehenInDenSpeicherNachKlickDorthin) {
   p.G.SetzeAktiv(1, 1, true);
   p.G.F.EingabeInSpeicher = true;
   EXPECT_FALSE(p.G.FormKeyPress("5", ""));
-  EXPECT_FALSE(p.G.E["Startdaten"].ReadOnly);
+  EXPECT_FALSE(p.G.E[Bedienelement::Startdaten].ReadOnly);
   EXPECT_EQ(p.G.B.Setzungen[1][1], 0);
   p.G.SImageMouseDown(100, 100);
   EXPECT_FALSE(p.G.F.EingabeInSpeicher);
   EXPECT_TRUE(p.G.FormKeyPress("5", ""));
-  EXPECT_TRUE(p.G.E["Startdaten"].ReadOnly);
+  EXPECT_TRUE(p.G.E[Bedienelement::Startdaten].ReadOnly);
 }
 
 TEST(Maus, KlickAktiviertZelle) {
@@ -221,10 +221,10 @@ TEST(Loeschen, SymmetrischUmDieMitte) {
   };
   for (const Fall& f : faelle) {
     Programm p;
-    p.G.E["EUeberPr"].Checked = false;  // fill every cell with something
+    p.G.E[Bedienelement::EUeberPr].Checked = false;  // fill every cell with something
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) Tippe(p.G, z, s, "1");
-    p.G.E["QuadLoeschCB"].Checked = true;
+    p.G.E[Bedienelement::QuadLoeschCB].Checked = true;
     p.G.SetzeAktiv(f.z, f.s, true);
     p.G.EingabeLoeschen();
     int leer = 0;

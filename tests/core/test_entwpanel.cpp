@@ -60,11 +60,11 @@ TEST_F(EntwPanelTest, MitWebVersionBleibtDieDateiUnberuehrt) {
     const auto zeit = dateiDa ? fs::last_write_time(EntwPanelBefehle::kMemoDatei) : fs::file_time_type{};
     {
       Programm p;
-      EXPECT_FALSE(p.G.E["EntwPanel"].Visible);
-      p.G.E["EntwMemo"].Zeilen = {"neu getippt"};
-      p.G.Befehl("EntwMLesBtn");
-      EXPECT_EQ(p.G.E["EntwMemo"].Zeilen, std::vector<std::string>{"neu getippt"});
-      p.G.Befehl("EntwMSpBtn");
+      EXPECT_FALSE(p.G.E[Bedienelement::EntwPanel].Visible);
+      p.G.E[Bedienelement::EntwMemo].Zeilen = {"neu getippt"};
+      p.G.Befehl(Bedienelement::EntwMLesBtn);
+      EXPECT_EQ(p.G.E[Bedienelement::EntwMemo].Zeilen, std::vector<std::string>{"neu getippt"});
+      p.G.Befehl(Bedienelement::EntwMSpBtn);
       p.G.FormClose();
       EXPECT_TRUE(p.O.Meldungen.empty());
     }
@@ -81,30 +81,31 @@ TEST_F(EntwPanelTest, MitWebVersionBleibtDieDateiUnberuehrt) {
 TEST_F(EntwPanelTest, OhneWebVersionLaedtUndSpeichertDasMemo) {
   Schreibe("Idee eins\r\nIdee zwei\nIdee drei\r");
   EntwicklerProgramm p;
-  EXPECT_TRUE(p.G.E["EntwPanel"].Visible);
-  EXPECT_EQ(p.G.E["EntwMemo"].Zeilen, (std::vector<std::string>{"Idee eins", "Idee zwei", "Idee drei"}));
+  EXPECT_TRUE(p.G.E[Bedienelement::EntwPanel].Visible);
+  EXPECT_EQ(p.G.E[Bedienelement::EntwMemo].Zeilen,
+            (std::vector<std::string>{"Idee eins", "Idee zwei", "Idee drei"}));
 
-  p.G.E["EntwMemo"].Zeilen = {"Neu", "", "Ende"};
+  p.G.E[Bedienelement::EntwMemo].Zeilen = {"Neu", "", "Ende"};
   p.G.FormClose();
   EXPECT_EQ(Inhalt(), "Neu\r\n\r\nEnde\r\n");
 
-  p.G.E["EntwMemo"].Zeilen = {"zwischendurch"};
-  p.G.Befehl("EntwMSpBtn");
+  p.G.E[Bedienelement::EntwMemo].Zeilen = {"zwischendurch"};
+  p.G.Befehl(Bedienelement::EntwMSpBtn);
   EXPECT_EQ(Inhalt(), "zwischendurch\r\n");
-  p.G.E["EntwMemo"].Zeilen = {"verworfen"};
-  p.G.Befehl("EntwMLesBtn");
-  EXPECT_EQ(p.G.E["EntwMemo"].Zeilen, std::vector<std::string>{"zwischendurch"});
+  p.G.E[Bedienelement::EntwMemo].Zeilen = {"verworfen"};
+  p.G.Befehl(Bedienelement::EntwMLesBtn);
+  EXPECT_EQ(p.G.E[Bedienelement::EntwMemo].Zeilen, std::vector<std::string>{"zwischendurch"});
   EXPECT_TRUE(p.O.Meldungen.empty());
 }
 
 TEST_F(EntwPanelTest, FehlendeDateiBeimStartIstKeinFehler) {
   EntwicklerProgramm p;
-  EXPECT_EQ(p.G.E["EntwMemo"].Zeilen, kEntwurf);
+  EXPECT_EQ(p.G.E[Bedienelement::EntwMemo].Zeilen, kEntwurf);
   EXPECT_TRUE(p.O.Meldungen.empty());
   EXPECT_FALSE(fs::exists(EntwPanelBefehle::kMemoDatei));
 
-  p.G.Befehl("EntwMLesBtn");
-  EXPECT_EQ(p.G.E["EntwMemo"].Zeilen, kEntwurf);
+  p.G.Befehl(Bedienelement::EntwMLesBtn);
+  EXPECT_EQ(p.G.E[Bedienelement::EntwMemo].Zeilen, kEntwurf);
   EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{"Die Datei " + Voll() +
                                                     "\rgibt es nicht.\rDas Memo behält seinen Text."});
 }
@@ -117,11 +118,11 @@ TEST_F(EntwPanelTest, UnlesbareUndUnschreibbareDateiWerdenGemeldet) {
       "Die Datei " + Voll() +
       "\rkonnte nicht gelesen werden.\rDas Memo behält seinen Text.\rGrund: Ist ein Ordner.";
   EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{lesefehler});
-  EXPECT_EQ(p.G.E["EntwMemo"].Zeilen, kEntwurf);
+  EXPECT_EQ(p.G.E[Bedienelement::EntwMemo].Zeilen, kEntwurf);
 
   p.O.Meldungen.clear();
-  p.G.Befehl("EntwMLesBtn");
-  p.G.Befehl("EntwMSpBtn");
+  p.G.Befehl(Bedienelement::EntwMLesBtn);
+  p.G.Befehl(Bedienelement::EntwMSpBtn);
   p.G.FormClose();
   const std::string schreibfehler =
       Textdatei::SchreibfehlerText(Voll(), {Textdatei::Ergebnis::Art::Fehler, {}, EISDIR});
@@ -131,10 +132,10 @@ TEST_F(EntwPanelTest, UnlesbareUndUnschreibbareDateiWerdenGemeldet) {
 
 TEST(EntwPanel, ZwischenwerteWerdenGezaehlt) {
   Programm p;
-  p.G.Befehl("ZwWBtn");
+  p.G.Befehl(Bedienelement::ZwWBtn);
   p.G.ZW.DatenSpClick();
   p.G.ZW.DatenSpClick();
-  p.G.Befehl("ZwWBtn");
+  p.G.Befehl(Bedienelement::ZwWBtn);
   EXPECT_EQ(p.O.Meldungen, (std::vector<std::string>{"Anzahl der Zwischenwertrecords 0",
                                                      "Anzahl der Zwischenwertrecords 2"}));
 }
@@ -144,7 +145,7 @@ TEST(EntwPanel, ZzZeichnetDasGitterAusDemBrett) {
   p.G.B.Setzungen[4][4] = 7;  // on the board only, not yet drawn
   p.G.B.ClZiffer[4][4] = Farben::Kastanie;
   p.O.Bild.Aufzeichnen = true;
-  ASSERT_TRUE(p.G.Befehl("ZZBtn"));
+  ASSERT_TRUE(p.G.Befehl(Bedienelement::ZZBtn));
   const auto& log = p.O.Log.Eintraege;
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& e) {
     return e.rfind("Bild: Text ", 0) == 0 && e.find(" 7 farbe=800000") != std::string::npos;

@@ -131,11 +131,11 @@ TEST(Einstufen, GibtDieStufeVonLoesenAufDemKorpus) {
 TEST(Einstufen, LaesstDieKaestenDesBenutzersStehen) {
   LoesProgramm p;
   Lade(p.G, Rohtext(LiesRaetsel("raetsel.txt").back()));
-  p.G.E["SiTMZ"].Checked = true;
-  p.G.E["ZeilenAnzPr"].Checked = false;
+  p.G.E[Bedienelement::SiTMZ].Checked = true;
+  p.G.E[Bedienelement::ZeilenAnzPr].Checked = false;
   p.G.L.Einstufen(1, 5);
-  EXPECT_TRUE(p.G.E["SiTMZ"].Checked);
-  EXPECT_FALSE(p.G.E["ZeilenAnzPr"].Checked);
+  EXPECT_TRUE(p.G.E[Bedienelement::SiTMZ].Checked);
+  EXPECT_FALSE(p.G.E[Bedienelement::ZeilenAnzPr].Checked);
   EXPECT_TRUE(p.G.F.KeinOptLauf);
 }
 

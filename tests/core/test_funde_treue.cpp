@@ -50,7 +50,7 @@ std::vector<Brett> Zustaende(const std::string& raetsel) {
 std::string Ablauf(const Brett& b, int nr) {
   Programm p;
   p.G.B = b;
-  p.G.E["VerbAnzCB"].Checked = true;
+  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
   p.O.Bild.Aufzeichnen = true;
   p.G.P.Pruefung(nr);
   std::string t;

@@ -158,7 +158,7 @@ TEST(HinweisWeg, GleichDemPfadDesStapelwerkzeugs) {
     // digit is, and entering runs the ticked checks after it; with none ticked the board moves by
     // the hint's steps alone.
     Programm p;
-    for (int nr = 1; nr <= 14; ++nr) p.G.E[kPruefliste[std::size_t(nr)].Kasten].Checked = false;
+    for (int nr = 1; nr <= 14; ++nr) p.G.E[KastenDerPruefung(nr)].Checked = false;
     Setze(p.G, raetsel[i].c_str());
     p.G.B.SetzungenStart = p.G.B.Setzungen;
     p.G.F.EingabeStartwerte = false;

@@ -6,10 +6,10 @@
 
 TEST(Lebenszyklus, NachDemStart) {
   Programm p;
-  EXPECT_EQ(p.G.E["NeuBt"].Caption, "Ende Eingabe Startwerte");
-  EXPECT_EQ(p.G.E["SudKommentarEd"].Text, "Kommentar zum SUDOKU 14.12.2026 18:30:05");
-  EXPECT_EQ(p.G.E["FreieOptionenEd"].Text, "729");
-  EXPECT_FALSE(p.G.E["EntwPanel"].Visible);
+  EXPECT_EQ(p.G.E[Bedienelement::NeuBt].Caption, "Ende Eingabe Startwerte");
+  EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text, "Kommentar zum SUDOKU 14.12.2026 18:30:05");
+  EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, "729");
+  EXPECT_FALSE(p.G.E[Bedienelement::EntwPanel].Visible);
   EXPECT_TRUE(p.G.F.EingabeStartwerte);
   EXPECT_EQ(p.G.B.Aktive_Zeile, 0);
   for (int z = 1; z <= 9; ++z)
@@ -18,42 +18,44 @@ TEST(Lebenszyklus, NachDemStart) {
       EXPECT_EQ(p.G.B.Opt[z][s], kAlleOptionen);
       EXPECT_EQ(p.G.B.ClZiffer[z][s], Farben::Fenstertext);
     }
-  for (const char* an : {"Zeilenpr", "Spaltenpr", "Quadrantenpr", "EUeberPr"})
-    EXPECT_TRUE(p.G.E[an].Checked) << an;
-  for (const char* aus : {"ZeilenAnzPr", "EinsiedlerCB", "SiTMQu", "QuadLoeschCB"})
-    EXPECT_FALSE(p.G.E[aus].Checked) << aus;
+  for (Bedienelement an : {Bedienelement::Zeilenpr, Bedienelement::Spaltenpr, Bedienelement::Quadrantenpr,
+                           Bedienelement::EUeberPr})
+    EXPECT_TRUE(p.G.E[an].Checked) << Name(an);
+  for (Bedienelement aus : {Bedienelement::ZeilenAnzPr, Bedienelement::EinsiedlerCB, Bedienelement::SiTMQu,
+                            Bedienelement::QuadLoeschCB})
+    EXPECT_FALSE(p.G.E[aus].Checked) << Name(aus);
 }
 
 TEST(Lebenszyklus, SpaetereAktivierungenAendernNichts) {
   Programm p;
-  p.G.E["SudKommentarEd"].Text = "Mein Rätsel";
-  p.G.E["NeuBt"].Caption = "Neu";
+  p.G.E[Bedienelement::SudKommentarEd].Text = "Mein Rätsel";
+  p.G.E[Bedienelement::NeuBt].Caption = "Neu";
   p.G.FormActivate();
-  EXPECT_EQ(p.G.E["SudKommentarEd"].Text, "Mein Rätsel");
-  EXPECT_EQ(p.G.E["NeuBt"].Caption, "Neu");
+  EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text, "Mein Rätsel");
+  EXPECT_EQ(p.G.E[Bedienelement::NeuBt].Caption, "Neu");
 }
 
 TEST(Lebenszyklus, NeuUndEndeEingabeWechseln) {
   Programm p;
   p.G.NeuBtClick();  // right after start the first press ends the entry mode
-  EXPECT_EQ(p.G.E["NeuBt"].Caption, "Neu");
+  EXPECT_EQ(p.G.E[Bedienelement::NeuBt].Caption, "Neu");
   EXPECT_FALSE(p.G.F.EingabeStartwerte);
   p.G.SetzeAktiv(2, 2, true);
   p.G.FormKeyPress("4", "");
-  p.G.E["EinsiedlerCB"].Checked = true;
+  p.G.E[Bedienelement::EinsiedlerCB].Checked = true;
   p.G.F.MeldungNeu = false;
   p.G.F.EinsiedlerHinweisGeben = false;
   p.G.NeuBtClick();  // "Neu"
-  EXPECT_EQ(p.G.E["NeuBt"].Caption, "Ende Eingabe Startwerte");
+  EXPECT_EQ(p.G.E[Bedienelement::NeuBt].Caption, "Ende Eingabe Startwerte");
   EXPECT_TRUE(p.G.F.EingabeStartwerte);
   EXPECT_TRUE(p.G.F.MeldungNeu);
   EXPECT_FALSE(p.G.F.EinsiedlerHinweisGeben);  // only once per program run
-  EXPECT_FALSE(p.G.E["EinsiedlerCB"].Checked);
+  EXPECT_FALSE(p.G.E[Bedienelement::EinsiedlerCB].Checked);
   EXPECT_EQ(p.G.B.Setzungen[2][2], 0);
   EXPECT_EQ(p.G.B.Takt, 0);
   EXPECT_EQ(p.G.B.Aktive_Zeile, 0);
   EXPECT_EQ(p.G.B.ClZiffer[2][2], Farben::Fenstertext);
-  EXPECT_NE(p.G.E["FreieOptionenEd"].Text, "729");  // not recounted by the reset
+  EXPECT_NE(p.G.E[Bedienelement::FreieOptionenEd].Text, "729");  // not recounted by the reset
 }
 
 TEST(Lebenszyklus, EndeEingabeOhneZiffernLaesstStartwerte) {
@@ -101,14 +103,14 @@ TEST(Startwerte, NachSetzungenAlsStartwerteSindEingabenKastanienbraun) {
   p.G.SetzeAktiv(1, 1, true);
   p.G.FormKeyPress("3", "");
   EXPECT_EQ(p.G.B.ClZiffer[1][1], Farben::Kastanie);
-  EXPECT_EQ(p.G.E["NeuBt"].Caption, "Ende Eingabe Startwerte");
+  EXPECT_EQ(p.G.E[Bedienelement::NeuBt].Caption, "Ende Eingabe Startwerte");
   p.G.NeuBtClick();
-  EXPECT_EQ(p.G.E["NeuBt"].Caption, "Neu");
+  EXPECT_EQ(p.G.E[Bedienelement::NeuBt].Caption, "Neu");
   EXPECT_EQ(p.G.B.Setzungen[1][1], 3);
 }
 
 TEST(Lebenszyklus, EndeSchliesstDasFenster) {
   Programm p;
-  p.G.Befehl("EndeBtn");
+  p.G.Befehl(Bedienelement::EndeBtn);
   EXPECT_TRUE(p.O.Geschlossen);
 }

@@ -83,13 +83,13 @@ std::vector<int> Nummern(Gitterlupe& g) {
 
 Zeilen Speichern(Programm& p, const std::string& pfad) {
   p.O.Dateien.push_back(pfad);
-  p.G.Befehl("LoesSpBtn");
+  p.G.Befehl(Bedienelement::LoesSpBtn);
   return Textdatei::Lesen(pfad).value_or(Zeilen{});
 }
 
 void Einlesen(Programm& p, const std::string& pfad) {
   p.O.Dateien.push_back(pfad);
-  p.G.Befehl("LoesEinlBtn");
+  p.G.Befehl(Bedienelement::LoesEinlBtn);
 }
 
 TEST(LoesDatei, BlockHatDasFesteFormat) {
@@ -148,7 +148,7 @@ TEST(LoesDatei, EineVarianteHinUndZurueck) {
   EXPECT_EQ(a.G.L.Loesungen.LoesLetzt, a.G.L.Loesungen.LoesAnker());
 
   Programm b;
-  b.G.E["Label14"].Caption = "";
+  b.G.E[Bedienelement::Label14].Caption = "";
   Einlesen(b, pfad);
   LoesListe& L = b.G.L.Loesungen;
   ASSERT_EQ(L.Anzahl(), 1u);
@@ -156,10 +156,10 @@ TEST(LoesDatei, EineVarianteHinUndZurueck) {
   EXPECT_EQ(L.LoesAktuell, L.LoesAnker());
   EXPECT_EQ(b.G.B.Setzungen[1][7], 9);
   EXPECT_EQ(b.G.B.Schritt[1][7], 26);
-  EXPECT_EQ(b.G.E["LoesNum"].Caption, "1");
-  EXPECT_EQ(b.G.E["TextLoes2"].Caption, "Es handelt sich um eine Lösung.");
-  EXPECT_EQ(b.G.E["Label14"].Caption, "Einlesen Variante 1 (1) - 2..203");
-  EXPECT_FALSE(b.G.E["Label14"].Visible);
+  EXPECT_EQ(b.G.E[Bedienelement::LoesNum].Caption, "1");
+  EXPECT_EQ(b.G.E[Bedienelement::TextLoes2].Caption, "Es handelt sich um eine Lösung.");
+  EXPECT_EQ(b.G.E[Bedienelement::Label14].Caption, "Einlesen Variante 1 (1) - 2..203");
+  EXPECT_FALSE(b.G.E[Bedienelement::Label14].Visible);
   EXPECT_TRUE(b.O.Fragen.empty());
   EXPECT_EQ(b.O.Hinweise,
             (Zeilen{kTitel + "|Es wurden Lösungen eingelesen.\rUrsprungsdatei ist " + pfad +
@@ -186,7 +186,7 @@ TEST(LoesDatei, EinlesenInVolleListeMitJaOderNein) {
                               "Lösungen gelöscht werden?"});
     EXPECT_EQ(Nummern(b.G), ja ? (std::vector<int>{1, 2}) : (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(b.G.L.Loesungen.LoesAktuell->LoesText(), "B");
-    EXPECT_EQ(b.G.E["LoesNum"].Caption, ja ? "2" : "5");
+    EXPECT_EQ(b.G.E[Bedienelement::LoesNum].Caption, ja ? "2" : "5");
   }
 }
 
@@ -223,7 +223,7 @@ TEST(LoesDatei, ZeilenzahlEntscheidet) {
       EXPECT_EQ(b.G.L.Loesungen.LoesAnker()->LoesText(), "V");
       // The progress label counts the complete blocks only.
       const std::string n = std::to_string(f.varianten);
-      EXPECT_EQ(b.G.E["Label14"].Caption,
+      EXPECT_EQ(b.G.E[Bedienelement::Label14].Caption,
                 "Einlesen Variante " + n + " (" + n + ") - " + (f.varianten == 1 ? "2..203" : "205..406"));
     }
   }
@@ -294,18 +294,18 @@ TEST(LoesDatei, SpeichernOhneListeOderOhneDatei) {
   TempOrdner t;
   Programm leer;
   leer.O.Dateien.push_back(t.Datei("nie.txt"));
-  leer.G.Befehl("LoesSpBtn");
+  leer.G.Befehl(Bedienelement::LoesSpBtn);
   EXPECT_EQ(leer.O.Hinweise, Zeilen{"Lösungen speichern|Es liegen keine Lösungen vor.\rAbbruch.|weiter"});
   EXPECT_EQ(t.Anzahl(), 0);
 
   Programm p;
   Fuelle(p.G, {Beispiel("A", false), Beispiel("B", false)});
-  p.G.Befehl("Erster");
+  p.G.Befehl(Bedienelement::Erster);
   p.O.Dateien.push_back(std::nullopt);
-  p.G.Befehl("LoesSpBtn");
+  p.G.Befehl(Bedienelement::LoesSpBtn);
   EXPECT_TRUE(p.O.Hinweise.empty());
   EXPECT_EQ(t.Anzahl(), 0);
-  p.G.Befehl("NaechsteLoes");
+  p.G.Befehl(Bedienelement::NaechsteLoes);
   EXPECT_EQ(p.G.L.Loesungen.LoesAktuell->LoesText(), "B");
   EXPECT_TRUE(p.O.Hinweise.empty());
 }
@@ -316,7 +316,7 @@ TEST(LoesDatei, EinlesenOhneDateiOderUnlesbar) {
   Programm p;
   Fuelle(p.G, {Beispiel("A", false)});
   p.O.Dateien.push_back(std::nullopt);
-  p.G.Befehl("LoesEinlBtn");
+  p.G.Befehl(Bedienelement::LoesEinlBtn);
   Einlesen(p, fehlt);
   EXPECT_EQ(
       p.O.Hinweise,
@@ -336,7 +336,7 @@ TEST(LoesDatei, FehlgeschlagenesSchreibenLaesstAllesStehen) {
   Programm p;
   Fuelle(p.G, {Beispiel("A", false)});
   p.O.Dateien.push_back(pfad);
-  p.G.Befehl("LoesSpBtn");
+  p.G.Befehl(Bedienelement::LoesSpBtn);
   EXPECT_EQ(
       p.O.Hinweise,
       Zeilen{"Lösungen speichern|Die Lösungen wurden nicht gespeichert.\r" +

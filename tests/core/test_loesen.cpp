@@ -37,8 +37,8 @@ struct Ergebnis {
 Ergebnis Loese(const std::string& raetsel, const std::string& grenze) {
   LoesProgramm p;
   Lade(p.G, raetsel);
-  p.G.E["MaxAnzLoesEd"].Text = grenze;
-  p.G.Befehl("LoesungBer");
+  p.G.E[Bedienelement::MaxAnzLoesEd].Text = grenze;
+  p.G.Befehl(Bedienelement::LoesungBer);
   return {Texte(p.G.L), Loesungen(p.G.L), p.O.Meldungen, p.G.L.AnzLoes, p.G.L.Stufe};
 }
 }  // namespace
@@ -105,19 +105,18 @@ TEST(Loesen, LeiterUndSucheJeNachRaetsel) {
 TEST(Loesen, EndeZeigtLetzteVarianteUndBenutzerKaesten) {
   LoesProgramm p;
   Lade(p.G, kRaten);
-  p.G.E["SiTMZ"].Checked = true;
-  p.G.E["LoesKommBer"].Visible = false;
-  p.G.E["Erster"].Visible = false;
-  p.G.Befehl("LoesungBer");
-  for (int nr = 1; nr <= 14; ++nr)
-    EXPECT_EQ(p.G.E[Pruefungen::KastenName[nr]].Checked, nr <= 3 || nr == 10) << nr;
-  EXPECT_TRUE(p.G.E["LoesKommBer"].Visible);
-  EXPECT_TRUE(p.G.E["Erster"].Visible);
+  p.G.E[Bedienelement::SiTMZ].Checked = true;
+  p.G.E[Bedienelement::LoesKommBer].Visible = false;
+  p.G.E[Bedienelement::Erster].Visible = false;
+  p.G.Befehl(Bedienelement::LoesungBer);
+  for (int nr = 1; nr <= 14; ++nr) EXPECT_EQ(p.G.E[KastenDerPruefung(nr)].Checked, nr <= 3 || nr == 10) << nr;
+  EXPECT_TRUE(p.G.E[Bedienelement::LoesKommBer].Visible);
+  EXPECT_TRUE(p.G.E[Bedienelement::Erster].Visible);
   EXPECT_TRUE(p.G.F.KeinOptLauf);
   EXPECT_TRUE(p.G.F.Neuzeichnen);
-  EXPECT_EQ(p.G.E["TextLoes"].Caption, "Lösung mit Raten");
-  EXPECT_EQ(p.G.E["TextLoes2"].Caption, "Es handelt sich um eine Lösung.");
-  EXPECT_EQ(p.G.E["Fortschritt"].Caption, "Ende: Anzahl berechneter Lösungen 1");
+  EXPECT_EQ(p.G.E[Bedienelement::TextLoes].Caption, "Lösung mit Raten");
+  EXPECT_EQ(p.G.E[Bedienelement::TextLoes2].Caption, "Es handelt sich um eine Lösung.");
+  EXPECT_EQ(p.G.E[Bedienelement::Fortschritt].Caption, "Ende: Anzahl berechneter Lösungen 1");
   std::string brett;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) brett += char('0' + p.G.B.Setzungen[z][s]);
@@ -140,25 +139,25 @@ TEST(Loesen, GrenzeImFeldWirdUmgeschrieben) {
   for (const auto& [ein, aus] : faelle) {
     LoesProgramm p;
     Lade(p.G, kLeicht);
-    p.G.E["MaxAnzLoesEd"].Text = ein;
-    p.G.Befehl("LoesungBer");
-    EXPECT_EQ(p.G.E["MaxAnzLoesEd"].Text, aus) << ein;
+    p.G.E[Bedienelement::MaxAnzLoesEd].Text = ein;
+    p.G.Befehl(Bedienelement::LoesungBer);
+    EXPECT_EQ(p.G.E[Bedienelement::MaxAnzLoesEd].Text, aus) << ein;
   }
 }
 
 TEST(Loesen, ZweiLaeufeNummerierenWeiterOderLoeschen) {
   LoesProgramm p;
   Lade(p.G, kLeicht);
-  p.G.Befehl("LoesungBer");
-  p.G.Befehl("LoesungBer");
+  p.G.Befehl(Bedienelement::LoesungBer);
+  p.G.Befehl(Bedienelement::LoesungBer);
   auto& l = p.G.L.Loesungen;
   ASSERT_EQ(l.Anzahl(), 8u);
   long nr = 0;
   for (auto v = l.LoesAnker(); v != l.Keiner(); ++v) EXPECT_EQ(v->LoesNummer, ++nr);
   EXPECT_EQ(std::next(l.LoesAnker(), 4)->LoesText(), "Startwerte");
 
-  p.G.E["AlteLoesLoeschBtn"].Checked = true;
-  p.G.Befehl("LoesungBer");
+  p.G.E[Bedienelement::AlteLoesLoeschBtn].Checked = true;
+  p.G.Befehl(Bedienelement::LoesungBer);
   ASSERT_EQ(l.Anzahl(), 4u);
   EXPECT_EQ(l.LoesAnker()->LoesNummer, 1);
 }
@@ -166,13 +165,13 @@ TEST(Loesen, ZweiLaeufeNummerierenWeiterOderLoeschen) {
 TEST(Loesen, RatenMitAllenPruefungenGibtDieBenutzerauswahlZurueck) {
   LoesProgramm p;
   Lade(p.G, kZwei);
-  p.G.E["PrBAllePrCB"].Checked = true;
-  p.G.E["MaxAnzLoesEd"].Text = "*";
-  p.G.Befehl("LoesungBer");
+  p.G.E[Bedienelement::PrBAllePrCB].Checked = true;
+  p.G.E[Bedienelement::MaxAnzLoesEd].Text = "*";
+  p.G.Befehl(Bedienelement::LoesungBer);
   std::vector<std::string> erwartet;
   Referenz(kZwei).Zaehle(100, &erwartet);
   const auto gefunden = Loesungen(p.G.L);
   EXPECT_EQ(std::set<std::string>(gefunden.begin(), gefunden.end()),
             std::set<std::string>(erwartet.begin(), erwartet.end()));
-  for (int nr = 1; nr <= 14; ++nr) EXPECT_EQ(p.G.E[Pruefungen::KastenName[nr]].Checked, nr <= 3) << nr;
+  for (int nr = 1; nr <= 14; ++nr) EXPECT_EQ(p.G.E[KastenDerPruefung(nr)].Checked, nr <= 3) << nr;
 }

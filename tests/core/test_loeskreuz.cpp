@@ -18,8 +18,8 @@ void Vergleiche(const std::string& datei, std::size_t mindestens) {
     ASSERT_LT(anz, 1000);
     LoesProgramm p;
     Lade(p.G, r);
-    p.G.E["MaxAnzLoesEd"].Text = "*";
-    p.G.Befehl("LoesungBer");
+    p.G.E[Bedienelement::MaxAnzLoesEd].Text = "*";
+    p.G.Befehl(Bedienelement::LoesungBer);
     EXPECT_EQ(p.G.L.AnzLoes, anz);
     const auto gefunden = Loesungen(p.G.L);
     const std::set<std::string> verschieden(gefunden.begin(), gefunden.end());

@@ -102,8 +102,8 @@ TEST(Raten, StartwertBefehleLassenKeineEbeneZurueck) {
 TEST(Raten, LoesungenInTiefensucheAufsteigendUndVollzaehlig) {
   LoesProgramm p;
   Lade(p.G, kViele);
-  p.G.E["MaxAnzLoesEd"].Text = "*";
-  p.G.Befehl("LoesungBer");
+  p.G.E[Bedienelement::MaxAnzLoesEd].Text = "*";
+  p.G.Befehl(Bedienelement::LoesungBer);
   std::vector<std::string> erwartet;
   const long anz = Referenz(kViele).Zaehle(1000, &erwartet);
   ASSERT_GE(anz, 3);
@@ -130,8 +130,8 @@ TEST(Raten, LoesungenInTiefensucheAufsteigendUndVollzaehlig) {
   // A limit takes the first solutions of the full search.
   LoesProgramm q;
   Lade(q.G, kViele);
-  q.G.E["MaxAnzLoesEd"].Text = "2";
-  q.G.Befehl("LoesungBer");
+  q.G.E[Bedienelement::MaxAnzLoesEd].Text = "2";
+  q.G.Befehl(Bedienelement::LoesungBer);
   EXPECT_EQ(Loesungen(q.G.L), std::vector<std::string>(gefunden.begin(), gefunden.begin() + 2));
 }
 
@@ -139,8 +139,8 @@ TEST(Raten, AbbruchBehaeltDieBisherigenLoesungen) {
   LoesProgramm p;
   Lade(p.G, kLeer);
   p.O.Erlaubt = 2;
-  p.G.E["MaxAnzLoesEd"].Text = "*";
-  p.G.Befehl("LoesungBer");
+  p.G.E[Bedienelement::MaxAnzLoesEd].Text = "*";
+  p.G.Befehl(Bedienelement::LoesungBer);
   EXPECT_TRUE(p.G.L.Abgebrochen);
   const long anz = p.G.L.AnzLoes;
   ASSERT_GT(anz, 0);
@@ -150,7 +150,8 @@ TEST(Raten, AbbruchBehaeltDieBisherigenLoesungen) {
   EXPECT_EQ(p.O.Zaehlungen.back(), -1);
   EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{"Die Lösungssuche wurde abgebrochen.\rBis dahin wurden " +
                                                     std::to_string(anz) + " Lösungen bestimmt."});
-  EXPECT_EQ(p.G.E["Fortschritt"].Caption, "Ende: Anzahl berechneter Lösungen " + std::to_string(anz));
+  EXPECT_EQ(p.G.E[Bedienelement::Fortschritt].Caption,
+            "Ende: Anzahl berechneter Lösungen " + std::to_string(anz));
   const auto gefunden = Loesungen(p.G.L);
   EXPECT_EQ(long(gefunden.size()), anz);
   for (const auto& l : gefunden) EXPECT_TRUE(GueltigeLoesung(l, kLeer));
@@ -158,8 +159,8 @@ TEST(Raten, AbbruchBehaeltDieBisherigenLoesungen) {
   // Stopping changes nothing else: a search limited to that many finds the same solutions.
   LoesProgramm q;
   Lade(q.G, kLeer);
-  q.G.E["MaxAnzLoesEd"].Text = std::to_string(anz);
-  q.G.Befehl("LoesungBer");
+  q.G.E[Bedienelement::MaxAnzLoesEd].Text = std::to_string(anz);
+  q.G.Befehl(Bedienelement::LoesungBer);
   EXPECT_EQ(Loesungen(q.G.L), gefunden);
   EXPECT_FALSE(q.G.L.Abgebrochen);
 }
@@ -170,8 +171,8 @@ TEST(Raten, SpeichergrenzeBeendetDieSucheMitHinweis) {
   LoesProgramm p;
   Lade(p.G, kLeer);
   p.G.LF.MaxVarianten = 20;
-  p.G.E["MaxAnzLoesEd"].Text = "*";
-  p.G.Befehl("LoesungBer");
+  p.G.E[Bedienelement::MaxAnzLoesEd].Text = "*";
+  p.G.Befehl(Bedienelement::LoesungBer);
   EXPECT_TRUE(p.G.L.SpeicherGrenzeErreicht);
   EXPECT_TRUE(p.G.L.Abgebrochen);
   EXPECT_EQ(p.G.L.Loesungen.Anzahl(), 20u);
@@ -183,8 +184,8 @@ TEST(Raten, SpeichergrenzeBeendetDieSucheMitHinweis) {
   // The found solutions are the first ones of the search.
   LoesProgramm q;
   Lade(q.G, kLeer);
-  q.G.E["MaxAnzLoesEd"].Text = "12";
-  q.G.Befehl("LoesungBer");
+  q.G.E[Bedienelement::MaxAnzLoesEd].Text = "12";
+  q.G.Befehl(Bedienelement::LoesungBer);
   EXPECT_EQ(Loesungen(q.G.L), Loesungen(p.G.L));
   EXPECT_FALSE(q.G.L.SpeicherGrenzeErreicht);
 }

@@ -105,8 +105,8 @@ bool IrgendeineKleiner(const Brett& b, const decltype(Brett::AnzOptionen)& vorhe
 
 KonvOptErgebnis KonvOpt(Gitterlupe& g) {
   Brett& b = g.B;
-  const bool merke = g.E["VerbAnzCB"].Checked;
-  g.E["VerbAnzCB"].Checked = false;
+  const bool merke = g.E[Bedienelement::VerbAnzCB].Checked;
+  g.E[Bedienelement::VerbAnzCB].Checked = false;
   KonvOptErgebnis e;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
@@ -132,7 +132,7 @@ KonvOptErgebnis KonvOpt(Gitterlupe& g) {
     Grundpruefungen::Spaltenpruefung(b);
     Grundpruefungen::Quadrantenpruefung(b);
     for (int nr = 4; nr <= 14; ++nr)
-      if (g.E[Pruefungen::KastenName[nr]].Checked) g.P.Pruefung(nr);
+      if (g.E[KastenDerPruefung(nr)].Checked) g.P.Pruefung(nr);
     st = KonvOptStatus(g);
     verbess = IrgendeineKleiner(b, vorher);
     erf = g.L.AnzSetzungen > 80;
@@ -143,8 +143,8 @@ KonvOptErgebnis KonvOpt(Gitterlupe& g) {
   e.ZMin = st.ZMin;
   e.SpMin = st.SpMin;
   e.AnzMin = st.AnzMin;
-  g.E["FreieOptionenEd"].Text = std::to_string(b.AnzOptionen[10][10]);
-  g.E["VerbAnzCB"].Checked = merke;
+  g.E[Bedienelement::FreieOptionenEd].Text = std::to_string(b.AnzOptionen[10][10]);
+  g.E[Bedienelement::VerbAnzCB].Checked = merke;
   return e;
 }
 
@@ -167,7 +167,7 @@ std::string Abdruck(Gitterlupe& g) {
     t << '\n';
   }
   t << "AnzLoes " << l.AnzLoes << " Zweige " << l.AnzZweige << " AnzSetzungen " << l.AnzSetzungen << " frei "
-    << g.E["FreieOptionenEd"].Text << " Fortschritt " << g.E["Fortschritt"].Caption;
+    << g.E[Bedienelement::FreieOptionenEd].Text << " Fortschritt " << g.E[Bedienelement::Fortschritt].Caption;
   for (int z = 1; z <= 10; ++z)
     for (int s = 1; s <= 10; ++s) t << ' ' << g.B.AnzOptionen[z][s];
   return t.str();
@@ -206,13 +206,13 @@ std::string Loese(const Fall& f, bool referenz, std::vector<std::string>& meldun
     p.G.B.Setzungen[z][s] = f.benutzerZiffer;
     p.G.B.ClZiffer[z][s] = Farben::Kastanie;
   }
-  for (int nr = 1; nr <= 14; ++nr) p.G.E[Pruefungen::KastenName[nr]].Checked = nr <= f.pruefungenBis;
-  p.G.E["PrBAllePrCB"].Checked = f.alle;
-  p.G.E["MaxAnzLoesEd"].Text = f.grenze;
+  for (int nr = 1; nr <= 14; ++nr) p.G.E[KastenDerPruefung(nr)].Checked = nr <= f.pruefungenBis;
+  p.G.E[Bedienelement::PrBAllePrCB].Checked = f.alle;
+  p.G.E[Bedienelement::MaxAnzLoesEd].Text = f.grenze;
   p.O.Erlaubt = f.erlaubt;
   p.O.Zeigt = f.zeigt;
   if (referenz) p.G.L.Versuchsersatz = [&g = p.G] { return KonvOpt(g); };
-  p.G.Befehl("LoesungBer");
+  p.G.Befehl(Bedienelement::LoesungBer);
   meldungen = p.O.Meldungen;
   return Abdruck(p.G);
 }

@@ -12,11 +12,11 @@ struct Geloest {
   LoesProgramm p;
   Geloest() {
     Lade(p.G, kLeicht);
-    p.G.Befehl("LoesungBer");
+    p.G.Befehl(Bedienelement::LoesungBer);
     p.O.Hinweise.clear();
     p.O.Meldungen.clear();
   }
-  std::string Nummer() { return p.G.E["LoesNum"].Caption; }
+  std::string Nummer() { return p.G.E[Bedienelement::LoesNum].Caption; }
 };
 }  // namespace
 
@@ -26,7 +26,7 @@ TEST(Varianten, LeereListeMeldetJedeBedienung) {
     p.G.Befehl(befehl);
     EXPECT_EQ(p.O.Hinweise, std::vector<std::string>{kLeer}) << befehl;
     EXPECT_TRUE(p.O.Meldungen.empty()) << befehl;
-    EXPECT_EQ(p.G.E["LoesNum"].Caption, "..") << befehl;
+    EXPECT_EQ(p.G.E[Bedienelement::LoesNum].Caption, "..") << befehl;
   }
 }
 
@@ -55,35 +55,35 @@ TEST(Varianten, BlaetternUndRaender) {
                   : std::vector<std::string>{};
     EXPECT_EQ(g.p.O.Hinweise, erwartet) << s.befehl;
   }
-  EXPECT_EQ(g.p.G.E["TextLoes"].Caption, "Startwerte");
-  EXPECT_EQ(g.p.G.E["TextLoes2"].Caption, "Sonstige Variante.");
+  EXPECT_EQ(g.p.G.E[Bedienelement::TextLoes].Caption, "Startwerte");
+  EXPECT_EQ(g.p.G.E[Bedienelement::TextLoes2].Caption, "Sonstige Variante.");
   // The variant is on the board and the candidate total is recounted for it.
   EXPECT_EQ(g.p.G.B.Setzungen[1][3], 3);
   EXPECT_EQ(g.p.G.B.Setzungen[1][1], 0);
-  EXPECT_EQ(g.p.G.E["FreieOptionenEd"].Text, std::to_string(g.p.G.B.ZaehleOptionen()));
+  EXPECT_EQ(g.p.G.E[Bedienelement::FreieOptionenEd].Text, std::to_string(g.p.G.B.ZaehleOptionen()));
 }
 
 TEST(Varianten, OhneAktuelleZeigenPfeileErsteUndLetzte) {
   Geloest g;
   g.p.G.L.Loesungen.LoesAktuell = g.p.G.L.Loesungen.Keiner();
-  g.p.G.Befehl("VorigeLoes");
+  g.p.G.Befehl(Bedienelement::VorigeLoes);
   EXPECT_EQ(g.Nummer(), "1");
   g.p.G.L.Loesungen.LoesAktuell = g.p.G.L.Loesungen.Keiner();
-  g.p.G.Befehl("NaechsteLoes");
+  g.p.G.Befehl(Bedienelement::NaechsteLoes);
   EXPECT_EQ(g.Nummer(), "4");
   EXPECT_TRUE(g.p.O.Hinweise.empty());
 }
 
 TEST(Varianten, GleicheLoesungenWerdenGemeldet) {
   Geloest g;
-  g.p.G.Befehl("PrAufGl");
+  g.p.G.Befehl(Bedienelement::PrAufGl);
   EXPECT_EQ(g.p.O.Meldungen, (std::vector<std::string>{
                                  "Identität: 3 und 4",
                                  "Vergleich abgeschlossen: \rIn 1 Fällen sind die Lösungen identisch."}));
   // Another solve adds two more equal solutions: every pair of the four, in list order.
-  g.p.G.Befehl("LoesungBer");
+  g.p.G.Befehl(Bedienelement::LoesungBer);
   g.p.O.Meldungen.clear();
-  g.p.G.Befehl("PrAufGl");
+  g.p.G.Befehl(Bedienelement::PrAufGl);
   EXPECT_EQ(g.p.O.Meldungen, (std::vector<std::string>{
                                  "Identität: 3 und 4", "Identität: 3 und 7", "Identität: 3 und 8",
                                  "Identität: 4 und 7", "Identität: 4 und 8", "Identität: 7 und 8",
@@ -93,10 +93,10 @@ TEST(Varianten, GleicheLoesungenWerdenGemeldet) {
 TEST(Varianten, VollstaendigGegebenesGitterIstKeinPaarMitNichtloesung) {
   LoesProgramm p;
   Lade(p.G, "483921657967345821251876493548132976729564138136798245372689514814253769695417382");
-  p.G.E["AlteLoesLoeschBtn"].Checked = true;
-  p.G.Befehl("LoesungBer");
+  p.G.E[Bedienelement::AlteLoesLoeschBtn].Checked = true;
+  p.G.Befehl(Bedienelement::LoesungBer);
   p.O.Meldungen.clear();
-  p.G.Befehl("PrAufGl");
+  p.G.Befehl(Bedienelement::PrAufGl);
   // "Startwerte", "Stand vor…" and both attempts hold the same digits; only the two solutions pair.
   EXPECT_EQ(p.O.Meldungen.size(), 2u);
   EXPECT_EQ(p.O.Meldungen[0], "Identität: 3 und 4");
@@ -104,9 +104,9 @@ TEST(Varianten, VollstaendigGegebenesGitterIstKeinPaarMitNichtloesung) {
 
 TEST(Varianten, RegelpruefungDesAngezeigtenGitters) {
   Geloest g;
-  g.p.G.Befehl("Erster");
+  g.p.G.Befehl(Bedienelement::Erster);
   g.p.O.Hinweise.clear();
-  g.p.G.Befehl("LoesUeberprBtn");
+  g.p.G.Befehl(Bedienelement::LoesUeberprBtn);
   EXPECT_EQ(g.p.O.Hinweise,
             std::vector<std::string>{
                 "Automatisches Lösen|Die angezeigte Lösung erfüllt die SUDOKU-Regeln.|weiter"});
@@ -115,7 +115,7 @@ TEST(Varianten, RegelpruefungDesAngezeigtenGitters) {
   g.p.O.Hinweise.clear();
   g.p.O.Log.Eintraege.clear();
   g.p.O.Bild.Aufzeichnen = true;
-  g.p.G.Befehl("LoesUeberprBtn");
+  g.p.G.Befehl(Bedienelement::LoesUeberprBtn);
   EXPECT_EQ(g.p.O.Hinweise,
             std::vector<std::string>{
                 "Automatisches Lösen|Die angezeigte Lösung erfüllt die SUDOKU-Regeln  n i c h t .|weiter"});
@@ -129,13 +129,13 @@ TEST(Varianten, RegelpruefungDesAngezeigtenGitters) {
 
 TEST(Varianten, FeldAusblendenUndZeigen) {
   Programm p;
-  EXPECT_TRUE(p.G.E["LoesKommBer"].Visible);
-  EXPECT_FALSE(p.G.E["StartLoes"].Visible);
+  EXPECT_TRUE(p.G.E[Bedienelement::LoesKommBer].Visible);
+  EXPECT_FALSE(p.G.E[Bedienelement::StartLoes].Visible);
   for (const auto& [befehl, sichtbar] :
        {std::pair{"LoesKommBerPanelWegBtn", false}, std::pair{"LoesKommBerAnzBtn", true},
         std::pair{"LoesKommBer", false}}) {
     p.G.Befehl(befehl);
-    EXPECT_EQ(p.G.E["LoesKommBer"].Visible, sichtbar) << befehl;
+    EXPECT_EQ(p.G.E[Bedienelement::LoesKommBer].Visible, sichtbar) << befehl;
   }
 }
 
@@ -160,8 +160,8 @@ TEST(Varianten, EntfernenLaesstKeinenVerweisAufGeloeschtes) {
 
 TEST(Varianten, DatensatzzahlDesEntwicklerfelds) {
   Geloest g;
-  g.p.G.Befehl("Erster");
-  g.p.G.Befehl("LoesBtn");
+  g.p.G.Befehl(Bedienelement::Erster);
+  g.p.G.Befehl(Bedienelement::LoesBtn);
   EXPECT_EQ(g.p.O.Meldungen, std::vector<std::string>{"Anzahl der Lösungsrecords 4"});
   EXPECT_EQ(g.p.G.L.Loesungen.LoesAktuell->LoesNummer, 4);
 }

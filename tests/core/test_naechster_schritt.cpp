@@ -113,7 +113,7 @@ TEST(NaechsterSchritt, DreiDrueckeZeigenOrtUndFundUndSetzenAlsEinRueckgaengigSch
   // Another command between two presses starts over: the next press names the Stufe again.
   q.O.Hinweise.clear();
   Druecke(q);
-  ASSERT_TRUE(q.G.Befehl("KonsequenzBtn"));
+  ASSERT_TRUE(q.G.Befehl(Bedienelement::KonsequenzBtn));
   Druecke(q);
   ASSERT_EQ(q.O.Hinweise.size(), 3u);
   EXPECT_EQ(q.O.Hinweise[2], q.O.Hinweise[0]);

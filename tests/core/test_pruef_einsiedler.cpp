@@ -26,7 +26,7 @@ TEST(Einsiedler, SetztSeineZifferAuchNachStreichungWiederEin) {
 TEST(Einsiedler, ErklaerungRahmenDannHinweisDannEinmalNeuZeichnen) {
   Programm p;
   Setze(p.G, kEinsiedler.c_str());
-  p.G.E["VerbAnzCB"].Checked = true;
+  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
   p.O.Bild.Aufzeichnen = true;
   p.G.P.EinsiedlerAusw();
   const auto& log = p.O.Log.Eintraege;
@@ -43,7 +43,7 @@ TEST(Einsiedler, ErklaerungRahmenDannHinweisDannEinmalNeuZeichnen) {
 TEST(Einsiedler, ErklaertNichtWaehrendEinerLoesung) {
   Programm p;
   Setze(p.G, kEinsiedler.c_str());
-  p.G.E["VerbAnzCB"].Checked = true;
+  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
   p.G.F.KeinOptLauf = false;
   p.O.Bild.Aufzeichnen = true;
   p.G.P.EinsiedlerAusw();
@@ -81,7 +81,7 @@ TEST(Einsiedler, WiderspruchEinmalProProgrammlauf) {
 
 TEST(Einsiedler, LeeresGitterBleibtUnveraendert) {
   Programm p;
-  p.G.E["VerbAnzCB"].Checked = true;
+  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
   p.G.P.EinsiedlerAusw();
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) ASSERT_EQ(p.G.B.Opt[z][s], kAlleOptionen);
@@ -134,7 +134,7 @@ TEST(SichereLinien, StreichtAusserhalbDesQuadrantenUndErklaert) {
   for (const Fall& f : faelle) {
     Programm p;
     f.aufbau(p.G);
-    p.G.E["VerbAnzCB"].Checked = true;
+    p.G.E[Bedienelement::VerbAnzCB].Checked = true;
     p.O.Bild.Aufzeichnen = true;
     p.G.P.Pruefung(f.nr);
     for (int z = 1; z <= 9; ++z)
@@ -156,7 +156,7 @@ TEST(SichereLinien, MeldetAuchWennNichtsMehrZuStreichenIst) {
   ZeilenFall(p.G);
   Streiche(p.G.B, 3, Zeile(7), {{7, 4}, {7, 5}, {7, 6}});
   const Brett vorher = p.G.B;
-  p.G.E["VerbAnzCB"].Checked = true;
+  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
   p.G.P.SichereZeilenIdentifikation();
   EXPECT_EQ(p.G.B.Opt, vorher.Opt);
   EXPECT_EQ(p.O.Hinweise.size(), 1u);

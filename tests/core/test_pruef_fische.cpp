@@ -58,7 +58,7 @@ TEST(Fische, ZeilenFischeStreichenInDenSpaltenUndZaehlenVerbesserungen) {
     Setze(p.G, Text({f.gesetzt}).c_str());
     b.Opt[f.gesetzt.z][f.gesetzt.s] = kAlleOptionen;
     Fisch(b, 4, f.zeilen, f.spalten);
-    p.G.E["VerbAnzCB"].Checked = true;
+    p.G.E[Bedienelement::VerbAnzCB].Checked = true;
     p.O.Bild.Aufzeichnen = true;
     p.G.P.ZeilenFischeAusw();
     for (int z = 1; z <= 9; ++z)
@@ -91,7 +91,7 @@ TEST(Fische, EinserFischVorDemPaar) {
   Brett& b = p.G.B;
   Fisch(b, 6, {3}, {2});
   Fisch(b, 6, {8}, {2, 5});
-  p.G.E["VerbAnzCB"].Checked = true;
+  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
   p.G.P.ZeilenFischeAusw();
   for (int z = 1; z <= 9; ++z) {
     EXPECT_EQ(b.Optionen(z, 2, 6), z == 3) << z;
@@ -136,7 +136,7 @@ TEST(Fische, SpaltenFischeMitAllenTexten) {
     for (int s : {1, 5})
       for (int z = 1; z <= 9; ++z)
         if (z != 2 && z != 7) b.SetzeOption(z, s, 4, false);
-    p.G.E["VerbAnzCB"].Checked = true;
+    p.G.E[Bedienelement::VerbAnzCB].Checked = true;
     p.G.P.SpaltenFischeAusw();
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s)
@@ -154,7 +154,7 @@ TEST(Fische, SpaltenFischeMitAllenTexten) {
     for (int s : {2, 6})
       for (int z = 1; z <= 9; ++z)
         if (z != 4) b.SetzeOption(z, s, 9, false);
-    p.G.E["VerbAnzCB"].Checked = true;
+    p.G.E[Bedienelement::VerbAnzCB].Checked = true;
     p.O.Bild.Aufzeichnen = true;
     p.G.P.SpaltenFischeAusw();
     for (int s = 1; s <= 9; ++s) EXPECT_EQ(b.Optionen(4, s, 9), s == 6) << s;

@@ -28,7 +28,7 @@ TEST(Laeufe, VollstaendigePruefungZaehltDieDurchlaeufe) {
     Programm p;
     Setze(p.G, f.raetsel);
     Kaesten(p.G, {7});
-    p.G.E["VerbAnzCB"].Checked = true;
+    p.G.E[Bedienelement::VerbAnzCB].Checked = true;
     p.O.Bild.Aufzeichnen = true;
     p.G.P.PRFortsetzungClick();
     EXPECT_EQ(Anzahl(p.O.Log.Eintraege, kGanzNeu), f.durchlaeufe) << f.raetsel;
@@ -46,13 +46,13 @@ TEST(Laeufe, EinfachePruefungVerwirftFruehereStreichungen) {
   Programm p;
   Setze(p.G, kLeicht);
   Kaesten(p.G, {1, 2, 3, 4, 5, 6, 7});
-  p.G.Befehl("PRFortsetzung");
+  p.G.Befehl(Bedienelement::PRFortsetzung);
   const int nachVoll = p.G.B.AnzOptionen[10][10];
   p.G.P.Pruefdurchlauf();
   EXPECT_EQ(p.G.B.ZaehleOptionen(), nachVoll);
-  p.G.Befehl("pruefe");
+  p.G.Befehl(Bedienelement::pruefe);
   EXPECT_GT(p.G.B.AnzOptionen[10][10], nachVoll);
-  EXPECT_EQ(p.G.E["FreieOptionenEd"].Text, std::to_string(p.G.B.AnzOptionen[10][10]));
+  EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, std::to_string(p.G.B.AnzOptionen[10][10]));
 }
 
 TEST(Laeufe, EingabeUndLoeschenRufenDiePruefungen) {
@@ -66,7 +66,7 @@ TEST(Laeufe, EingabeUndLoeschenRufenDiePruefungen) {
   p.G.EingabeLoeschen();
   EXPECT_EQ(p.G.B.Setzungen[1][1], 0);
   EXPECT_EQ(Opt(p.G.B, 1, 9), "123456789");
-  EXPECT_EQ(p.G.E["FreieOptionenEd"].Text, "729");
+  EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, "729");
 }
 
 // A digit typed over another takes the old digit's eliminations away; an entry into an empty
@@ -82,43 +82,43 @@ TEST(Laeufe, ZifferUeberZifferBerechnetDieOptionenNeu) {
   for (const auto& [z, s] : {std::pair{1, 9}, {9, 1}, {3, 3}})
     EXPECT_EQ(Opt(p.G.B, z, s), "13456789") << z << s;
   EXPECT_EQ(Opt(p.G.B, 5, 5), "123456789");
-  EXPECT_EQ(p.G.E["FreieOptionenEd"].Text, std::to_string(729 - 9 - 20));
+  EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, std::to_string(729 - 9 - 20));
 }
 
 TEST(Laeufe, VoreinstellungenSchaltenIhreStufeUndDieLeichteren) {
   Programm p;  // a new puzzle ticks 1-3
   auto angehakt = [&] {
     std::string t;
-    for (int nr = 1; nr <= 14; ++nr) t += p.G.E[Pruefungen::KastenName[nr]].Checked ? 'x' : '.';
+    for (int nr = 1; nr <= 14; ++nr) t += p.G.E[KastenDerPruefung(nr)].Checked ? 'x' : '.';
     return t;
   };
   EXPECT_EQ(angehakt(), "xxx...........");
-  p.G.Befehl("SchwGr1Btn");
+  p.G.Befehl(Bedienelement::SchwGr1Btn);
   EXPECT_EQ(angehakt(), "..............");
-  p.G.Befehl("SchwGr1Btn");
+  p.G.Befehl(Bedienelement::SchwGr1Btn);
   EXPECT_EQ(angehakt(), "xxx...........");
-  p.G.Befehl("SchwGr2Btn");
+  p.G.Befehl(Bedienelement::SchwGr2Btn);
   EXPECT_EQ(angehakt(), "xxxxxxx.......");
-  p.G.Befehl("SchwGr4Btn");
+  p.G.Befehl(Bedienelement::SchwGr4Btn);
   EXPECT_EQ(angehakt(), "xxxxxxxxxxxx..");
-  p.G.Befehl("SchwGr6Btn");
+  p.G.Befehl(Bedienelement::SchwGr6Btn);
   EXPECT_EQ(angehakt(), "xxxxxxxxxxxxxx");
-  p.G.Befehl("SchwGr6Btn");
+  p.G.Befehl(Bedienelement::SchwGr6Btn);
   EXPECT_EQ(angehakt(), "..............");
   // The key box alone decides: 9 ticked, 8 not, so "3" clears 1-9.
   Kaesten(p.G, {9, 10, 13});
-  p.G.Befehl("SchwGr3Btn");
+  p.G.Befehl(Bedienelement::SchwGr3Btn);
   EXPECT_EQ(angehakt(), ".........x..x.");
-  p.G.Befehl("SchwGr3Btn");
+  p.G.Befehl(Bedienelement::SchwGr3Btn);
   EXPECT_EQ(angehakt(), "xxxxxxxxxx..x.");
   // Level 2 asks box count evaluation (6), not the hermits (7), whether it is on.
   Kaesten(p.G, {6});
-  p.G.Befehl("SchwGr2Btn");
+  p.G.Befehl(Bedienelement::SchwGr2Btn);
   EXPECT_EQ(angehakt(), "..............");
   Kaesten(p.G, {7});
-  p.G.Befehl("SchwGr2Btn");
+  p.G.Befehl(Bedienelement::SchwGr2Btn);
   EXPECT_EQ(angehakt(), "xxxxxxx.......");
-  EXPECT_FALSE(p.G.E["VerbAnzCB"].Checked);
+  EXPECT_FALSE(p.G.E[Bedienelement::VerbAnzCB].Checked);
 }
 
 TEST(Laeufe, AlleEindeutigBestimmtenWerteEinsetzen) {
@@ -126,10 +126,10 @@ TEST(Laeufe, AlleEindeutigBestimmtenWerteEinsetzen) {
   Setze(p.G, kLeicht);
   Kaesten(p.G, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   p.G.P.pruefeClick();
-  p.G.E["VerbAnzCB"].Checked = true;
+  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
   p.G.SetzeAktiv(2, 3, true);
   p.O.Bild.Aufzeichnen = true;
-  p.G.Befehl("WEinsetzenBt");
+  p.G.Befehl(Bedienelement::WEinsetzenBt);
   std::string ergebnis;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
@@ -140,7 +140,7 @@ TEST(Laeufe, AlleEindeutigBestimmtenWerteEinsetzen) {
     }
   EXPECT_EQ(ergebnis, kLoesung);
   EXPECT_TRUE(p.O.Hinweise.empty());
-  EXPECT_TRUE(p.G.E["VerbAnzCB"].Checked);
+  EXPECT_TRUE(p.G.E[Bedienelement::VerbAnzCB].Checked);
   EXPECT_EQ(p.G.B.Aktive_Zeile, 2);
   EXPECT_EQ(p.G.B.Aktive_Spalte, 3);
   // The last placed cell gives its red outline back (blue) before (2,3) gets it again.
@@ -192,7 +192,7 @@ TEST(Laeufe, KonsequenzTexte) {
     p.G.B.Opt[9][9] = f.c;
     p.G.AnzOptBer();
     p.O.Trenner = f.trenner;
-    p.G.Befehl("KonsequenzBtn");
+    p.G.Befehl(Bedienelement::KonsequenzBtn);
     ASSERT_EQ(p.O.Hinweise.size(), 1u);
     EXPECT_EQ(p.O.Hinweise[0], "Anzahl der freienOptionen - Konsequenzen|" + f.text + "|weiter");
   }

@@ -17,7 +17,7 @@ TEST(Teilmengen, DreierInVollerZeileStreichtUndErklaert) {
   Programm p;
   Brett& b = p.G.B;
   for (int n : {3, 5, 8}) Streiche(b, n, Zeile(1), {{1, 4}, {1, 6}, {1, 9}});
-  p.G.E["VerbAnzCB"].Checked = true;
+  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
   p.O.Bild.Aufzeichnen = true;
   p.G.P.SichereTeilmengenZeilen();
   for (int s = 1; s <= 9; ++s) EXPECT_EQ(Opt(b, 1, s), (s == 4 || s == 6 || s == 9) ? "358" : "124679") << s;
@@ -58,7 +58,7 @@ TEST(Teilmengen, ErklaerungNurFuerKleineTeilmengenGrosserEinheiten) {
     for (int n = 1; n <= f.nFrei; ++n) alle |= Bit(n);
     for (int n = f.k + 1; n <= f.nFrei; ++n) rest |= Bit(n);
     for (int s = 1; s <= f.nFrei; ++s) b.Opt[1][s] = s <= f.k ? alle : rest;
-    p.G.E["VerbAnzCB"].Checked = true;
+    p.G.E[Bedienelement::VerbAnzCB].Checked = true;
     p.G.P.SichereTeilmengenZeilen();
     const Maske klein = alle & Maske(~rest);
     for (int s = 1; s <= f.nFrei; ++s)
@@ -75,7 +75,7 @@ TEST(Teilmengen, JedeBewertungSiehtDieStreichungenDerVorigen) {
   Streiche(b, 1, Zeile(1), {{1, 1}});
   Streiche(b, 2, Zeile(1), {{1, 1}, {1, 2}});
   b.Opt[1][2] = Ziffern("256");
-  p.G.E["VerbAnzCB"].Checked = true;
+  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
   p.G.P.SichereTeilmengenZeilen();
   EXPECT_EQ(Opt(b, 1, 1), "1");
   EXPECT_EQ(Opt(b, 1, 2), "2");
@@ -137,7 +137,7 @@ TEST(Teilmengen, NacktesPaarUeberDasKomplementImQuadranten) {
 
 TEST(Teilmengen, LeereEinheitenBleibenUnveraendert) {
   Programm p;
-  p.G.E["VerbAnzCB"].Checked = true;
+  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
   for (int nr : {10, 11, 12}) p.G.P.Pruefung(nr);
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) ASSERT_EQ(p.G.B.Opt[z][s], kAlleOptionen);

@@ -63,9 +63,9 @@ TEST(EinzeiligeDatei, EigeneRaetseldateiWirdNieVerwechselt) {
   Programm p;
   Textdatei::Schreiben(t.Datei("eigen.txt"), RaetselZeilen(kEins, brett));
   p.O.Dateien.push_back(t.Datei("eigen.txt"));
-  p.G.Befehl("OeffnenBt");
+  p.G.Befehl(Bedienelement::OeffnenBt);
   EXPECT_EQ(Ziffern(p.G.B), Punkte(kZwei));
-  EXPECT_EQ(p.G.E["SudKommentarEd"].Text.substr(0, 81), kEins);
+  EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text.substr(0, 81), kEins);
   EXPECT_TRUE(p.O.Zahlfragen.empty());
 }
 
@@ -79,7 +79,7 @@ struct OeffnenEinzeilig : ::testing::Test {
   }
   void Oeffne(const std::string& pfad) {
     p.O.Dateien.push_back(pfad);
-    p.G.Befehl("OeffnenBt");
+    p.G.Befehl(Bedienelement::OeffnenBt);
   }
 };
 
@@ -92,8 +92,8 @@ TEST_F(OeffnenEinzeilig, EineZeileWirdWieEinRaetselGeladen) {
   EXPECT_EQ(p.G.B.ClZiffer[1][1], Farben::Schwarz);
   EXPECT_EQ(p.G.B.SetzungenStart, p.G.B.Setzungen);
   EXPECT_FALSE(p.G.F.EingabeStartwerte);
-  EXPECT_EQ(p.G.E["NeuBt"].Caption, "Neu");
-  EXPECT_EQ(p.G.E["SudKommentarEd"].Text,
+  EXPECT_EQ(p.G.E[Bedienelement::NeuBt].Caption, "Neu");
+  EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text,
             "Eingelesene Startwerte von Datei " + pfad + " 14.12.2026 18:30:05");
   EXPECT_EQ(p.G.ZW.AnzZW(), 1);
 }
@@ -106,7 +106,7 @@ TEST_F(OeffnenEinzeilig, MehrereZeilenFragenWelchesRaetsel) {
   EXPECT_EQ(p.O.Zahlfragen[0], "Öffnen|Die Datei " + pfad +
                                    "\renthält 3 Rätsel.\rWelches soll eingelesen werden (1 bis 3)?|1..3|1");
   EXPECT_EQ(Ziffern(p.G.B), Punkte(kDrei));
-  EXPECT_EQ(p.G.E["SudKommentarEd"].Text,
+  EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text,
             "Rätsel 3 von 3 - Eingelesene Startwerte von Datei " + pfad + " 14.12.2026 18:30:05");
 
   // Cancelled, or an answer outside the list: the board stays as it is.
@@ -134,7 +134,8 @@ TEST(Zwischenablage, EinfuegenLaedtWieOeffnen) {
   EXPECT_EQ(p.G.B.ClZiffer[1][1], Farben::Schwarz);
   EXPECT_EQ(p.G.B.SetzungenStart, p.G.B.Setzungen);
   EXPECT_FALSE(p.G.F.EingabeStartwerte);
-  EXPECT_EQ(p.G.E["SudKommentarEd"].Text, "Aus der Zwischenablage eingefügt 14.12.2026 18:30:05");
+  EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text,
+            "Aus der Zwischenablage eingefügt 14.12.2026 18:30:05");
   EXPECT_TRUE(p.O.Hinweise.empty());
 }
 
@@ -144,11 +145,11 @@ TEST(Zwischenablage, AnderesBleibtOhneFolgen) {
     Programm p;
     p.G.RT.Einfuegen(kZwei);
     const Brett vorher = p.G.B;
-    const std::string kommentar = p.G.E["SudKommentarEd"].Text;
+    const std::string kommentar = p.G.E[Bedienelement::SudKommentarEd].Text;
     p.G.RT.Einfuegen(text);
     EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen) << text;
     EXPECT_EQ(p.G.B.Opt, vorher.Opt) << text;
-    EXPECT_EQ(p.G.E["SudKommentarEd"].Text, kommentar);
+    EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text, kommentar);
     EXPECT_EQ(p.O.Hinweise, std::vector<std::string>{
                                 "Rätsel einfügen|Die Zwischenablage enthält kein Rätsel.\rErwartet werden "
                                 "81 Zeichen, Zeile für Zeile: 1 bis 9 für eine Ziffer, 0 oder . für ein "
@@ -210,11 +211,11 @@ TEST(NeunzeiligeDatei, WelcheDateienGitterSind) {
       FeldZeilen({"Startwert", "", "530 070 000", "600 195 000", "098 000 060", "", "800 060 003",
                   "400 803 001", "700 020 006", "", "060 000 280", "000 419 005", "000 080 079"}));
   p.O.Dateien.push_back(t.Datei("feld.txt"));
-  p.G.Befehl("OeffnenBt");
+  p.G.Befehl(Bedienelement::OeffnenBt);
   EXPECT_EQ(Ziffern(p.G.B), Punkte(kEins));
   EXPECT_EQ(p.G.B.ClZiffer[1][1], Farben::Schwarz);
-  EXPECT_TRUE(
-      p.G.E["SudKommentarEd"].Text.starts_with("Eingelesene Startwerte von Datei " + t.Datei("feld.txt")));
+  EXPECT_TRUE(p.G.E[Bedienelement::SudKommentarEd].Text.starts_with("Eingelesene Startwerte von Datei " +
+                                                                    t.Datei("feld.txt")));
   EXPECT_TRUE(p.O.Meldungen.empty());
 }
 }  // namespace

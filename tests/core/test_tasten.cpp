@@ -64,7 +64,7 @@ TEST(Tasten, PfeileGehenDenWegIhrerBuchstaben) {
 TEST(Tasten, OhneAktiveZelleWirdDieErsteAktiv) {
   for (const char* pfeil : {"Left", "Right", "Up", "Down"}) {
     Programm p;
-    p.G.E["AutoSp"].Checked = true;
+    p.G.E[Bedienelement::AutoSp].Checked = true;
     EXPECT_TRUE(Sondertaste(p.G, pfeil, ""));
     EXPECT_EQ(p.G.B.Aktive_Zeile, 1) << pfeil;
     EXPECT_EQ(p.G.B.Aktive_Spalte, 1) << pfeil;

@@ -81,13 +81,13 @@ TEST_F(TransformTest, SpiegelnBewegtZelleninhaltUndLaesstSchritteStehen) {
 
 TEST(Transformation, SpiegelnNachEingabeLaesstDenSchrittAmOrt) {
   Programm p;
-  p.G.E["EUeberPr"].Checked = false;
+  p.G.E[Bedienelement::EUeberPr].Checked = false;
   p.G.B.Takt = 4;
   p.G.SetzeAktiv(2, 7, true);
   p.G.ZifferEingabe("6", Farben::Kastanie);
   ASSERT_EQ(p.G.B.Schritt[2][7], 5);
 
-  p.G.Befehl("SpiegelnHDBtn");
+  p.G.Befehl(Bedienelement::SpiegelnHDBtn);
   EXPECT_EQ(p.G.B.Setzungen[7][2], 6);
   EXPECT_EQ(p.G.B.ClZiffer[7][2], Farben::Kastanie);
   EXPECT_EQ(p.G.B.Setzungen[2][7], 0);
@@ -138,10 +138,10 @@ TEST_F(TransformTest, VertauschenBewegtLinienEinesBandes) {
   for (const Fall& f : faelle) {
     Fuelle();
     const Brett vorher = b;
-    g.E["BereichRG"].ItemIndex = f.Bereich;
-    g.E["ZeiSpaRG"].ItemIndex = f.ZeiSpa;
-    g.E["ZyklusEd"].Text = f.Text;
-    ASSERT_TRUE(g.Befehl("VertauscheBtn"));
+    g.E[Bedienelement::BereichRG].ItemIndex = f.Bereich;
+    g.E[Bedienelement::ZeiSpaRG].ItemIndex = f.ZeiSpa;
+    g.E[Bedienelement::ZyklusEd].Text = f.Text;
+    ASSERT_TRUE(g.Befehl(Bedienelement::VertauscheBtn));
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) {
         const int zn = f.ZeiSpa == 0 ? f.NeueLinie[z] : z;
@@ -170,11 +170,11 @@ TEST_F(TransformTest, KurzerZyklusTutNichtsUndUnzulaessigerMeldetSich) {
     p.O.Hinweise.clear();
     const Brett vorher = b;
     const int bilder = p.O.Neuzeichnungen;
-    g.E["ZyklusEd"].Text = f.Text;
-    g.Befehl("VertauscheBtn");
+    g.E[Bedienelement::ZyklusEd].Text = f.Text;
+    g.Befehl(Bedienelement::VertauscheBtn);
     ErwarteGleichesBrett(b, vorher);
     EXPECT_EQ(p.O.Neuzeichnungen, bilder) << f.Text;
-    EXPECT_EQ(g.E["ZyklusEd"].Text, f.Text);
+    EXPECT_EQ(g.E[Bedienelement::ZyklusEd].Text, f.Text);
     ASSERT_EQ(p.O.Hinweise.size(), f.Hinweis ? 1u : 0u) << f.Text;
     if (f.Hinweis) {
       EXPECT_EQ(p.O.Hinweise[0],
@@ -188,10 +188,11 @@ TEST_F(TransformTest, KurzerZyklusTutNichtsUndUnzulaessigerMeldetSich) {
 namespace {
 // Types keys into an edit as the window does: the filter first, then the edit inserts the key it
 // left at the end of the text, then the key-up command.
-std::string Tippe(Gitterlupe& g, const char* edit, const std::vector<std::string>& tasten) {
+std::string Tippe(Gitterlupe& g, Bedienelement edit, const std::vector<std::string>& tasten) {
+  const std::string name(Name(edit));
   for (std::string t : tasten) {
-    if (g.Tastenfilter.at(edit)(t)) g.E[edit].Text += t;
-    g.Befehl(std::string(edit) + "KeyUp");
+    if (g.Tastenfilter.at(name)(t)) g.E[edit].Text += t;
+    g.Befehl(name + "KeyUp");
   }
   return g.E[edit].Text;
 }
@@ -215,20 +216,20 @@ TEST(Transformation, ZyklusTastenfilter) {
   };
   for (const Fall& f : faelle) {
     Programm p;
-    p.G.E["ZyklusEd"].Text = f.Anfang;
-    EXPECT_EQ(Tippe(p.G, "ZyklusEd", f.Tasten), f.Ergebnis) << f.Anfang;
+    p.G.E[Bedienelement::ZyklusEd].Text = f.Anfang;
+    EXPECT_EQ(Tippe(p.G, Bedienelement::ZyklusEd, f.Tasten), f.Ergebnis) << f.Anfang;
   }
 }
 
 TEST(Transformation, ZyklusBand46GetipptTutNichts) {
   Programm p;
-  p.G.E["ZyklusEd"].Text = "123";
-  p.G.E["BereichRG"].ItemIndex = 1;
-  p.G.E["ZeiSpaRG"].ItemIndex = 0;
+  p.G.E[Bedienelement::ZyklusEd].Text = "123";
+  p.G.E[Bedienelement::BereichRG].ItemIndex = 1;
+  p.G.E[Bedienelement::ZeiSpaRG].ItemIndex = 0;
   Setze(p.G, "000000000000000000000000000123456789000000000000000000000000000000000000000000000");
   const Brett vorher = p.G.B;
-  EXPECT_EQ(Tippe(p.G, "ZyklusEd", {"4", "6"}), "1");
-  p.G.Befehl("VertauscheBtn");
+  EXPECT_EQ(Tippe(p.G, Bedienelement::ZyklusEd, {"4", "6"}), "1");
+  p.G.Befehl(Bedienelement::VertauscheBtn);
   EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen);
   EXPECT_TRUE(p.O.Hinweise.empty());
 }
@@ -245,18 +246,18 @@ TEST(Transformation, PermutationTastenfilter) {
   };
   for (const Fall& f : faelle) {
     Programm p;
-    p.G.E["ZifPermutEd"].Text = f.Anfang;
-    EXPECT_EQ(Tippe(p.G, "ZifPermutEd", f.Tasten), f.Ergebnis) << f.Anfang;
+    p.G.E[Bedienelement::ZifPermutEd].Text = f.Anfang;
+    EXPECT_EQ(Tippe(p.G, Bedienelement::ZifPermutEd, f.Tasten), f.Ergebnis) << f.Anfang;
   }
 }
 
 TEST_F(TransformTest, PermutationZeigtSichUndErgibtDreimalDenAnfang) {
   const Brett vorher = b;
-  g.E["ZifPermutEd"].Text = "1 2 3, 98 7";
-  g.E["PermAnzCB"].Checked = true;
-  ASSERT_TRUE(g.Befehl("ZifPermutBtn"));
+  g.E[Bedienelement::ZifPermutEd].Text = "1 2 3, 98 7";
+  g.E[Bedienelement::PermAnzCB].Checked = true;
+  ASSERT_TRUE(g.Befehl(Bedienelement::ZifPermutBtn));
 
-  EXPECT_EQ(g.E["ZifPermutEd"].Text, "123,987");
+  EXPECT_EQ(g.E[Bedienelement::ZifPermutEd].Text, "123,987");
   ASSERT_EQ(p.O.Hinweise.size(), 1u);
   EXPECT_EQ(p.O.Hinweise[0],
             "Permutation ,123,987,|Permutation\r1 --> 2\r2 --> 3\r3 --> 1\r4 --> 4\r5 --> 5\r6 --> 6\r"
@@ -273,9 +274,9 @@ TEST_F(TransformTest, PermutationZeigtSichUndErgibtDreimalDenAnfang) {
   EXPECT_EQ(b.SetzungenStart, vorher.SetzungenStart);
   EXPECT_EQ(b.OptStart, vorher.OptStart);
 
-  g.E["PermAnzCB"].Checked = false;
-  g.Befehl("ZifPermutBtn");
-  g.Befehl("ZifPermutBtn");
+  g.E[Bedienelement::PermAnzCB].Checked = false;
+  g.Befehl(Bedienelement::ZifPermutBtn);
+  g.Befehl(Bedienelement::ZifPermutBtn);
   EXPECT_EQ(p.O.Hinweise.size(), 1u);
   ErwarteGleichesBrett(b, vorher);
 }
@@ -285,9 +286,9 @@ TEST_F(TransformTest, LeerePermutationIstDieIdentitaet) {
     Fuelle();
     p.O.Hinweise.clear();
     const Brett vorher = b;
-    g.E["ZifPermutEd"].Text = text;
-    g.E["PermAnzCB"].Checked = true;
-    g.Befehl("ZifPermutBtn");
+    g.E[Bedienelement::ZifPermutEd].Text = text;
+    g.E[Bedienelement::PermAnzCB].Checked = true;
+    g.Befehl(Bedienelement::ZifPermutBtn);
     ErwarteGleichesBrett(b, vorher);
     ASSERT_EQ(p.O.Hinweise.size(), 1u);
     EXPECT_NE(p.O.Hinweise[0].find("|Permutation\r1 --> 1\r2 --> 2"), std::string::npos) << text;
@@ -314,11 +315,11 @@ TEST_F(TransformTest, EingefuegteFalschePermutationVerliertKeineZiffer) {
     Fuelle();
     p.O.Hinweise.clear();
     const Brett vorher = b;
-    g.E["ZifPermutEd"].Text = f.Text;
-    g.E["PermAnzCB"].Checked = true;
-    g.Befehl("ZifPermutBtn");
+    g.E[Bedienelement::ZifPermutEd].Text = f.Text;
+    g.E[Bedienelement::PermAnzCB].Checked = true;
+    g.Befehl(Bedienelement::ZifPermutBtn);
     ErwarteGleichesBrett(b, vorher);
-    EXPECT_EQ(g.E["ZifPermutEd"].Text, f.Text);
+    EXPECT_EQ(g.E[Bedienelement::ZifPermutEd].Text, f.Text);
     EXPECT_EQ(p.O.Hinweise, std::vector<std::string>{f.Meldung}) << f.Text;
   }
 }

@@ -38,8 +38,8 @@ Abbild Von(Gitterlupe& g) {
           b.Aktive_Zeile,
           b.Aktive_Spalte,
           g.F.EingabeStartwerte,
-          g.E["NeuBt"].Caption,
-          g.E["SudKommentarEd"].Text};
+          g.E[Bedienelement::NeuBt].Caption,
+          g.E[Bedienelement::SudKommentarEd].Text};
 }
 
 void Klick(Gitterlupe& g, int z, int s) {
@@ -60,7 +60,7 @@ struct Verlauf_ : ::testing::Test {
     p.G.RT.Einfuegen(kRaetsel);
     Tippe(p.G, 1, 3, "4");
     Tippe(p.G, 9, 1, "3");
-    p.G.E["ZeilenAnzPr"].Checked = true;
+    p.G.E[Bedienelement::ZeilenAnzPr].Checked = true;
     Klick(p.G, 5, 5);
   }
 };
@@ -78,17 +78,20 @@ TEST_F(Verlauf_, JedeArtVonAenderungGehtZurueckUndWieder) {
       {"Ziffer über Ziffer", 1, 3, [](Gitterlupe& g) { g.FormKeyPress("2", ""); }},
       {"Löschen mit l", 1, 3, [](Gitterlupe& g) { g.FormKeyPress("l", ""); }},
       {"Doppelklick löscht", 1, 1, [](Gitterlupe& g) { g.SImageDblClick(); }},
-      {"Prüflauf", 0, 0, [](Gitterlupe& g) { g.Befehl("pruefe"); }},
-      {"Werte einsetzen", 0, 0, [](Gitterlupe& g) { g.Befehl("WEinsetzenBt"); }},
-      {"Transformation", 0, 0, [](Gitterlupe& g) { g.Befehl("SpiegelnHDBtn"); }},
+      {"Prüflauf", 0, 0, [](Gitterlupe& g) { g.Befehl(Bedienelement::pruefe); }},
+      {"Werte einsetzen", 0, 0, [](Gitterlupe& g) { g.Befehl(Bedienelement::WEinsetzenBt); }},
+      {"Transformation", 0, 0, [](Gitterlupe& g) { g.Befehl(Bedienelement::SpiegelnHDBtn); }},
       {"Öffnen", 0, 0,
-       [this](Gitterlupe& g) { p.O.Dateien.push_back(t.Datei("zeilen.txt")), g.Befehl("OeffnenBt"); }},
+       [this](Gitterlupe& g) {
+         p.O.Dateien.push_back(t.Datei("zeilen.txt")), g.Befehl(Bedienelement::OeffnenBt);
+       }},
       {"Einfügen", 0, 0, [](Gitterlupe& g) { g.RT.Einfuegen(std::string(80, '.') + "9"); }},
-      {"Neu", 0, 0, [](Gitterlupe& g) { g.Befehl("NeuBt"); }},
-      {"Zurück zu Startwerten", 0, 0, [](Gitterlupe& g) { g.Befehl("ZurueckStartwBtn"); }},
-      {"Lösen", 0, 0, [](Gitterlupe& g) { g.Befehl("LoesungBer"); }},
-      {"Variante zeigen", 0, 0, [](Gitterlupe& g) { g.Befehl("Erster"); }},
-      {"Zwischenstand holen", 0, 0, [](Gitterlupe& g) { g.Befehl("ZW1AnzBtn"), g.Befehl("DatenRe"); }},
+      {"Neu", 0, 0, [](Gitterlupe& g) { g.Befehl(Bedienelement::NeuBt); }},
+      {"Zurück zu Startwerten", 0, 0, [](Gitterlupe& g) { g.Befehl(Bedienelement::ZurueckStartwBtn); }},
+      {"Lösen", 0, 0, [](Gitterlupe& g) { g.Befehl(Bedienelement::LoesungBer); }},
+      {"Variante zeigen", 0, 0, [](Gitterlupe& g) { g.Befehl(Bedienelement::Erster); }},
+      {"Zwischenstand holen", 0, 0,
+       [](Gitterlupe& g) { g.Befehl(Bedienelement::ZW1AnzBtn), g.Befehl(Bedienelement::DatenRe); }},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -101,7 +104,7 @@ TEST_F(Verlauf_, JedeArtVonAenderungGehtZurueckUndWieder) {
     const int bilder = p.O.Neuzeichnungen;
     ASSERT_TRUE(p.G.V.Rueckgaengig());
     EXPECT_TRUE(Von(p.G) == vorher);
-    EXPECT_EQ(p.G.E["FreieOptionenEd"].Text, std::to_string(p.G.B.ZaehleOptionen()));
+    EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, std::to_string(p.G.B.ZaehleOptionen()));
     EXPECT_GT(p.O.Neuzeichnungen, bilder);
     ASSERT_TRUE(p.G.V.Wiederholen());
     EXPECT_TRUE(Von(p.G) == nachher);
@@ -113,7 +116,7 @@ TEST_F(Verlauf_, JedeArtVonAenderungGehtZurueckUndWieder) {
 TEST_F(Verlauf_, LoesenIstEinSchrittUndDieVariantenBleiben) {
   const Abbild vorher = Von(p.G);
   const std::size_t schritte = p.G.V.AnzRueckgaengig();
-  p.G.Befehl("LoesungBer");
+  p.G.Befehl(Bedienelement::LoesungBer);
   EXPECT_EQ(p.G.V.AnzRueckgaengig(), schritte + 1);
   const std::size_t varianten = p.G.L.Loesungen.Anzahl();
   ASSERT_GT(varianten, 0u);

@@ -20,9 +20,9 @@ const std::string kTitel = "Zwischenstände des SUDOKUs";
 // steps of two digits, empty cells with and without candidates.
 void DreiEintraege(Gitterlupe& g) {
   Brett& b = g.B;
-  g.E["SudKommentarEd"].Text = "Rätsel";
+  g.E[Bedienelement::SudKommentarEd].Text = "Rätsel";
   b.Setzungen[1][1] = 7, b.ClZiffer[1][1] = Farben::Schwarz, b.Schritt[1][1] = 1, b.Opt[1][1] = 0;
-  g.Befehl("DatenSp");
+  g.Befehl(Bedienelement::DatenSp);
   const Farbe farben[] = {Farben::Kastanie, Farben::Gruen, Farben::Aqua,
                           Farben::Rot,      Farben::Oliv,  Farben::Blau};
   for (int s = 2; s <= 7; ++s) {
@@ -30,20 +30,20 @@ void DreiEintraege(Gitterlupe& g) {
   }
   b.Opt[9][9] = 0;
   b.Opt[8][1] = Bit(2) | Bit(5);
-  g.Befehl("DatenSp");
+  g.Befehl(Bedienelement::DatenSp);
   b.Schritt[3][3] = 123;
-  g.Befehl("DatenSp");
+  g.Befehl(Bedienelement::DatenSp);
 }
 
 Zeilen Datei(Programm& p, const TempOrdner& t, const std::string& name) {
   p.O.Dateien.push_back(t.Datei(name));
-  p.G.Befehl("DatenZWSp");
+  p.G.Befehl(Bedienelement::DatenZWSp);
   return Textdatei::Lesen(t.Datei(name)).value_or(Zeilen{});
 }
 
 void Einlesen(Programm& p, const std::string& pfad) {
   p.O.Dateien.push_back(pfad);
-  p.G.Befehl("DatenZWEinl");
+  p.G.Befehl(Bedienelement::DatenZWEinl);
 }
 
 TEST(ZwDatei, BlockHatDasFesteFormat) {
@@ -99,8 +99,8 @@ TEST(ZwDatei, DreiEintraegeHinUndZurueck) {
     EXPECT_EQ(y->ZwWertStatus, erwartet);
   }
   EXPECT_EQ(b.G.ZW.Gezeigt(), &neu.back());
-  EXPECT_EQ(b.G.E["Startdaten"].Zeilen, neu.back().ZwWertDaten);
-  EXPECT_EQ(b.G.E["Label15"].Caption, "Zwischenwert 3 (3)");
+  EXPECT_EQ(b.G.E[Bedienelement::Startdaten].Zeilen, neu.back().ZwWertDaten);
+  EXPECT_EQ(b.G.E[Bedienelement::Label15].Caption, "Zwischenwert 3 (3)");
   const std::string pfad = t.Datei("zw.txt");
   EXPECT_EQ(
       b.O.Hinweise,
@@ -121,8 +121,8 @@ TEST(ZwDatei, EinlesenInVollenSpeicherMitJaOderNein) {
   for (const bool ja : {false, true}) {
     SCOPED_TRACE(ja ? "Ja" : "Nein");
     Programm b;
-    b.G.Befehl("DatenSp");
-    b.G.Befehl("DatenSp");
+    b.G.Befehl(Bedienelement::DatenSp);
+    b.G.Befehl(Bedienelement::DatenSp);
     b.O.Antworten.push_back(ja);
     Einlesen(b, t.Datei("zw.txt"));
     ASSERT_EQ(b.O.Fragen.size(), 1u);
@@ -134,7 +134,7 @@ TEST(ZwDatei, EinlesenInVollenSpeicherMitJaOderNein) {
     for (const TZwWert& w : b.G.ZW.Eintraege()) nummern.push_back(w.ZwWertNummer);
     EXPECT_EQ(nummern, ja ? (std::vector<int>{1, 2, 3}) : (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(b.G.ZW.Eintraege().back().ZwWertDaten, a.G.ZW.Eintraege().back().ZwWertDaten);
-    EXPECT_EQ(b.G.E["Label15"].Caption, ja ? "Zwischenwert 3 (3)" : "Zwischenwert 5 (5)");
+    EXPECT_EQ(b.G.E[Bedienelement::Label15].Caption, ja ? "Zwischenwert 3 (3)" : "Zwischenwert 5 (5)");
   }
 }
 
@@ -142,7 +142,7 @@ TEST(ZwDatei, EinlesenInVollenSpeicherMitJaOderNein) {
 TEST(ZwDatei, ZeilenzahlEntscheidet) {
   TempOrdner t;
   Programm a;
-  a.G.Befehl("DatenSp");
+  a.G.Befehl(Bedienelement::DatenSp);
   const Zeilen eine = Datei(a, t, "eine.txt");
   ASSERT_EQ(eine.size(), 129u);
   struct Fall {
@@ -156,7 +156,7 @@ TEST(ZwDatei, ZeilenzahlEntscheidet) {
     const std::string pfad = t.Datei(std::to_string(f.zeilen) + ".txt");
     ASSERT_TRUE(Textdatei::Schreiben(pfad, z));
     Programm b;
-    b.G.Befehl("DatenSp");
+    b.G.Befehl(Bedienelement::DatenSp);
     const TZwWert vorher = *b.G.ZW.Gezeigt();
     b.O.Antworten.push_back(true);
     Einlesen(b, pfad);
@@ -259,13 +259,13 @@ TEST(ZwDatei, FremdeZeichenLesenAlsLeerOderWeiss) {
 TEST(ZwDatei, Fehlermeldungen) {
   TempOrdner t;
   Programm p;
-  p.G.Befehl("DatenZWSp");  // empty store
+  p.G.Befehl(Bedienelement::DatenZWSp);  // empty store
   p.O.Dateien.push_back(std::nullopt);
-  p.G.Befehl("DatenZWEinl");  // open dialog cancelled
+  p.G.Befehl(Bedienelement::DatenZWEinl);  // open dialog cancelled
   Einlesen(p, t.Datei("fehlt.txt"));
-  p.G.Befehl("DatenSp");
+  p.G.Befehl(Bedienelement::DatenSp);
   p.O.Dateien.push_back(std::nullopt);
-  p.G.Befehl("DatenZWSp");  // save dialog cancelled: silent
+  p.G.Befehl(Bedienelement::DatenZWSp);  // save dialog cancelled: silent
   EXPECT_EQ(
       p.O.Hinweise,
       (std::vector<std::string>{
@@ -280,11 +280,11 @@ TEST(ZwDatei, Fehlermeldungen) {
 TEST(ZwDatei, FehlgeschlagenesSchreibenMeldetDieDatei) {
   TempOrdner t;
   Programm p;
-  p.G.Befehl("DatenSp");
+  p.G.Befehl(Bedienelement::DatenSp);
   const std::string ordner = t.Datei("belegt");
   std::filesystem::create_directory(ordner);
   p.O.Dateien.push_back(ordner);
-  p.G.Befehl("DatenZWSp");
+  p.G.Befehl(Bedienelement::DatenZWSp);
   ASSERT_EQ(p.O.Hinweise.size(), 1u);
   EXPECT_EQ(p.O.Hinweise[0],
             kTitel + "|Die Zwischenstände wurden nicht gespeichert.\r" +

@@ -48,11 +48,11 @@ TEST(Darstellung, FesteHintergruendeMitDunklerSchrift) {
   const DunklerDesktop dunkel;
   TSudokuForm form;
   form.show();
-  auto* memo = qobject_cast<QPlainTextEdit*>(form.Steuer("Startdaten"));
+  auto* memo = qobject_cast<QPlainTextEdit*>(form.Steuer(Bedienelement::Startdaten));
   ASSERT_NE(memo, nullptr);
   EXPECT_LT(Dunkelstes(memo->viewport()), 80);
   int beschriftet = 0;
-  for (auto* etikett : form.Steuer("LoesKommBer")->findChildren<QLabel*>()) {
+  for (auto* etikett : form.Steuer(Bedienelement::LoesKommBer)->findChildren<QLabel*>()) {
     if (etikett->text().isEmpty() || !etikett->isVisible()) continue;
     ++beschriftet;
     EXPECT_LT(Dunkelstes(etikett), 80) << etikett->objectName().toStdString();
@@ -82,8 +82,8 @@ struct GitterBei {
     form.show();
     form.Leinwand().SetzeAufloesung(d);
     form.Kern().ZeichneGanzNeu();
-    QTest::mouseClick(form.Steuer("SImage"), Qt::LeftButton, {}, QPoint(100, 100));
-    QTest::keyClick(form.Steuer("SImage"), '7');
+    QTest::mouseClick(form.Steuer(Bedienelement::SImage), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::keyClick(form.Steuer(Bedienelement::SImage), '7');
   }
 };
 }  // namespace
@@ -145,8 +145,8 @@ TEST(Darstellung, KleinerBildschirmRolltStattAbzuschneiden) {
   auto* rollen = form.findChild<QScrollArea*>();
   ASSERT_NE(rollen, nullptr);
   // The last check box at the bottom left and the store's help button at the right.
-  for (const char* name : {"EUeberPr", "HilfeZwSpBtn"}) {
-    SCOPED_TRACE(name);
+  for (Bedienelement name : {Bedienelement::EUeberPr, Bedienelement::HilfeZwSpBtn}) {
+    SCOPED_TRACE(std::string(Name(name)));
     QWidget* w = form.Steuer(name);
     ASSERT_NE(w, nullptr);
     auto sichtbar = [&] {
@@ -159,10 +159,10 @@ TEST(Darstellung, KleinerBildschirmRolltStattAbzuschneiden) {
     EXPECT_TRUE(sichtbar());
   }
   EXPECT_FALSE(rollen->horizontalScrollBar()->maximum() == 0 && rollen->verticalScrollBar()->maximum() == 0);
-  auto* box = qobject_cast<QCheckBox*>(form.Steuer("EUeberPr"));
+  auto* box = qobject_cast<QCheckBox*>(form.Steuer(Bedienelement::EUeberPr));
   rollen->ensureWidgetVisible(box);
   ASSERT_TRUE(box->isChecked());
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
   EXPECT_FALSE(box->isChecked());
-  EXPECT_FALSE(form.Kern().E["EUeberPr"].Checked);
+  EXPECT_FALSE(form.Kern().E[Bedienelement::EUeberPr].Checked);
 }

@@ -50,13 +50,13 @@ TEST(DateiVonAussen, OeffnetWieOeffnen) {
   form.Oeffne("feld.txt");
   QDir::setCurrent(vorher);
   EXPECT_EQ(Einzeilig::Schreibe(form.Kern().B.Setzungen), QString(kRaetsel).replace('0', '.').toStdString());
-  const QString kommentar = qobject_cast<QLineEdit*>(form.Steuer("SudKommentarEd"))->text();
+  const QString kommentar = qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::SudKommentarEd))->text();
   EXPECT_TRUE(kommentar.startsWith("Eingelesene Startwerte von Datei " + ordner.filePath("feld.txt") + " "))
       << kommentar.toStdString();
-  EXPECT_EQ(qobject_cast<QPushButton*>(form.Steuer("NeuBt"))->text(), "Neu");
+  EXPECT_EQ(qobject_cast<QPushButton*>(form.Steuer(Bedienelement::NeuBt))->text(), "Neu");
 
   form.Oeffne(ordner.filePath("eigen.txt").toStdString());
-  EXPECT_TRUE(qobject_cast<QLineEdit*>(form.Steuer("SudKommentarEd"))
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::SudKommentarEd))
                   ->text()
                   .startsWith("Ein leichtes - Eingelesene Startwerte von Datei "));
   form.Oeffne(ordner.filePath("fehlt.txt").toStdString());
@@ -93,17 +93,17 @@ TEST(Speicherdialog, TextdateienEndungUndLetzterOrdner) {
   ASSERT_TRUE(ZeigeAktiv(form));
   Antwort a;
   Antworte(a, ordner.filePath("raetsel"));
-  QTest::mouseClick(form.Steuer("SpeichernBt"), Qt::LeftButton);
+  QTest::mouseClick(form.Steuer(Bedienelement::SpeichernBt), Qt::LeftButton);
   EXPECT_EQ(a.filter.value(0), "Textdateien (*.txt)");
   EXPECT_TRUE(QFile::exists(ordner.filePath("raetsel.txt")));
 
   Antworte(a, "feld.sud");
-  QTest::mouseClick(form.Steuer("DatMenSp"), Qt::LeftButton);
+  QTest::mouseClick(form.Steuer(Bedienelement::DatMenSp), Qt::LeftButton);
   EXPECT_EQ(a.ordner, QDir(ordner.path()).absolutePath());
   EXPECT_TRUE(QFile::exists(ordner.filePath("feld.sud"))) << "a name with an extension stays as typed";
 
   Antworte(a, "gitter");
-  QTest::mouseClick(form.Steuer("Bildsp"), Qt::LeftButton);
+  QTest::mouseClick(form.Steuer(Bedienelement::Bildsp), Qt::LeftButton);
   EXPECT_EQ(a.filter.value(0), "PNG-Bilder (*.png)");
   EXPECT_TRUE(QFile::exists(ordner.filePath("gitter.png")));
   EXPECT_TRUE(form.Meldungen.empty());

@@ -56,9 +56,9 @@ class Eingabe : public testing::Test {
 TEST_F(Eingabe, KlickInDenSpeicherUndZurueckInsGitter) {
   MeldeForm form;
   Zeige(form);
-  auto* memo = qobject_cast<QPlainTextEdit*>(form.Steuer("Startdaten"));
+  auto* memo = qobject_cast<QPlainTextEdit*>(form.Steuer(Bedienelement::Startdaten));
   ASSERT_NE(memo, nullptr);
-  QWidget* bild = form.Steuer("SImage");
+  QWidget* bild = form.Steuer(Bedienelement::SImage);
   Klick(bild, QPoint(100, 100));  // cell (2,2)
   Tippe(form, "3");
   const QString vorher = memo->toPlainText();
@@ -89,13 +89,14 @@ TEST_F(Eingabe, JedeTasteLandetWoSieHingehoert) {
     std::function<void(MeldeForm&)> klick;  // a click on the control's right end when empty
     int blatt = 0;                          // the command page that shows the control
   } faelle[] = {
-      {"SImage", Ziel::Gitter, "", [](MeldeForm& f) { Klick(f.Steuer("SImage"), QPoint(100, 100)); }},
+      {"SImage", Ziel::Gitter, "",
+       [](MeldeForm& f) { Klick(f.Steuer(Bedienelement::SImage), QPoint(100, 100)); }},
       {"NeuZeichnenBtn", Ziel::Gitter, "", {}},
       {"QuadLoeschCB", Ziel::Gitter, "", {}},
       {"FreieOptionenEd", Ziel::Gitter, "", {}},
       {"BefehlePC", Ziel::Gitter, "",
        [](MeldeForm& f) {
-         auto* leiste = qobject_cast<QTabWidget*>(f.Steuer("BefehlePC"))->tabBar();
+         auto* leiste = qobject_cast<QTabWidget*>(f.Steuer(Bedienelement::BefehlePC))->tabBar();
          Klick(leiste, leiste->tabRect(0).center());
        }},
       {"SudKommentarEd", Ziel::Text, "*5", {}},
@@ -110,10 +111,10 @@ TEST_F(Eingabe, JedeTasteLandetWoSieHingehoert) {
     Zeige(form);
     QWidget* steuer = form.Steuer(f.steuer);
     ASSERT_NE(steuer, nullptr);
-    qobject_cast<QTabWidget*>(form.Steuer("BefehlePC"))->setCurrentIndex(f.blatt);
-    Klick(form.Steuer("SImage"), QPoint(100, 100));
-    Klick(form.Steuer("SudKommentarEd"));
-    ASSERT_EQ(QApplication::focusWidget(), form.Steuer("SudKommentarEd"));
+    qobject_cast<QTabWidget*>(form.Steuer(Bedienelement::BefehlePC))->setCurrentIndex(f.blatt);
+    Klick(form.Steuer(Bedienelement::SImage), QPoint(100, 100));
+    Klick(form.Steuer(Bedienelement::SudKommentarEd));
+    ASSERT_EQ(QApplication::focusWidget(), form.Steuer(Bedienelement::SudKommentarEd));
     const QString vorher = Text(steuer);
     if (f.klick)
       f.klick(form);
@@ -128,7 +129,8 @@ TEST_F(Eingabe, JedeTasteLandetWoSieHingehoert) {
       EXPECT_EQ(form.Kern().B.Setzungen[2][2], 0);
       EXPECT_EQ(form.Meldungen,
                 std::vector<std::string>{"Die Eingabe x ist in der aktiven Zelle (2,2) nicht möglich"});
-      EXPECT_EQ(Text(form.Steuer("FreieOptionenEd")), QString::number(form.Kern().B.AnzOptionen[10][10]));
+      EXPECT_EQ(Text(form.Steuer(Bedienelement::FreieOptionenEd)),
+                QString::number(form.Kern().B.AnzOptionen[10][10]));
     } else {
       EXPECT_EQ(form.Kern().B.Setzungen[2][2], 0);
       EXPECT_TRUE(form.Meldungen.empty());
@@ -141,7 +143,7 @@ TEST_F(Eingabe, JedeTasteLandetWoSieHingehoert) {
 TEST_F(Eingabe, NachJedemModalenFensterGehtDieZifferInsGitter) {
   TSudokuForm form;
   Zeige(form);
-  Klick(form.Steuer("SImage"), QPoint(100, 100));
+  Klick(form.Steuer(Bedienelement::SImage), QPoint(100, 100));
   std::vector<std::string> geschlossen;
   // Closes every modal window that opens while the action runs, as Escape would.
   auto schliessend = [&](const std::function<void()>& tat) {
@@ -159,9 +161,9 @@ TEST_F(Eingabe, NachJedemModalenFensterGehtDieZifferInsGitter) {
     const char* fenster;
     std::function<void()> tat;
   } faelle[] = {
-      {"TInfoForm", [&] { Klick(form.Steuer("KonsequenzBtn")); }},
+      {"TInfoForm", [&] { Klick(form.Steuer(Bedienelement::KonsequenzBtn)); }},
       {"QMessageBox", [&] { Tippe(form, "x"); }},
-      {"QFileDialog", [&] { Klick(form.Steuer("OeffnenBt")); }},
+      {"QFileDialog", [&] { Klick(form.Steuer(Bedienelement::OeffnenBt)); }},
       {"TInfoForm", [&] { form.FrageDialog("Frage", "Sollen die bisherigen Lösungen gelöscht werden?"); }},
   };
   char ziffer = '1';

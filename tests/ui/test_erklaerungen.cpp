@@ -73,7 +73,8 @@ class Erklaerungen : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ZeigeAktiv(form));
-    qobject_cast<QTabWidget*>(form.Steuer("BefehlePC"))->setCurrentWidget(form.Steuer("LoesTS"));
+    qobject_cast<QTabWidget*>(form.Steuer(Bedienelement::BefehlePC))
+        ->setCurrentWidget(form.Steuer(Bedienelement::LoesTS));
   }
   Gitterlupe& K() { return form.Kern(); }
   void Einfuegen(const char* raetsel) {
@@ -152,11 +153,11 @@ TEST_F(Erklaerungen, LoesenZeigtKeinenWiderspruchEinesZweigs) {
   Klicke("SchwGr6Btn");
   Klicke("PrBAllePrCB");
   ASSERT_TRUE(Angekreuzt("PrBAllePrCB"));
-  auto* grenze = qobject_cast<QLineEdit*>(form.Steuer("MaxAnzLoesEd"));
+  auto* grenze = qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::MaxAnzLoesEd));
   grenze->setFocus();
   grenze->selectAll();
   QTest::keyClicks(grenze, "*");
-  ASSERT_EQ(K().E["MaxAnzLoesEd"].Text, "*");
+  ASSERT_EQ(K().E[Bedienelement::MaxAnzLoesEd].Text, "*");
   Pfoertner p({});
   Klicke("LoesungBer");
   EXPECT_TRUE(p.Hinweise.empty()) << p.Hinweise.front().toStdString();

@@ -45,8 +45,8 @@ class Gewohnheiten : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ZeigeAktiv(form));
-    bild = form.Steuer("SImage");
-    kommentar = qobject_cast<QLineEdit*>(form.Steuer("SudKommentarEd"));
+    bild = form.Steuer(Bedienelement::SImage);
+    kommentar = qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::SudKommentarEd));
   }
   Gitterlupe& K() { return form.Kern(); }
   // The pixel of the middle of cell (z, s).
@@ -66,7 +66,7 @@ class Gewohnheiten : public testing::Test {
 };
 
 TEST_F(Gewohnheiten, PfeileBewegenDasAktiveFeldEntfUndRuecktasteLoeschen) {
-  form.Steuer("NeuBt")->setFocus();  // a button: the arrows would move the focus on
+  form.Steuer(Bedienelement::NeuBt)->setFocus();  // a button: the arrows would move the focus on
   Taste(Qt::Key_Right);
   EXPECT_EQ(Aktiv(), std::pair(1, 1)) << "no active cell: the first becomes active";
   Taste(Qt::Key_Right);
@@ -75,7 +75,7 @@ TEST_F(Gewohnheiten, PfeileBewegenDasAktiveFeldEntfUndRuecktasteLoeschen) {
   Taste(Qt::Key_Left);
   Taste(Qt::Key_Up);
   EXPECT_EQ(Aktiv(), std::pair(2, 1));
-  EXPECT_EQ(QApplication::focusWidget(), form.Steuer("NeuBt"));
+  EXPECT_EQ(QApplication::focusWidget(), form.Steuer(Bedienelement::NeuBt));
   QTest::keyClick(QApplication::focusWidget(), '7');
   ASSERT_EQ(K().B.Setzungen[2][1], 7);
   Taste(Qt::Key_Delete);
@@ -112,7 +112,7 @@ TEST_F(Gewohnheiten, RueckgaengigUndWiederholenAuchAusDerKommentarzeile) {
   Taste(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(K().B.Setzungen[3][4], 5);
   EXPECT_EQ(kommentar->text(), text) << "the shortcut never reaches the edit";
-  EXPECT_EQ(qobject_cast<QLineEdit*>(form.Steuer("FreieOptionenEd"))->text().toStdString(),
+  EXPECT_EQ(qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::FreieOptionenEd))->text().toStdString(),
             std::to_string(K().B.ZaehleOptionen()));
 }
 

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "eingabeweg.h"
 #include "sudokuform.h"
 
 namespace {
@@ -237,6 +238,30 @@ TEST_F(Layout, JedesSteuerelementMitArtBeschriftungUndHinweis) {
     EXPECT_EQ(text->toStdString(), s.caption) << s.name;
     EXPECT_EQ(w->toolTip().toStdString(), s.hint) << s.name;
   }
+}
+
+// The core names every control the window has, and only those: a name without a widget would be
+// state nobody sees, a widget without a name one the core can never reach.
+TEST_F(Layout, JedesBedienelementHatSeinWidgetUndUmgekehrt) {
+  for (std::size_t i = 0; i < kAnzBedienelemente; ++i) {
+    const Bedienelement b = Bedienelement(i);
+    QWidget* w = form.Steuer(b);
+    ASSERT_NE(w, nullptr) << Name(b);
+    EXPECT_EQ(w->objectName(), SteuerName(b));
+  }
+  int gezaehlt = 0;
+  for (QWidget* w : form.findChildren<QWidget*>())
+    if (IstSteuer(w)) {
+      ++gezaehlt;
+      EXPECT_TRUE(BedienelementNachName(w->objectName().toStdString())) << w->objectName().toStdString();
+    }
+  EXPECT_EQ(gezaehlt, int(kAnzBedienelemente));
+
+  // A misspelt name read at run time is refused, never made a new control.
+  EXPECT_EQ(form.Steuer(QStringLiteral("VerbAnzCb")), nullptr);
+  EXPECT_EQ(form.Kern().E.Finde("VerbAnzCb"), nullptr);
+  ASSERT_NE(form.Kern().E.Finde("VerbAnzCB"), nullptr);
+  EXPECT_EQ(form.Kern().E.Finde("VerbAnzCB"), &form.Kern().E[Bedienelement::VerbAnzCB]);
 }
 
 TEST_F(Layout, StartzustandDerHakenGruppenUndSichtbarkeit) {

@@ -61,17 +61,16 @@ TEST(LoesFortschritt, LoesenAusDemFenster) {
       g.B.ClZiffer[i / 9 + 1][i % 9 + 1] = Farben::Schwarz;
     }
   g.B.SetzungenStart = g.B.Setzungen;
-  g.E["SiZeilenId"].Checked = true;
-  g.E["LoesKommBer"].Visible = false;
+  g.E[Bedienelement::SiZeilenId].Checked = true;
+  g.E[Bedienelement::LoesKommBer].Visible = false;
   form.Spiegeln();
-  qobject_cast<QPushButton*>(form.Steuer("LoesungBer"))->click();
-  EXPECT_TRUE(form.Steuer("LoesKommBer")->isVisible());
-  EXPECT_EQ(qobject_cast<QLabel*>(form.Steuer("TextLoes"))->text(),
+  qobject_cast<QPushButton*>(form.Steuer(Bedienelement::LoesungBer))->click();
+  EXPECT_TRUE(form.Steuer(Bedienelement::LoesKommBer)->isVisible());
+  EXPECT_EQ(qobject_cast<QLabel*>(form.Steuer(Bedienelement::TextLoes))->text(),
             "Konv.Loesungsvers.(1.Stufe)-> Eindeutige Lösung");
-  EXPECT_EQ(qobject_cast<QLabel*>(form.Steuer("LoesNum"))->text(), "4");
+  EXPECT_EQ(qobject_cast<QLabel*>(form.Steuer(Bedienelement::LoesNum))->text(), "4");
   for (int nr = 1; nr <= 14; ++nr)
-    EXPECT_EQ(qobject_cast<QCheckBox*>(form.Steuer(Pruefungen::KastenName[nr]))->isChecked(),
-              nr <= 3 || nr == 8)
+    EXPECT_EQ(qobject_cast<QCheckBox*>(form.Steuer(KastenDerPruefung(nr)))->isChecked(), nr <= 3 || nr == 8)
         << nr;
   EXPECT_EQ(g.B.Setzungen[1][1], 4);
   EXPECT_EQ(g.B.ClZiffer[1][1], Farben::Aqua);

@@ -63,7 +63,7 @@ class NeuesRaetselTest : public testing::Test {
     QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
     QTest::keyClick(ziel, Qt::Key_N, Qt::ControlModifier);
   }
-  QString Kommentar() { return qobject_cast<QLineEdit*>(form.Steuer("SudKommentarEd"))->text(); }
+  QString Kommentar() { return qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::SudKommentarEd))->text(); }
   Einzeilig::Ziffern Brett() {
     Einzeilig::Ziffern r{};
     for (int i = 0; i < 81; ++i) r[std::size_t(i)] = uint8_t(form.Kern().B.Setzungen[i / 9 + 1][i % 9 + 1]);
@@ -101,7 +101,7 @@ TEST_F(NeuesRaetselTest, StrgNLaedtEinRaetselDerGewaehltenStufe) {
   EXPECT_LT(vorgaben, 81);
   EXPECT_EQ(g.B.SetzungenStart, g.B.Setzungen);
   EXPECT_FALSE(g.F.EingabeStartwerte);
-  EXPECT_EQ(qobject_cast<QPushButton*>(form.Steuer("NeuBt"))->text(), "Neu");
+  EXPECT_EQ(qobject_cast<QPushButton*>(form.Steuer(Bedienelement::NeuBt))->text(), "Neu");
   EXPECT_TRUE(form.Meldungen.empty());
 
   // One undo step takes the whole new puzzle back, comment line included.

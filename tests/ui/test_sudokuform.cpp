@@ -28,7 +28,7 @@ class Hauptfenster : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ZeigeAktiv(form));
-    bild = form.Steuer("SImage");
+    bild = form.Steuer(Bedienelement::SImage);
     ASSERT_NE(bild, nullptr);
   }
   QRgb Pixel(int x, int y) { return form.Leinwand().Bild().pixel(x, y) & 0xFFFFFF; }
@@ -48,10 +48,11 @@ TEST_F(Hauptfenster, StartzustandImFenster) {
   EXPECT_EQ(form.windowTitle(), "Gitterlupe");
   EXPECT_EQ(bild->parentWidget()->size(), QSize(1008, 791));
   EXPECT_EQ(bild->size(), QSize(465, 465));
-  EXPECT_EQ(qobject_cast<QLineEdit*>(form.Steuer("FreieOptionenEd"))->text(), "729");
-  EXPECT_EQ(qobject_cast<QPushButton*>(form.Steuer("NeuBt"))->text(), "Ende Eingabe Startwerte");
-  EXPECT_TRUE(
-      qobject_cast<QLineEdit*>(form.Steuer("SudKommentarEd"))->text().startsWith("Kommentar zum SUDOKU "));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::FreieOptionenEd))->text(), "729");
+  EXPECT_EQ(qobject_cast<QPushButton*>(form.Steuer(Bedienelement::NeuBt))->text(), "Ende Eingabe Startwerte");
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::SudKommentarEd))
+                  ->text()
+                  .startsWith("Kommentar zum SUDOKU "));
 }
 
 TEST_F(Hauptfenster, GitterlinienUndZellen) {
@@ -82,17 +83,17 @@ TEST_F(Hauptfenster, TastenErreichenDasGitterAberNichtDieEdits) {
   Klick(100, 100);  // cell (2,2)
   Taste('7');
   EXPECT_EQ(form.Kern().B.Setzungen[2][2], 7);
-  EXPECT_NE(qobject_cast<QLineEdit*>(form.Steuer("FreieOptionenEd"))->text(), "729");
+  EXPECT_NE(qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::FreieOptionenEd))->text(), "729");
   Taste('x');
   ASSERT_EQ(form.Meldungen.size(), 1u);
   EXPECT_EQ(form.Meldungen[0], "Die Eingabe x ist in der aktiven Zelle (2,2) nicht möglich");
 
-  auto* kommentar = qobject_cast<QLineEdit*>(form.Steuer("SudKommentarEd"));
+  auto* kommentar = qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::SudKommentarEd));
   kommentar->setFocus();
   kommentar->setText("Mein");
   Taste('5');
   EXPECT_EQ(kommentar->text(), "Mein5");
-  EXPECT_EQ(form.Kern().E["SudKommentarEd"].Text, "Mein5");
+  EXPECT_EQ(form.Kern().E[Bedienelement::SudKommentarEd].Text, "Mein5");
   EXPECT_EQ(form.Kern().B.Takt, 1);
 }
 
@@ -112,48 +113,48 @@ TEST_F(Hauptfenster, HinweisrahmenImBild) {
   }
   EXPECT_EQ(Pixel(230, 163), kBlau);
   EXPECT_EQ(Pixel(28, 230), kRot);  // the other box lines stay red
-  form.Kern().Befehl("NeuZeichnenBtn");
+  form.Kern().Befehl(Bedienelement::NeuZeichnenBtn);
   EXPECT_EQ(Pixel(163, 230), kRot);
 }
 
 TEST_F(Hauptfenster, NurDasAktuelleBlattIstSichtbar) {
-  auto* seiten = qobject_cast<QTabWidget*>(form.Steuer("BefehlePC"));
+  auto* seiten = qobject_cast<QTabWidget*>(form.Steuer(Bedienelement::BefehlePC));
   ASSERT_NE(seiten, nullptr);
   form.Spiegeln();
-  EXPECT_TRUE(form.Steuer("LoesTS")->isVisible());
-  EXPECT_FALSE(form.Steuer("AutoLTS")->isVisible());
-  EXPECT_FALSE(form.Steuer("TransformatinsTS")->isVisible());
+  EXPECT_TRUE(form.Steuer(Bedienelement::LoesTS)->isVisible());
+  EXPECT_FALSE(form.Steuer(Bedienelement::AutoLTS)->isVisible());
+  EXPECT_FALSE(form.Steuer(Bedienelement::TransformatinsTS)->isVisible());
   seiten->setCurrentIndex(2);
   form.Spiegeln();
-  EXPECT_FALSE(form.Steuer("LoesTS")->isVisible());
-  EXPECT_TRUE(form.Steuer("TransformatinsTS")->isVisible());
+  EXPECT_FALSE(form.Steuer(Bedienelement::LoesTS)->isVisible());
+  EXPECT_TRUE(form.Steuer(Bedienelement::TransformatinsTS)->isVisible());
 }
 
 TEST_F(Hauptfenster, KlickAufDieFreieFlaecheDesVariantenfeldsVerbirgtEs) {
-  QWidget* feld = form.Steuer("LoesKommBer");
-  QWidget* etikett = form.Steuer("LoesNum");
+  QWidget* feld = form.Steuer(Bedienelement::LoesKommBer);
+  QWidget* etikett = form.Steuer(Bedienelement::LoesNum);
   ASSERT_TRUE(feld && etikett);
   ASSERT_TRUE(feld->isVisible());
   QTest::mouseClick(etikett, Qt::LeftButton, {}, QPoint(2, 2));  // a label inside: nothing
   EXPECT_TRUE(feld->isVisible());
   QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 3, feld->height() - 3));
   EXPECT_FALSE(feld->isVisible());
-  EXPECT_FALSE(form.Kern().E["LoesKommBer"].Visible);
+  EXPECT_FALSE(form.Kern().E[Bedienelement::LoesKommBer].Visible);
 }
 
 TEST_F(Hauptfenster, GruenesFeldZeigtDenSpeicherNachDenKnoepfen) {
-  auto* label = qobject_cast<QLabel*>(form.Steuer("Label15"));
-  auto* memo = qobject_cast<QPlainTextEdit*>(form.Steuer("Startdaten"));
+  auto* label = qobject_cast<QLabel*>(form.Steuer(Bedienelement::Label15));
+  auto* memo = qobject_cast<QPlainTextEdit*>(form.Steuer(Bedienelement::Startdaten));
   ASSERT_TRUE(label && memo);
   EXPECT_EQ(label->text(), "Kein Zwischenwert");
   Klick(100, 100);
   Taste('7');
-  QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer("DatenSp")), Qt::LeftButton);
-  QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer("DatenSp")), Qt::LeftButton);
+  QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer(Bedienelement::DatenSp)), Qt::LeftButton);
+  QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer(Bedienelement::DatenSp)), Qt::LeftButton);
   EXPECT_EQ(label->text(), "Zwischenwert 2 (2)");
   EXPECT_EQ(memo->toPlainText().split(QChar(10)).value(3), QString("070 000 000"));
-  QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer("RSp")), Qt::LeftButton);
+  QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer(Bedienelement::RSp)), Qt::LeftButton);
   EXPECT_EQ(label->text(), "Zwischenwert 1 (2)");
-  QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer("DatenLoe")), Qt::LeftButton);
+  QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer(Bedienelement::DatenLoe)), Qt::LeftButton);
   EXPECT_EQ(form.Kern().ZW.AnzZW(), 1);
 }

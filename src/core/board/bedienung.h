@@ -3,9 +3,12 @@
 // edit texts, memo lines, ticks, selections and visibility, each control by its name. The window
 // mirrors this state into its widgets after every command and writes user edits back at once.
 
-#include <map>
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "board/bedienelemente.h"
 
 struct Element {
   std::string Caption;
@@ -23,11 +26,14 @@ class Bedienung {
  public:
   Bedienung();  // fills in the window's design values
 
-  // Creates the control on first use, so a missing one can never be a crash. References stay
-  // valid for the life of the object.
-  Element& operator[](const std::string& name) { return elemente_[name]; }
-  const std::map<std::string, Element>& Alle() const { return elemente_; }
+  Element& operator[](Bedienelement b) { return elemente_[std::size_t(b)]; }
+  const Element& operator[](Bedienelement b) const { return elemente_[std::size_t(b)]; }
+  // The control of a name read at run time; none when the window has no such control.
+  Element* Finde(std::string_view name) {
+    const auto b = BedienelementNachName(name);
+    return b ? &(*this)[*b] : nullptr;
+  }
 
  private:
-  std::map<std::string, Element> elemente_;
+  std::array<Element, kAnzBedienelemente> elemente_;
 };

@@ -8,7 +8,7 @@ void OptionenNeu(Brett& b) {
 }
 
 void AnzOptBer(Brett& b, Bedienung& e) {
-  e["FreieOptionenEd"].Text = std::to_string(b.ZaehleOptionen());
+  e[Bedienelement::FreieOptionenEd].Text = std::to_string(b.ZaehleOptionen());
 }
 
 namespace {

@@ -1,35 +1,35 @@
 #pragma once
-// The fourteen checks in list order, once: number, check box, caption and Stufe, and the five
-// presets of the Stufen. Every other list of them (the ladder's selections, the boxes of the
-// window, their captions, the presets, the reset of the boxes) is read off these tables.
+// The fourteen checks in list order, once: number, caption and Stufe, and the five presets of the
+// Stufen. Every other list of them (the ladder's selections, the boxes of the window, their
+// captions, the presets, the reset of the boxes) is read off these tables; the window's controls
+// list the check boxes and preset buttons in the same order.
 
 #include <array>
 
 struct Pruefangabe {
+  // 0 is a cell with one candidate left: no check of the list (it has no box) but a finding of
+  // its own at Stufe 1.
   int Nr = 0;
-  // The check box that ticks it; none for a cell with one candidate left, which is no check of
-  // the list but a finding of its own at Stufe 1.
-  const char* Kasten = nullptr;
   const char* Titel = "";
   int Stufe = 1;
 };
 
 inline constexpr std::array<Pruefangabe, 15> kPruefliste = {{
-    {0, nullptr, "Feld mit nur einer Option", 1},
-    {1, "Zeilenpr", "Zeilenprüfung", 1},
-    {2, "Spaltenpr", "Spaltenprüfung", 1},
-    {3, "Quadrantenpr", "Quadrantenprüfung", 1},
-    {4, "ZeilenAnzPr", "Zeilenanzahl-Auswertung", 2},
-    {5, "SpaltenAnzPr", "Spaltenanzahl Auswertung", 2},
-    {6, "QuadrantenAnzPr", "Quadrantenanzahl-Auswertung", 2},
-    {7, "EinsiedlerCB", "Identifikation von Einsiedlern", 2},
-    {8, "SiZeilenId", "Sichere Zeilen-Identifikation", 3},
-    {9, "SiSpaltenId", "Sichere Spalten Identifikation", 3},
-    {10, "SiTMZ", "Sichere Teilmengen von  Zeilen", 4},
-    {11, "SiTMSp", "Sichere Teilmengen von Spalten", 4},
-    {12, "SiTMQu", "Sichere Teilmengen von Quadranten", 4},
-    {13, "ZFischCB", "Zeilen-Fische", 5},
-    {14, "SpFischCB", "Spalten-Fische", 5},
+    {0, "Feld mit nur einer Option", 1},
+    {1, "Zeilenprüfung", 1},
+    {2, "Spaltenprüfung", 1},
+    {3, "Quadrantenprüfung", 1},
+    {4, "Zeilenanzahl-Auswertung", 2},
+    {5, "Spaltenanzahl Auswertung", 2},
+    {6, "Quadrantenanzahl-Auswertung", 2},
+    {7, "Identifikation von Einsiedlern", 2},
+    {8, "Sichere Zeilen-Identifikation", 3},
+    {9, "Sichere Spalten Identifikation", 3},
+    {10, "Sichere Teilmengen von  Zeilen", 4},
+    {11, "Sichere Teilmengen von Spalten", 4},
+    {12, "Sichere Teilmengen von Quadranten", 4},
+    {13, "Zeilen-Fische", 5},
+    {14, "Spalten-Fische", 5},
 }};
 
 // The Stufe of check nr (0..14).
@@ -54,17 +54,16 @@ constexpr int ErstePruefung(int stufe) {
 // them when its key box is ticked. The key box is the last of its Stufe, except for Stufe 2,
 // whose key is the box count evaluation (6) rather than the hermits (7).
 struct Voreinstellungsangabe {
-  const char* Knopf = "";
   int Stufe = 1;
   int Schluessel = 0;
 };
 
 inline constexpr std::array<Voreinstellungsangabe, 5> kVoreinstellungen = {{
-    {"SchwGr1Btn", 1, 3},
-    {"SchwGr2Btn", 2, 6},
-    {"SchwGr3Btn", 3, 9},
-    {"SchwGr4Btn", 4, 12},
-    {"SchwGr6Btn", 5, 14},
+    {1, 3},
+    {2, 6},
+    {3, 9},
+    {4, 12},
+    {5, 14},
 }};
 
 static_assert(LetztePruefung(5) == 14 && ErstePruefung(2) == 4 && StufeDerPruefung(13) == 5);

@@ -1,8 +1,12 @@
 #include "board/tastenweg.h"
 
+#include "board/bedienelemente.h"
+
 bool EigeneTasten(const std::string& fokus) {
-  for (const char* eigen : {"MaxAnzLoesEd", "SudKommentarEd", "ZyklusEd", "ZifPermutEd", "EntwMemo"})
-    if (fokus == eigen) return true;
+  const auto b = BedienelementNachName(fokus);
+  for (Bedienelement eigen : {Bedienelement::MaxAnzLoesEd, Bedienelement::SudKommentarEd,
+                              Bedienelement::ZyklusEd, Bedienelement::ZifPermutEd, Bedienelement::EntwMemo})
+    if (b == eigen) return true;
   return false;
 }
 

@@ -125,7 +125,7 @@ std::string Erklaerungstext(const Fundangaben& f) {
 }
 
 Erklaerung::Erklaerung(Schalter& f, Bedienung& e, Oberflaeche& o, Anzeige& a)
-    : f_(f), o_(o), a_(a), verbAnz_(e["VerbAnzCB"]) {}
+    : f_(f), o_(o), a_(a), verbAnz_(e[Bedienelement::VerbAnzCB]) {}
 
 bool Erklaerung::Erklaeren() const {
   return verbAnz_.Checked && f_.KeinOptLauf && !ohne_;

@@ -97,9 +97,10 @@ void Pruefungen::KonsequenzBtnClick() {
       else if (b.AnzOptionen[z][s] == 0)
         Txt += "\rIn Zeile " + std::to_string(z) + ", Spalte " + std::to_string(s) + " gibt es keine Option.";
     }
-  const std::string kopf = "Es gibt " + e_["FreieOptionenEd"].Text + " freie Optionen.\rEs gibt zur Zeit " +
-                           std::to_string(N) + " bereits bestimmte Werte.\rDamit sind noch " +
-                           std::to_string(81 - N) + " Felder zu besetzen.";
+  const std::string kopf = "Es gibt " + e_[Bedienelement::FreieOptionenEd].Text +
+                           " freie Optionen.\rEs gibt zur Zeit " + std::to_string(N) +
+                           " bereits bestimmte Werte.\rDamit sind noch " + std::to_string(81 - N) +
+                           " Felder zu besetzen.";
   if (!Txt.empty()) {
     o_.HinweisDialog(titel, kopf + "\rAllerdings gilt:" + Txt + "\rDas SUDOKU ist damit unlösbar.", "weiter");
   } else if (N < 81) {

@@ -8,8 +8,8 @@ Pruefungen::Pruefungen(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auff
   V.Hoerer(&Erklaerungen);
   // A pass reads the boxes millions of times during a solve; the references into the control
   // state stay valid, so they are looked up once.
-  for (int nr = 1; nr <= 14; ++nr) kasten_[nr] = &e_[KastenName[nr]];
-  verbAnz_ = &e_["VerbAnzCB"];
+  for (int nr = 1; nr <= 14; ++nr) kasten_[nr] = &e_[KastenDerPruefung(nr)];
+  verbAnz_ = &e_[Bedienelement::VerbAnzCB];
 }
 
 void Pruefungen::Pruefdurchlauf() {

@@ -19,13 +19,6 @@ class Oberflaeche;
 
 class Pruefungen {
  public:
-  // Check box of each check by its number in the list; index 0 is unused.
-  static constexpr std::array<const char*, 15> KastenName = [] {
-    std::array<const char*, 15> k{};
-    for (const Pruefangabe& p : kPruefliste) k[std::size_t(p.Nr)] = p.Kasten;
-    return k;
-  }();
-
   // The entry places the digits of "Alle eindeutig bestimmten Werte einsetzen".
   Pruefungen(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Anzeige& a,
              Zifferneingabe& eingabe);

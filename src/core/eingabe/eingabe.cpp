@@ -38,12 +38,12 @@ bool Gittereingabe::FormKeyPress(const std::string& key, const std::string& foku
   const TastenZiel ziel = Tastenweg(Taste{key}, fokus, f_.EingabeInSpeicher);
   if (ziel == TastenZiel::Steuer) return false;
   if (ziel == TastenZiel::Speicher) {
-    e_["Startdaten"].ReadOnly = false;
+    e_[Bedienelement::Startdaten].ReadOnly = false;
     return false;
   }
-  e_["Startdaten"].ReadOnly = true;
+  e_[Bedienelement::Startdaten].ReadOnly = true;
   ZifferEingabe(key, f_.EingabeStartwerte ? Farben::Schwarz : Farben::Kastanie);
-  if (e_["AutoSp"].Checked) zw_.DatenSpClick();
+  if (e_[Bedienelement::AutoSp].Checked) zw_.DatenSpClick();
   return true;
 }
 
@@ -66,7 +66,7 @@ void Gittereingabe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
       b_.Setzungen[z][s] = d;
       b_.Schritt[z][s] = b_.Takt;
       b_.Opt[z][s] = 0;
-      const bool richtig = !e_["EUeberPr"].Checked || EingabeUberpruefung(b_);
+      const bool richtig = !e_[Bedienelement::EUeberPr].Checked || EingabeUberpruefung(b_);
       if (richtig) {
         b_.ClZiffer[z][s] = ClZ;
         a_.ZeichnegrZiffer(z, s, d, ClZ);
@@ -121,7 +121,7 @@ void Gittereingabe::EingabeLoeschen() {
   const int z = b_.Aktive_Zeile, s = b_.Aktive_Spalte;
   if (z >= 1 && z <= 9 && s >= 1 && s <= 9) {
     LoeschFeld(z, s);
-    if (e_["QuadLoeschCB"].Checked) {
+    if (e_[Bedienelement::QuadLoeschCB].Checked) {
       const int z2 = 10 - z, s2 = 10 - s;
       if (s2 != s) LoeschFeld(z, s2);
       if (z2 != z) LoeschFeld(z2, s);

@@ -16,9 +16,8 @@ void Gittereingabe::SudokuNeu() {
   b_.Aktive_Spalte = 0;
   f_.Neuzeichnen = true;
   // The eliminations on, the checks up to the subsets off; the fish keep their ticks.
-  for (int nr = 1; nr < ErstePruefung(5); ++nr)
-    e_[Pruefungen::KastenName[nr]].Checked = nr < ErstePruefung(2);
-  e_["EUeberPr"].Checked = true;
+  for (int nr = 1; nr < ErstePruefung(5); ++nr) e_[KastenDerPruefung(nr)].Checked = nr < ErstePruefung(2);
+  e_[Bedienelement::EUeberPr].Checked = true;
   a_.ZeichneGrRahmen(Farben::Rot);
   a_.ZeichneQuadranten(Farben::Rot);
   for (int z = 1; z <= 9; ++z)
@@ -47,7 +46,7 @@ void Gittereingabe::StartwerteErwarten() {
 }
 
 void Gittereingabe::NeuBtClick() {
-  Element& knopf = e_["NeuBt"];
+  Element& knopf = e_[Bedienelement::NeuBt];
   if (knopf.Caption == "Neu") {
     SudokuNeu();
     StartwerteErwarten();
@@ -108,7 +107,7 @@ int Gittereingabe::StartwerteEintragen(const Einzeilig::Ziffern& ziffern, bool s
       if (b_.Setzungen[z][s] != ziffer) ++abgelehnt;
     }
   f_.EingabeStartwerte = false;
-  e_["NeuBt"].Caption = "Neu";
+  e_[Bedienelement::NeuBt].Caption = "Neu";
   b_.SetzungenStart = b_.Setzungen;
   b_.OptStart = b_.Opt;
   return abgelehnt;
@@ -116,7 +115,7 @@ int Gittereingabe::StartwerteEintragen(const Einzeilig::Ziffern& ziffern, bool s
 
 bool Gittereingabe::WerteAlsMenge(const Einzeilig::Ziffern& ziffern) {
   for (int nr = 1; nr <= 14; ++nr)
-    if (e_[Pruefungen::KastenName[nr]].Checked != (nr <= 3)) return false;
+    if (e_[KastenDerPruefung(nr)].Checked != (nr <= 3)) return false;
   int letzte = -1;
   for (int i = 0; i < int(ziffern.size()); ++i) {
     const int v = ziffern[std::size_t(i)];

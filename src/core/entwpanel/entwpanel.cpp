@@ -32,7 +32,7 @@ void EntwPanelBefehle::MemoLaden() {
 
 void EntwPanelBefehle::MemoSpeichern() {
   if (f_.WebVersion) return;
-  if (const auto e = dz_.Schreiben(kMemoDatei, e_["EntwMemo"].Zeilen); e.Gescheitert())
+  if (const auto e = dz_.Schreiben(kMemoDatei, e_[Bedienelement::EntwMemo].Zeilen); e.Gescheitert())
     o_.Meldung(Textdatei::SchreibfehlerText(VollerName(), e));
 }
 
@@ -52,7 +52,7 @@ void EntwPanelBefehle::Lesen(bool fehlendMelden) {
                Textdatei::GrundZeile(fehlernummer));
     return;
   }
-  e_["EntwMemo"].Zeilen = std::move(*zeilen);
+  e_[Bedienelement::EntwMemo].Zeilen = std::move(*zeilen);
 }
 
 // Room for the developer's experiments; it deliberately leaves the puzzle alone.

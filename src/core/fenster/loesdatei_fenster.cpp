@@ -63,7 +63,7 @@ void LoesDatei::LoesEinlBtnClick() {
                        "\rDie Datei umfasst " + anzahl + " Zeilen.\rInformationszeilen:\r" +
                        Textdatei::Gekuerzt(zeilen[0]),
                    "weiter");
-  Element& fortschritt = e_["Label14"];
+  Element& fortschritt = e_[Bedienelement::Label14];
   const std::string nn = std::to_string(neu.size());
   fortschritt.Caption = "Beginn Einlesen von " + nn + " Varianten";
   fortschritt.Visible = true;

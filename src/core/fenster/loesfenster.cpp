@@ -23,7 +23,9 @@ std::string Zahl(long n) {
 class Loesfenster::Beobachter : public Loesbeobachter {
  public:
   explicit Beobachter(Loesfenster& w)
-      : w_(w), freieOpt_(w.e_["FreieOptionenEd"]), fortschritt_(w.e_["Fortschritt"]) {}
+      : w_(w),
+        freieOpt_(w.e_[Bedienelement::FreieOptionenEd]),
+        fortschritt_(w.e_[Bedienelement::Fortschritt]) {}
   void Auswahl(const Pruefauswahl& auswahl) override { w_.Kaesten(auswahl); }
   void LeiterGezeigt() override { w_.VarianteZeigen(); }
   void Kandidaten(int gesamt) override {
@@ -48,7 +50,7 @@ class Loesfenster::Beobachter : public Loesbeobachter {
 
 Loesfenster::Loesfenster(Loeser& l, Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r)
     : l_(l), b_(b), f_(f), e_(e), o_(o), r_(r) {
-  for (int nr = 1; nr <= 14; ++nr) kasten_[std::size_t(nr)] = &e_[Pruefungen::KastenName[nr]];
+  for (int nr = 1; nr <= 14; ++nr) kasten_[std::size_t(nr)] = &e_[KastenDerPruefung(nr)];
 }
 
 Pruefauswahl Loesfenster::Kaesten() const {
@@ -63,8 +65,8 @@ void Loesfenster::Kaesten(const Pruefauswahl& auswahl) {
 
 void Loesfenster::LoesungBerClick() {
   Loesauftrag a;
-  a.AlteLoeschen = e_["AlteLoesLoeschBtn"].Checked;
-  Element& grenze = e_["MaxAnzLoesEd"];
+  a.AlteLoeschen = e_[Bedienelement::AlteLoesLoeschBtn].Checked;
+  Element& grenze = e_[Bedienelement::MaxAnzLoesEd];
   a.AlleLoesungen = grenze.Text == "*";
   {
     const std::string& t = grenze.Text;
@@ -74,7 +76,7 @@ void Loesfenster::LoesungBerClick() {
   }
   grenze.Text = a.AlleLoesungen ? "*" : Zahl(a.Grenze);
   a.Pruefungen = Kaesten();
-  a.AllePruefungen = e_["PrBAllePrCB"].Checked;
+  a.AllePruefungen = e_[Bedienelement::PrBAllePrCB].Checked;
   a.MaxVarianten = MaxVarianten;
 
   f_.KeinOptLauf = false;
@@ -100,15 +102,17 @@ void Loesfenster::LoesungBerClick() {
       text = "Lösungen erfolgreich bestimmt.\rEs wurden " + Zahl(r.AnzLoes) +
              " bestimmt.\rDies sind alle Lösungen.";
     o_.Meldung(text);
-    e_["Fortschritt"].Caption = "Ende: Anzahl berechneter Lösungen " + Zahl(r.AnzLoes);
+    e_[Bedienelement::Fortschritt].Caption = "Ende: Anzahl berechneter Lösungen " + Zahl(r.AnzLoes);
   }
 
-  for (const char* name : {"LoesZeigTxt", "VorigeLoes", "NaechsteLoes", "PrAufGl", "Erster", "Letzter"})
+  for (Bedienelement name :
+       {Bedienelement::LoesZeigTxt, Bedienelement::VorigeLoes, Bedienelement::NaechsteLoes,
+        Bedienelement::PrAufGl, Bedienelement::Erster, Bedienelement::Letzter})
     e_[name].Visible = true;
   f_.KeinOptLauf = true;
   f_.Neuzeichnen = true;
   LoesZeichnen();
-  e_["LoesKommBer"].Visible = true;
+  e_[Bedienelement::LoesKommBer].Visible = true;
 }
 
 void Loesfenster::LoesZeichnen() {
@@ -117,9 +121,10 @@ void Loesfenster::LoesZeichnen() {
 
 void Loesfenster::VarianteZeigen() {
   const LoesListe::LoesZeiger p = l_.Loesungen.LoesAktuell;
-  e_["LoesNum"].Caption = std::to_string(p->LoesNummer);
-  e_["TextLoes"].Caption = p->LoesText();
-  e_["TextLoes2"].Caption = p->Loesung ? "Es handelt sich um eine Lösung." : "Sonstige Variante.";
+  e_[Bedienelement::LoesNum].Caption = std::to_string(p->LoesNummer);
+  e_[Bedienelement::TextLoes].Caption = p->LoesText();
+  e_[Bedienelement::TextLoes2].Caption =
+      p->Loesung ? "Es handelt sich um eine Lösung." : "Sonstige Variante.";
   r_.ZeichneGanzNeu();
 }
 
@@ -227,15 +232,15 @@ void Loesfenster::LoesUeberprBtnClick() {
 }
 
 void Loesfenster::LoesKommBerAnzBtnClick() {
-  e_["LoesKommBer"].Visible = true;
+  e_[Bedienelement::LoesKommBer].Visible = true;
 }
 
 void Loesfenster::LoesKommBerClick() {
-  e_["LoesKommBer"].Visible = false;
+  e_[Bedienelement::LoesKommBer].Visible = false;
 }
 
 void Loesfenster::LoesKommBerPanelWegBtnClick() {
-  e_["LoesKommBer"].Visible = false;
+  e_[Bedienelement::LoesKommBer].Visible = false;
 }
 
 void Loesfenster::LoesBtnClick() {

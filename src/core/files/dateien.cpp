@@ -56,12 +56,12 @@ void Dateien::Schreibe(const std::string& pfad, const std::vector<std::string>& 
 }
 
 void Dateien::SpeichernBtClick() {
-  const std::vector<std::string> zeilen = RaetselZeilen(e_["SudKommentarEd"].Text, b_);
+  const std::vector<std::string> zeilen = RaetselZeilen(e_[Bedienelement::SudKommentarEd].Text, b_);
   if (const auto pfad = o_.DateiZumSpeichern()) Schreibe(*pfad, zeilen);
 }
 
 void Dateien::DatMenSpClick() {
-  const std::vector<std::string> zeilen = FeldZeilen(e_["Startdaten"].Zeilen);
+  const std::vector<std::string> zeilen = FeldZeilen(e_[Bedienelement::Startdaten].Zeilen);
   if (const auto pfad = o_.DateiZumSpeichern()) Schreibe(*pfad, zeilen);
 }
 
@@ -106,9 +106,9 @@ void Dateien::RaetselEinlesen(const std::string& pfad, const std::vector<std::st
 void Dateien::StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
                               const std::string& kommentar) {
   // The memo holds the lines read, for the store; the entries do not read it.
-  if (!memo.empty()) e_["Startdaten"].Zeilen = memo;
+  if (!memo.empty()) e_[Bedienelement::Startdaten].Zeilen = memo;
   eingabe_.StartwerteEintragen(ziffern, true);
-  e_["SudKommentarEd"].Text = kommentar;
+  e_[Bedienelement::SudKommentarEd].Text = kommentar;
   zw_.DatenSpClick();
 }
 

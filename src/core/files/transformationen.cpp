@@ -204,9 +204,9 @@ void Transformationen::SpiegelnNDBtnClick() {
 }
 
 void Transformationen::VertauscheBtnClick() {
-  const int bereich = e_["BereichRG"].ItemIndex;
+  const int bereich = e_[Bedienelement::BereichRG].ItemIndex;
   if (bereich < 0 || bereich > 2) return;
-  const Zyklus zyklus = ZyklusLesen(e_["ZyklusEd"].Text);
+  const Zyklus zyklus = ZyklusLesen(e_[Bedienelement::ZyklusEd].Text);
   if (zyklus.Art == ZyklusArt::Leer) return;
   if (zyklus.Art == ZyklusArt::Unzulaessig) {
     o_.HinweisDialog("Zyklus",
@@ -217,32 +217,32 @@ void Transformationen::VertauscheBtnClick() {
                      "weiter");
     return;
   }
-  VertauscheBand(b_, 3 * bereich, e_["ZeiSpaRG"].ItemIndex == 0, zyklus.Ziele);
+  VertauscheBand(b_, 3 * bereich, e_[Bedienelement::ZeiSpaRG].ItemIndex == 0, zyklus.Ziele);
   r_.ZeichneGanzNeu();
 }
 
 bool Transformationen::ZyklusEdKeyPress(std::string& key) {
-  return ZyklusTaste(e_["ZyklusEd"].Text, key);
+  return ZyklusTaste(e_[Bedienelement::ZyklusEd].Text, key);
 }
 
 void Transformationen::ZyklusEdKeyUp() {
-  ZyklusKuerzen(e_["ZyklusEd"].Text);
+  ZyklusKuerzen(e_[Bedienelement::ZyklusEd].Text);
 }
 
 bool Transformationen::ZifPermutEdKeyPress(std::string& key) {
-  ZifPermutTaste(e_["ZifPermutEd"].Text, key);
+  ZifPermutTaste(e_[Bedienelement::ZifPermutEd].Text, key);
   return true;
 }
 
 void Transformationen::ZifPermutBtnClick() {
-  Element& feld = e_["ZifPermutEd"];
+  Element& feld = e_[Bedienelement::ZifPermutEd];
   const Ziffernpermutation p = PermutationLesen(feld.Text);
   if (!p.Fehler.empty()) {
     o_.HinweisDialog("Permutation der Ziffern", p.Fehler, "weiter");
     return;
   }
   feld.Text = p.N.size() >= 2 ? p.N.substr(1, p.N.size() - 2) : std::string();
-  if (e_["PermAnzCB"].Checked) {
+  if (e_[Bedienelement::PermAnzCB].Checked) {
     std::string text = "Permutation";
     for (int i = 1; i <= 9; ++i) text += "\r" + std::to_string(i) + " --> " + std::to_string(p.NX[i]);
     o_.HinweisDialog("Permutation " + p.N, text, "weiter");

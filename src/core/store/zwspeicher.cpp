@@ -25,9 +25,9 @@ std::string ZeilenText(const Brett& b, int z) {
 }  // namespace
 
 void ZwSpeicher::DatenSpClick() {
-  std::vector<std::string>& memo = e_["Startdaten"].Zeilen;
+  std::vector<std::string>& memo = e_[Bedienelement::Startdaten].Zeilen;
   memo.clear();
-  memo.push_back(e_["SudKommentarEd"].Text);
+  memo.push_back(e_[Bedienelement::SudKommentarEd].Text);
   memo.push_back(" ");
   for (int z = 1; z <= 9; ++z) {
     memo.push_back(ZeilenText(b_, z));
@@ -42,9 +42,10 @@ int ZwSpeicher::NaechsteNummer() const {
 }
 
 void ZwSpeicher::DatenArchiv() {
-  const std::vector<std::string>& memo = e_["Startdaten"].Zeilen;
+  const std::vector<std::string>& memo = e_[Bedienelement::Startdaten].Zeilen;
   TZwWert w;
-  const std::string kopf = e_["SudKommentarEd"].Text + " Zwischenstand " + std::to_string(NaechsteNummer());
+  const std::string kopf =
+      e_[Bedienelement::SudKommentarEd].Text + " Zwischenstand " + std::to_string(NaechsteNummer());
   w.ZwWertDaten.push_back(kopf);
   for (std::size_t i = 1; i <= 12; ++i) w.ZwWertDaten.push_back(i < memo.size() ? memo[i] : std::string());
   TSudStat& st = w.ZwWertStatus;
@@ -64,7 +65,7 @@ void ZwSpeicher::Anhaengen(TZwWert w) {
 
 void ZwSpeicher::Zeige(std::list<TZwWert>::iterator it) {
   rueck_ = it;
-  e_["Startdaten"].Zeilen = it->ZwWertDaten;
+  e_[Bedienelement::Startdaten].Zeilen = it->ZwWertDaten;
 }
 
 void ZwSpeicher::DatenReClick() {
@@ -73,7 +74,7 @@ void ZwSpeicher::DatenReClick() {
     return;
   }
   const TSudStat& st = rueck_->ZwWertStatus;
-  e_["SudKommentarEd"].Text = st.InfoText;
+  e_[Bedienelement::SudKommentarEd].Text = st.InfoText;
   Brett& b = b_;
   b.Setzungen = st.Setzungen;
   b.ClZiffer = st.ClZiffer;
@@ -153,18 +154,19 @@ void ZwSpeicher::AnzZWAnz() {
     else
       text = std::to_string(n) + " Zwischenwerte";
   }
-  e_["Label15"].Caption = text;
+  e_[Bedienelement::Label15].Caption = text;
 }
 
 void ZwSpeicher::StartdatenNeu() {
   const std::string leer = "000 000 000";
-  e_["Startdaten"].Zeilen = {"Startwert", "", leer, leer, leer, "", leer, leer, leer, "", leer, leer, leer};
+  e_[Bedienelement::Startdaten].Zeilen = {"Startwert", "",   leer, leer, leer, "",  leer,
+                                          leer,        leer, "",   leer, leer, leer};
 }
 
 void ZwSpeicher::StartdatenMouseDown() {
   f_.EingabeInSpeicher = true;
   // Editable at once, so that the very first key already reaches the memo.
-  e_["Startdaten"].ReadOnly = false;
+  e_[Bedienelement::Startdaten].ReadOnly = false;
 }
 
 void ZwSpeicher::Leeren() {

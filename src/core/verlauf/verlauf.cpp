@@ -65,8 +65,8 @@ Brettstand Verlauf::Aufnehmen() const {
   st.Aktive_Zeile = uint8_t(b.Aktive_Zeile);
   st.Aktive_Spalte = uint8_t(b.Aktive_Spalte);
   st.EingabeStartwerte = f_.EingabeStartwerte;
-  st.NeuBeschriftet = e_["NeuBt"].Caption == "Neu";
-  st.Kommentar = e_["SudKommentarEd"].Text;
+  st.NeuBeschriftet = e_[Bedienelement::NeuBt].Caption == "Neu";
+  st.Kommentar = e_[Bedienelement::SudKommentarEd].Text;
   return st;
 }
 
@@ -84,8 +84,8 @@ void Verlauf::Herstellen(const Brettstand& st) {
   b.Aktive_Zeile = st.Aktive_Zeile;
   b.Aktive_Spalte = st.Aktive_Spalte;
   f_.EingabeStartwerte = st.EingabeStartwerte;
-  e_["NeuBt"].Caption = st.NeuBeschriftet ? "Neu" : "Ende Eingabe Startwerte";
-  e_["SudKommentarEd"].Text = st.Kommentar;
+  e_[Bedienelement::NeuBt].Caption = st.NeuBeschriftet ? "Neu" : "Ende Eingabe Startwerte";
+  e_[Bedienelement::SudKommentarEd].Text = st.Kommentar;
   r_.AnzOptBer();
   r_.ZeichneGanzNeu();
   o_.ZustandGeaendert();
