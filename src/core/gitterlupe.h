@@ -69,7 +69,7 @@ class Gitterlupe {
   Raetseltausch RT{B, O, D, V};
   Transformationen T{B, E, O, R};
   EntwPanelBefehle EP{F, E, O, R, DZ, ZW};
-  NaechsterSchritt NS{B, O, R, A, EG, V};
+  NaechsterSchritt NS{B, O, G, R, A, EG, V};
   Fehleranzeige FA{B, O, R};
 
   // Commands behind buttons and other named events, by control or event name.

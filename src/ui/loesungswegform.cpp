@@ -16,7 +16,7 @@
 
 void ZeigeLoesungsweg(TSudokuForm& form) {
   Gitterlupe& kern = form.Kern();
-  Wegansicht ansicht(kern.B, kern.R);
+  Wegansicht ansicht(kern.B, kern.R, kern.O, kern.G);
   QDialog fenster(&form);
   fenster.setObjectName("LoesungswegForm");
   fenster.setWindowTitle("Lösungsweg");

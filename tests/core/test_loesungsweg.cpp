@@ -126,7 +126,7 @@ TEST(Wegansicht, HinweiswegUndWiderspruchNenntDieFalscheZiffer) {
   Programm p;
   Lade(p.G, raetsel);
   {
-    Wegansicht a(p.G.B, p.G.R);
+    Wegansicht a(p.G.B, p.G.R, p.G.O, p.G.G);
     const Hinweisweg w = BerechneHinweisweg(p.G.B, {true});
     ASSERT_TRUE(w.Geloest);
     ASSERT_EQ(a.Zeilen().size(), w.Schritte.size());
@@ -141,7 +141,7 @@ TEST(Wegansicht, HinweiswegUndWiderspruchNenntDieFalscheZiffer) {
   p.G.B.Opt[1][3] = 0;
   const Brett vorher = p.G.B;
   {
-    Wegansicht a(p.G.B, p.G.R);
+    Wegansicht a(p.G.B, p.G.R, p.G.O, p.G.G);
     const std::string& letzte = a.Zeilen().back();
     EXPECT_NE(letzte.find(". Widerspruch: in Zeile "), std::string::npos) << letzte;
     EXPECT_TRUE(letzte.ends_with(" Falsch eingetragen ist die 2 in Zeile 1, Spalte 3.")) << letzte;

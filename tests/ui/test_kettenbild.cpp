@@ -15,9 +15,9 @@
 #include <functional>
 #include <optional>
 
-#include "display/kettenbild.h"
 #include "fenster_hilfe.h"
 #include "gitterbild.h"
+#include "hinweise/kettenbild.h"
 #include "hinweise/weiterweg.h"
 #include "infoform.h"
 #include "sudokuform.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "display/kettenbild.h"
 #include "oberflaeche/leinwand.h"
 #include "oberflaeche/oberflaeche.h"
 
@@ -205,9 +204,4 @@ void Anzeige::ZeichneUmrandungEinheit(int Art, int Nr, Farbe ClX) {
     ZeichneUmrandungSpalte(Nr, ClX);
   else if (Art == 3)
     ZeichneUmrandungQuadrant(Nr, ClX);
-}
-
-void Anzeige::ZeichneKette(const Weiterfund& f) {
-  ::ZeichneKette(C(), g_, f);
-  o_.BildGeaendert();
 }

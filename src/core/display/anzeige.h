@@ -10,7 +10,6 @@
 #include "oberflaeche/farbe.h"
 
 class Leinwand;
-struct Weiterfund;
 class Oberflaeche;
 
 class Anzeige {
@@ -38,8 +37,6 @@ class Anzeige {
   void ZeichneHinweis(int Art, int Nr);
   // The frame of a row (Art 1), column (2) or box (3); nothing for other kinds.
   void ZeichneUmrandungEinheit(int Art, int Nr, Farbe ClX);
-  // The links and colour marks of a further technique's pattern (kettenbild.h).
-  void ZeichneKette(const Weiterfund& f);
 
  private:
   Leinwand& C();

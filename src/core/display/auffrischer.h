@@ -21,7 +21,6 @@ class Auffrischer final : public Auffrischung {
   void ZeichneUmrandungEinheit(int Art, int Nr, Farbe ClX) override {
     a_.ZeichneUmrandungEinheit(Art, Nr, ClX);
   }
-  void ZeichneKette(const Weiterfund& f) override { a_.ZeichneKette(f); }
   void Erklaerbild() override { erklaert_ = true; }
   void ErklaerbildWeg() override {
     if (!erklaert_) return;

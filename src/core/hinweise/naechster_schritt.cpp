@@ -9,6 +9,7 @@
 #include "display/anzeige.h"
 #include "eingabe/eingabe.h"
 #include "hinweise/abgleich.h"
+#include "hinweise/kettenbild.h"
 #include "hinweise/weitertext.h"
 #include "hinweise/weiterweg.h"
 #include "oberflaeche/auffrischung.h"
@@ -260,7 +261,7 @@ void NaechsterSchritt::Zweiter() {
   const Brett& b = b_;
   std::string text;
   if (f.Verfahren != 0) {
-    r_.ZeichneKette(f);
+    ZeichneKette(o_, g_, f);
     Hinweis(WeiterErklaerung(fund_) + Streichungen(f, b) + (f.Ziffer != 0 ? Folge(f) : std::string()));
     return;
   }

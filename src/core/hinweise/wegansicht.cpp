@@ -1,6 +1,7 @@
 #include "hinweise/wegansicht.h"
 
 #include "board/pruefliste.h"
+#include "hinweise/kettenbild.h"
 #include "hinweise/loesungsweg.h"
 #include "oberflaeche/auffrischung.h"
 #include "verfahren/verfahren.h"
@@ -34,9 +35,11 @@ std::string Falsche(const Abgleich& a, const Brett& b) {
 }
 }  // namespace
 
-Wegansicht::Wegansicht(Brett& b, Auffrischung& r)
+Wegansicht::Wegansicht(Brett& b, Auffrischung& r, Oberflaeche& o, const Geometrie& g)
     : b_(b),
       r_(r),
+      o_(o),
+      g_(g),
       vorher_(b),
       abgleich_(Vergleiche(b)),
       weg_(BerechneHinweisweg(b, {abgleich_.AnzLoesungen == 1})) {
@@ -81,7 +84,7 @@ void Wegansicht::ZeigeSchritt(int i) {
   if (i < anzahl) {
     const Weiterfund& f = weg_.Schritte[std::size_t(i)];
     Rahmen(r_, f);
-    if (f.Verfahren != 0) r_.ZeichneKette(f);
+    if (f.Verfahren != 0) ZeichneKette(o_, g_, f);
     return;
   }
   const Ort o = weg_.Widerspruch.Z != 0 ? weg_.Widerspruch : weg_.Raten;

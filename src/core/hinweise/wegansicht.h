@@ -12,11 +12,13 @@
 #include "hinweise/weiterweg.h"
 
 class Auffrischung;
+class Oberflaeche;
+struct Geometrie;
 
 class Wegansicht {
  public:
-  // Computes the way of the board b and keeps the board.
-  Wegansicht(Brett& b, Auffrischung& r);
+  // Computes the way of the board b and keeps the board; chains are drawn onto o's grid picture.
+  Wegansicht(Brett& b, Auffrischung& r, Oberflaeche& o, const Geometrie& g);
   // Puts the board back and redraws it.
   ~Wegansicht();
   Wegansicht(const Wegansicht&) = delete;
@@ -33,6 +35,8 @@ class Wegansicht {
  private:
   Brett& b_;
   Auffrischung& r_;
+  Oberflaeche& o_;
+  const Geometrie& g_;
   const Brett vorher_;
   const Abgleich abgleich_;
   const Hinweisweg weg_;

@@ -5,8 +5,6 @@
 
 #include "oberflaeche/farbe.h"
 
-struct Weiterfund;
-
 class Auffrischung {
  public:
   // Recounts the candidates into "Anzahl der freien Optionen".
@@ -17,8 +15,6 @@ class Auffrischung {
   virtual void ZeichneUmrandungFeld(int Zeile, int Spalte, Farbe ClX) = 0;
   // The frame of a row (Art 1), column (2) or box (3); nothing for other kinds.
   virtual void ZeichneUmrandungEinheit(int Art, int Nr, Farbe ClX) = 0;
-  // The links and colours of a further technique's pattern over the picture.
-  virtual void ZeichneKette(const Weiterfund& f) = 0;
   // The frames and chains drawn since explain a notice that may close long before the player
   // has read the grid: they stay until the next command begins (ErklaerbildWeg), not only while
   // the notice is open.

@@ -9,7 +9,7 @@
 #include "oberflaeche/farbe.h"
 #include "verfahren/weiterfund.h"
 
-class Leinwand;
+class Oberflaeche;
 
 namespace Kettenfarben {
 constexpr Farbe Linie{0x009E73};  // bluish green: apart from the blue candidates and red frames
@@ -27,5 +27,6 @@ Bildpunkt KandidatMitte(const Geometrie& g, int z, int s, int n);
 // Where a link ends at a chain point: the middle of its candidate, or of the candidates of a group.
 Bildpunkt KnotenMitte(const Geometrie& g, const Knoten& k);
 
-// Draws the colour marks and then the links of f; nothing for a finding that has neither.
-void ZeichneKette(Leinwand& c, const Geometrie& g, const Weiterfund& f);
+// Draws the colour marks and then the links of f onto the grid picture; nothing for a finding
+// that has neither.
+void ZeichneKette(Oberflaeche& o, const Geometrie& g, const Weiterfund& f);

@@ -1,9 +1,10 @@
-#include "display/kettenbild.h"
+#include "hinweise/kettenbild.h"
 
 #include <cmath>
 #include <string>
 
 #include "oberflaeche/leinwand.h"
+#include "oberflaeche/oberflaeche.h"
 
 Bildpunkt KandidatMitte(const Geometrie& g, int z, int s, int n) {
   // The candidate's text starts at its corner and fills about one pitch of the three by three.
@@ -61,7 +62,8 @@ void Marken(Leinwand& c, const Geometrie& g, const Feld9x9<Maske>& farbe, bool e
 }
 }  // namespace
 
-void ZeichneKette(Leinwand& c, const Geometrie& g, const Weiterfund& f) {
+void ZeichneKette(Oberflaeche& o, const Geometrie& g, const Weiterfund& f) {
+  Leinwand& c = o.Gitterbild();
   if (!c.Zeichnet()) return;
   Marken(c, g, f.FarbeEin, true);
   Marken(c, g, f.FarbeAus, false);
@@ -80,4 +82,5 @@ void ZeichneKette(Leinwand& c, const Geometrie& g, const Weiterfund& f) {
   }
   c.StiftGestrichelt(false);
   c.StiftBreite(g.SUPEN1);
+  o.BildGeaendert();
 }
