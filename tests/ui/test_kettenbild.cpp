@@ -135,18 +135,29 @@ ZweiterHinweis DrueckeHinweis(TSudokuForm& form, const Stelle& st, int drucke) {
   for (int i = 0; i < drucke; ++i) Druecke(form, Qt::Key_H);
   return z;
 }
+// The form, the step found along the paths, and the grid while its second notice was open.
+class Kettenbild : public ::testing::Test {
+ protected:
+  void ZweimalVor(const std::function<bool(const Weiterfund&)>& passt) {
+    const std::optional<Stelle> s = FindeSchritt(passt);
+    ASSERT_TRUE(s.has_value());
+    st = *s;
+    ASSERT_TRUE(ZeigeAktiv(form));
+    z = DrueckeHinweis(form, st, 2);
+    ASSERT_FALSE(z.Bild.isNull());
+  }
+
+  TSudokuForm form;
+  const Geometrie& g = form.Kern().G;
+  Stelle st;
+  ZweiterHinweis z;
+};
 }  // namespace
 
-TEST(Kettenbild, ZweiterDruckZeichnetStarkeUndSchwacheVerbindungen) {
-  const std::optional<Stelle> st = FindeSchritt(HatStarkeUndSchwache);
-  ASSERT_TRUE(st.has_value());
-  TSudokuForm form;
-  ASSERT_TRUE(ZeigeAktiv(form));
-  const Geometrie& g = form.Kern().G;
-  const ZweiterHinweis z = DrueckeHinweis(form, *st, 2);
-  ASSERT_FALSE(z.Bild.isNull());
+TEST_F(Kettenbild, ZweiterDruckZeichnetStarkeUndSchwacheVerbindungen) {
+  ASSERT_NO_FATAL_FAILURE(ZweimalVor(HatStarkeUndSchwache));
   int stark = 0, schwach = 0;
-  for (const Verbindung& v : st->Schritt.Kette) {
+  for (const Verbindung& v : st.Schritt.Kette) {
     if (Laenge(g, v) < kLang) continue;
     const double anteil = Linienanteil(z.Bild, g, v);
     if (v.Stark) {
@@ -163,8 +174,8 @@ TEST(Kettenbild, ZweiterDruckZeichnetStarkeUndSchwacheVerbindungen) {
 
   // The notice leaves the grid in sight, with the red frames of the pattern's cells.
   EXPECT_FALSE(z.Hinweis.intersects(z.Gitter)) << "notice over the grid";
-  for (int i = 0; i < st->Schritt.AnzZellen; ++i) {
-    const Ort o = st->Schritt.Zellen[std::size_t(i)];
+  for (int i = 0; i < st.Schritt.AnzZellen; ++i) {
+    const Ort o = st.Schritt.Zellen[std::size_t(i)];
     const int x0 = g.X0(o.S), y0 = g.Y0(o.Z);
     const int rot =
         (z.Bild.pixel(x0 + 4, y0 - 2) == qRgb(255, 0, 0)) + (z.Bild.pixel(x0 - 2, y0 + 4) == qRgb(255, 0, 0));
@@ -172,8 +183,8 @@ TEST(Kettenbild, ZweiterDruckZeichnetStarkeUndSchwacheVerbindungen) {
   }
 }
 
-TEST(Kettenbild, FarbenAlsGefuelltesUndOffenesQuadratBisZumNaechstenDruck) {
-  const std::optional<Stelle> st = FindeSchritt([](const Weiterfund& f) {
+TEST_F(Kettenbild, FarbenAlsGefuelltesUndOffenesQuadratBisZumNaechstenDruck) {
+  ASSERT_NO_FATAL_FAILURE(ZweimalVor([](const Weiterfund& f) {
     bool ein = false, aus = false;
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) {
@@ -181,13 +192,7 @@ TEST(Kettenbild, FarbenAlsGefuelltesUndOffenesQuadratBisZumNaechstenDruck) {
         aus |= f.FarbeAus[z][s] != 0;
       }
     return ein && aus;
-  });
-  ASSERT_TRUE(st.has_value());
-  TSudokuForm form;
-  ASSERT_TRUE(ZeigeAktiv(form));
-  const Geometrie& g = form.Kern().G;
-  const ZweiterHinweis z = DrueckeHinweis(form, *st, 2);
-  ASSERT_FALSE(z.Bild.isNull());
+  }));
   const int h = g.SUKLZD / 2;
   int marken = 0;
   for (int zl = 1; zl <= 9; ++zl)
@@ -196,10 +201,10 @@ TEST(Kettenbild, FarbenAlsGefuelltesUndOffenesQuadratBisZumNaechstenDruck) {
         const Bildpunkt m = KandidatMitte(g, zl, s, n);
         // A corner inside the square, clear of the digit's glyph and of any line's middle.
         const QRgb innen = z.Bild.pixel(m.x - h + 1, m.y + h - 1);
-        if (st->Schritt.FarbeEin[zl][s] & Bit(n)) {
+        if (st.Schritt.FarbeEin[zl][s] & Bit(n)) {
           ++marken;
           EXPECT_EQ(innen, Rgb(Kettenfarben::Ein)) << zl << "," << s << ": " << n;
-        } else if (st->Schritt.FarbeAus[zl][s] & Bit(n)) {
+        } else if (st.Schritt.FarbeAus[zl][s] & Bit(n)) {
           ++marken;
           EXPECT_EQ(z.Bild.pixel(m.x - h, m.y + h), Rgb(Kettenfarben::Aus)) << zl << "," << s << ": " << n;
           EXPECT_NE(z.Bild.pixel(m.x - h + 3, m.y + h - 3), Rgb(Kettenfarben::Ein)) << "open, not filled";
@@ -220,7 +225,7 @@ TEST(Kettenbild, FarbenAlsGefuelltesUndOffenesQuadratBisZumNaechstenDruck) {
   for (int zl = 1; zl <= 9; ++zl)
     for (int s = 1; s <= 9; ++s)
       for (int n = 1; n <= 9; ++n)
-        if (st->Schritt.FarbeEin[zl][s] & Bit(n)) {
+        if (st.Schritt.FarbeEin[zl][s] & Bit(n)) {
           const Bildpunkt m = KandidatMitte(g, zl, s, n);
           EXPECT_NE(danach.pixel(m.x - h + 1, m.y + h - 1), Rgb(Kettenfarben::Ein));
         }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 #include "fenster_hilfe.h"
 #include "hinweise/weiterweg.h"
@@ -20,9 +21,29 @@ namespace {
 constexpr const char* kRaetsel =
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
 
+constexpr const char* kWeiter =
+    "060170000000248005400000001147020068090000002050060070000756000615080000080000000";
+
 void Taste(QWidget* ziel, Qt::Key taste, Qt::KeyboardModifiers mod = {}) {
   ASSERT_NE(ziel, nullptr);
   QTest::keyClick(ziel, taste, mod);
+}
+
+// Opens "Lösungsweg …" with Ctrl+L and, once its modal loop runs, hands the window and its list
+// to tun; then Escape closes it, and whatever failed in tun, the window closes, so that the test
+// cannot hang.
+void MitWegfenster(const std::function<void(QWidget& fenster, QPlainTextEdit& text)>& tun) {
+  QTimer takt;
+  QObject::connect(&takt, &QTimer::timeout, [&] {
+    auto* fenster = QApplication::activeModalWidget();
+    if (!fenster || fenster->objectName() != "LoesungswegForm") return;
+    takt.stop();
+    tun(*fenster, *fenster->findChild<QPlainTextEdit*>("WegText"));
+    Taste(fenster->focusWidget(), Qt::Key_Escape);
+    if (fenster->isVisible()) fenster->close();
+  });
+  takt.start(10);
+  Taste(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
 }
 }  // namespace
 
@@ -38,32 +59,21 @@ TEST(LoesungswegFenster, ZeigtJedenSchrittUndGibtDasBrettZurueck) {
   int zeilen = 0;
   bool wieVorher = false, spaeterWeniger = false;
   QRgb rahmen = 0;
-  // Acts once the window is there and its modal loop runs.
-  QTimer takt;
-  QObject::connect(&takt, &QTimer::timeout, [&] {
-    auto* fenster = QApplication::activeModalWidget();
-    if (!fenster || fenster->objectName() != "LoesungswegForm") return;
-    takt.stop();
-    auto* text = fenster->findChild<QPlainTextEdit*>("WegText");
-    zeilen = text->document()->blockCount();
+  MitWegfenster([&](QWidget& fenster, QPlainTextEdit& text) {
+    zeilen = text.document()->blockCount();
     // The first line: the board as it stands, and the unit of the hint's first step framed in
     // blue: row 5, whose cell (5,5) has one candidate left.
     wieVorher = k.B.Setzungen == vorher.Setzungen && k.B.Opt == vorher.Opt;
     // The top edge of the frame of row 5, over cell (5,4), which no cell frame of the step covers.
     rahmen = form.Leinwand().Bild().pixel(188, 209);
     // The keys go to the window's focus widget, the list, as a user's keys would.
-    QWidget* fokus = fenster->focusWidget();
-    EXPECT_EQ(fokus, text);
+    QWidget* fokus = fenster.focusWidget();
+    EXPECT_EQ(fokus, &text);
     for (int i = 0; i < 30; ++i) Taste(fokus, Qt::Key_Down);
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s)
         if (k.B.Setzungen[z][s] == 0) spaeterWeniger |= k.B.Opt[z][s] != vorher.Opt[z][s];
-    Taste(fokus, Qt::Key_Escape);
-    // Whatever failed above, the window closes, so that the test cannot hang.
-    if (fenster->isVisible()) fenster->close();
   });
-  takt.start(10);
-  Taste(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
   EXPECT_GT(zeilen, 30);
   EXPECT_TRUE(wieVorher);
   EXPECT_TRUE(spaeterWeniger);
@@ -85,17 +95,7 @@ TEST(LoesungswegFenster, OhneLoesungKeinRaten) {
   Taste(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(form.Kern().B.Setzungen[2][1], 1);
   QString weg;
-  QTimer takt;
-  QObject::connect(&takt, &QTimer::timeout, [&] {
-    auto* fenster = QApplication::activeModalWidget();
-    if (!fenster || fenster->objectName() != "LoesungswegForm") return;
-    takt.stop();
-    weg = fenster->findChild<QPlainTextEdit*>("WegText")->toPlainText();
-    Taste(fenster->focusWidget(), Qt::Key_Escape);
-    if (fenster->isVisible()) fenster->close();
-  });
-  takt.start(10);
-  Taste(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+  MitWegfenster([&](QWidget&, QPlainTextEdit& text) { weg = text.toPlainText(); });
   // The hint's steps lead into a cell without a candidate, and the line says why.
   EXPECT_TRUE(
       QRegularExpression("\\n\\d+\\. Widerspruch: in Zeile \\d, Spalte \\d bleibt keine Option\\. Die "
@@ -110,8 +110,6 @@ TEST(LoesungswegFenster, OhneLoesungKeinRaten) {
 // past the fourteen to the end, and the line of a further step shows the board before it, with
 // the candidate it strikes, and the next line the board after.
 TEST(LoesungswegFenster, GehtUeberDieVierzehnHinaus) {
-  constexpr const char* kWeiter =
-      "060170000000248005400000001147020068090000002050060070000756000615080000080000000";
   TSudokuForm form;
   ASSERT_TRUE(ZeigeAktiv(form));
   Gitterlupe& k = form.Kern();
@@ -135,28 +133,19 @@ TEST(LoesungswegFenster, GehtUeberDieVierzehnHinaus) {
 
   QString weg;
   bool davor = false, danach = true;
-  QTimer takt;
-  QObject::connect(&takt, &QTimer::timeout, [&] {
-    auto* fenster = QApplication::activeModalWidget();
-    if (!fenster || fenster->objectName() != "LoesungswegForm") return;
-    takt.stop();
-    auto* text = fenster->findChild<QPlainTextEdit*>("WegText");
-    weg = text->toPlainText();
+  MitWegfenster([&](QWidget& fenster, QPlainTextEdit& text) {
+    weg = text.toPlainText();
     const int zeile = int(weg.left(weg.indexOf(". Weiteres Verfahren")).count('\n'));
-    QWidget* fokus = fenster->focusWidget();
+    QWidget* fokus = fenster.focusWidget();
     // Long lines wrap: a step may take more than one press of the arrow key.
     const auto bis = [&](int block) {
-      for (int i = 0; i < 200 && text->textCursor().blockNumber() < block; ++i) Taste(fokus, Qt::Key_Down);
+      for (int i = 0; i < 200 && text.textCursor().blockNumber() < block; ++i) Taste(fokus, Qt::Key_Down);
     };
     bis(zeile);
     davor = k.B.Optionen(z0, s0, n0);
     bis(zeile + 1);
     danach = k.B.Optionen(z0, s0, n0);
-    Taste(fokus, Qt::Key_Escape);
-    if (fenster->isVisible()) fenster->close();
   });
-  takt.start(10);
-  Taste(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
   EXPECT_TRUE(weg.contains(". Weiteres Verfahren · ")) << weg.toStdString();
   EXPECT_FALSE(weg.contains("Raten:")) << weg.toStdString();
   EXPECT_TRUE(davor);
@@ -166,8 +155,6 @@ TEST(LoesungswegFenster, GehtUeberDieVierzehnHinaus) {
 // On a dark palette the current line keeps dark text on its light band, and a line of struck
 // candidates writes them apart.
 TEST(LoesungswegFenster, LesbarAufDunklerPalette) {
-  constexpr const char* kWeiter =
-      "060170000000248005400000001147020068090000002050060070000756000615080000080000000";
   const QPalette vorher = QApplication::palette();
   QPalette dunkel = vorher;
   dunkel.setColor(QPalette::Base, QColor(30, 30, 30));
@@ -181,24 +168,15 @@ TEST(LoesungswegFenster, LesbarAufDunklerPalette) {
   Taste(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   int dunkleImBand = -1;
   QString weg;
-  QTimer takt;
-  QObject::connect(&takt, &QTimer::timeout, [&] {
-    auto* fenster = QApplication::activeModalWidget();
-    if (!fenster || fenster->objectName() != "LoesungswegForm") return;
-    takt.stop();
-    auto* text = fenster->findChild<QPlainTextEdit*>("WegText");
-    weg = text->toPlainText();
-    const QImage bild = text->viewport()->grab().toImage();
-    const QRect band = text->cursorRect().adjusted(0, 1, 0, -1);
+  MitWegfenster([&](QWidget&, QPlainTextEdit& text) {
+    weg = text.toPlainText();
+    const QImage bild = text.viewport()->grab().toImage();
+    const QRect band = text.cursorRect().adjusted(0, 1, 0, -1);
     dunkleImBand = 0;
     for (int y = band.top(); y <= band.bottom(); ++y)
       for (int x = 0; x < bild.width(); ++x)
         if (qGray(bild.pixel(x, y)) < 90) ++dunkleImBand;
-    Taste(fenster->focusWidget(), Qt::Key_Escape);
-    if (fenster->isVisible()) fenster->close();
   });
-  takt.start(10);
-  Taste(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
   QApplication::setPalette(vorher);
   EXPECT_GT(dunkleImBand, 20) << "the current line's text is dark on its light band";
   EXPECT_TRUE(QRegularExpression("gestrichen \\d, \\d").match(weg).hasMatch()) << weg.toStdString();
