@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
-#include "checks/pruefungen.h"
+#include "fenster/pruefungen.h"
 #include "gitterlupe.h"
 #include "oberflaeche/stille_oberflaeche.h"
 #include "qtleinwand.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/dateien.h"
+#include "fenster/dateien.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   // The window hands the memo over as lines split at LF only.

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "files/raetseltausch.h"
+#include "fenster/raetseltausch.h"
 #include "fuzz_hilfe.h"
 #include "gitterlupe.h"
 #include "textdatei/textdatei.h"

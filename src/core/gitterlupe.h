@@ -11,31 +11,31 @@
 #include <string>
 #include <string_view>
 
-#include "board/bedienung.h"
 #include "board/brett.h"
 #include "board/optionen.h"
-#include "board/schalter.h"
-#include "checks/pruefungen.h"
 #include "display/anzeige.h"
-#include "display/auffrischer.h"
 #include "display/blatt.h"
 #include "display/geometrie.h"
-#include "eingabe/eingabe.h"
-#include "entwpanel/entwpanel.h"
+#include "fenster/auffrischer.h"
+#include "fenster/bedienung.h"
+#include "fenster/dateien.h"
+#include "fenster/eingabe.h"
+#include "fenster/entwpanel.h"
 #include "fenster/loesdatei_fenster.h"
 #include "fenster/loesfenster.h"
-#include "files/dateien.h"
-#include "files/raetseltausch.h"
-#include "files/transformationen.h"
+#include "fenster/pruefungen.h"
+#include "fenster/raetseltausch.h"
+#include "fenster/schalter.h"
+#include "fenster/transformationsseite.h"
+#include "fenster/verlauf.h"
+#include "fenster/zwspeicher.h"
 #include "hinweise/fehleranzeige.h"
 #include "hinweise/loesungsweg.h"
 #include "hinweise/naechster_schritt.h"
 #include "oberflaeche/farbe.h"
 #include "oberflaeche/oberflaeche.h"
 #include "solver/loeser.h"
-#include "store/zwspeicher.h"
 #include "textdatei/dateizugriff.h"
-#include "verlauf/verlauf.h"
 
 class Gitterlupe {
  public:
@@ -65,8 +65,8 @@ class Gitterlupe {
   Loeser L{B, P.V};
   Loesfenster LF{L, B, F, E, O, R};
   LoesDatei LD{E, O, R, DZ, L, LF};
-  Dateien D{B, F, E, O, DZ, A, EG, ZW, RT};
-  Raetseltausch RT{B, O, D, V};
+  Dateien D{B, F, E, O, DZ, A, EG, RT};
+  Raetseltausch RT{B, O, EG, V};
   Transformationen T{B, E, O, R};
   EntwPanelBefehle EP{F, E, O, R, DZ, ZW};
   NaechsterSchritt NS{B, O, G, R, A, EG, V};

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "board/tastenweg.h"
+#include "fenster/tastenweg.h"
 #include "kuerzel.h"
 #include "sudokuform.h"
 

@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-#include "board/bedienelemente.h"
+#include "fenster/bedienelemente.h"
 
 class QKeyEvent;
 class QMouseEvent;

@@ -107,7 +107,7 @@ void NeuesRaetsel(TSudokuForm& fenster, std::chrono::milliseconds fortschrittNac
   if (e.Gefunden) {
     // One undo step, as for every other way of loading a puzzle.
     const Verlauf::Aenderung aenderung(g.V);
-    g.D.StartwerteLaden(e.Raetsel, {}, ErzeugerKommentar(auftrag) + " - " + g.O.DatumZeit());
+    g.EG.StartwerteLaden(e.Raetsel, {}, ErzeugerKommentar(auftrag) + " - " + g.O.DatumZeit());
   } else if (!e.Abgebrochen) {
     g.O.Meldung("Aus " + std::to_string(e.Gitter) +
                 " Gittern ist kein Rätsel dieser Schwierigkeit entstanden." +

@@ -18,9 +18,9 @@
 #include <QVBoxLayout>
 
 #include "bildschirm.h"
-#include "board/bedienung.h"
 #include "board/pruefliste.h"
 #include "eingabeweg.h"
+#include "fenster/bedienung.h"
 #include "gitterbild.h"
 #include "schrift.h"
 #include "sudokuform.h"

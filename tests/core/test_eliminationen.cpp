@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "checks/pruefungen.h"
+#include "fenster/pruefungen.h"
 
 TEST(Eliminationen, GleichDenDreiPruefungenNacheinander) {
   std::ifstream datei(TESTDATA_DIR "/raetsel.txt");

@@ -9,7 +9,7 @@
 #include <bit>
 #include <string>
 
-#include "checks/pruefungen.h"
+#include "fenster/pruefungen.h"
 #include "hinweise/loesungsweg.h"
 #include "test_loeshilfe.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/tastenweg.h"
+#include "fenster/tastenweg.h"
 
 TEST(Tastenweg, JedeTasteAnIhrZiel) {
   using enum TastenZiel;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/pruefungen.h"
+#include "fenster/pruefungen.h"
 #include "generator/erzeuger.h"
 #include "verfahren/muster.h"
 #include "verfahren_hilfe.h"

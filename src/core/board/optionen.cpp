@@ -7,10 +7,6 @@ void OptionenNeu(Brett& b) {
     for (int s = 1; s <= 9; ++s) b.Opt[z][s] = kAlleOptionen;
 }
 
-void AnzOptBer(Brett& b, Bedienung& e) {
-  e[Bedienelement::FreieOptionenEd].Text = std::to_string(b.ZaehleOptionen());
-}
-
 namespace {
 // Of two equal digits the later entry goes; on equal steps the first one found. Returns false
 // when the pair was a duplicate; sets stop when the scan's outer cell was the one removed.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/bedienung.h"
+#include "fenster/bedienung.h"
 #include "fenster/loesfenster.h"
 #include "oberflaeche/auffrischung.h"
 #include "oberflaeche/oberflaeche.h"

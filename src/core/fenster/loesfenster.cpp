@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/optionen.h"
-#include "checks/pruefungen.h"
+#include "fenster/pruefungen.h"
 #include "oberflaeche/auffrischung.h"
 #include "oberflaeche/oberflaeche.h"
 

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "board/bedienung.h"
 #include "board/brett.h"
-#include "board/schalter.h"
+#include "fenster/bedienung.h"
+#include "fenster/schalter.h"
 #include "solver/loeser.h"
 
 class Auffrischung;

@@ -2,16 +2,13 @@
 // Mirroring, band cycles and digit permutations of the grid.
 //
 // The operations on the board are free functions, so that they can be used and tested without the
-// window; the class below wires them to the buttons and edits of the "Transformatinen" page.
+// window; fenster/transformationsseite.h wires them to the page "Transformatinen".
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
-class Auffrischung;
-class Bedienung;
-class Oberflaeche;
 struct Brett;
 
 // Exchanges (z, s) with (s, z): digits, colours and candidates. Step numbers stay in place.
@@ -59,22 +56,3 @@ Ziffernpermutation PermutationLesen(std::string_view text);
 
 // Replaces every digit d by NX[d] and moves the candidate of n to NX[n]. NX must be a bijection.
 void PermutiereZiffern(Brett& b, const std::array<int, 10>& NX);
-
-class Transformationen {
- public:
-  Transformationen(Brett& b, Bedienung& e, Oberflaeche& o, Auffrischung& r) : b_(b), e_(e), o_(o), r_(r) {}
-
-  void SpiegelnHDBtnClick();
-  void SpiegelnNDBtnClick();
-  void VertauscheBtnClick();
-  bool ZyklusEdKeyPress(std::string& key);
-  void ZyklusEdKeyUp();
-  bool ZifPermutEdKeyPress(std::string& key);
-  void ZifPermutBtnClick();
-
- private:
-  Brett& b_;
-  Bedienung& e_;
-  Oberflaeche& o_;
-  Auffrischung& r_;
-};

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "checks/pruefungen.h"
 #include "checks/pruefverfahren.h"
 #include "display/anzeige.h"
-#include "eingabe/eingabe.h"
+#include "fenster/eingabe.h"
+#include "fenster/pruefungen.h"
+#include "fenster/verlauf.h"
 #include "hinweise/abgleich.h"
 #include "hinweise/kettenbild.h"
 #include "hinweise/weitertext.h"
@@ -15,7 +16,6 @@
 #include "oberflaeche/auffrischung.h"
 #include "oberflaeche/oberflaeche.h"
 #include "verfahren/verfahren.h"
-#include "verlauf/verlauf.h"
 
 namespace {
 const char* const kTitel = "Nächster Schritt";

@@ -1,7 +1,9 @@
 #pragma once
-// A snapshot of one board: what an intermediate state keeps and its file writes and reads.
+// A snapshot of one board: what an intermediate state keeps and its file writes and reads, and
+// the entry of the store that holds it.
 
 #include <string>
+#include <vector>
 
 #include "board/brett.h"
 
@@ -13,4 +15,11 @@ struct TSudStat {
   std::string InfoText;
 
   bool operator==(const TSudStat&) const = default;
+};
+
+// One intermediate state: the 13 lines the memo shows for it, its number and the board.
+struct TZwWert {
+  std::vector<std::string> ZwWertDaten;
+  int ZwWertNummer = 0;
+  TSudStat ZwWertStatus;
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store/zwspeicher.h"
+#include "store/sudstat.h"
 
 namespace ZwDatei {
 

@@ -2,7 +2,7 @@
 // The techniques of chains: X- and XY-chains, alternating inference chains and nice loops (also
 // grouped), almost locked sets, Sue de Coq, and forcing chains and nets before any guess.
 
-#include "verfahren/verfahren.h"
+#include "verfahren/weiterfund.h"
 
 bool XKette(const Brett& b, const Weiterkontext& k, Weiterfund& f);
 bool XYKette(const Brett& b, const Weiterkontext& k, Weiterfund& f);

@@ -2,7 +2,7 @@
 // The techniques of patterns over a few cells: claiming, wings, single-digit patterns, colouring,
 // uniqueness tests and fish with fins.
 
-#include "verfahren/verfahren.h"
+#include "verfahren/weiterfund.h"
 
 // The number of the last pattern technique; the chains follow.
 constexpr int kLetztesMuster = 30;

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "board/bedienung.h"
 #include "board/brett.h"
-#include "board/schalter.h"
 #include "checks/zifferneingabe.h"
 #include "display/anzeige.h"
 #include "display/geometrie.h"
+#include "fenster/bedienung.h"
+#include "fenster/schalter.h"
 #include "textdatei/einzeilig.h"
 
 class Loeser;
@@ -65,6 +65,11 @@ class Gittereingabe final : public Zifferneingabe {
   // the entries redraw no candidates, and all digits go in at once where that leaves the same
   // board (WerteAlsMenge).
   int StartwerteEintragen(const Einzeilig::Ziffern& ziffern, bool sichtbar);
+  // Takes a puzzle as the new start values, the way every way of loading one ends: a new board,
+  // the memo showing the given lines meanwhile, each digit a black start value through the input
+  // check, the comment line, a snapshot, and the end of start-value entry.
+  void StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
+                       const std::string& kommentar);
 
  private:
   Brett& b_;

@@ -1,16 +1,16 @@
 // Digit entry, the keys of the grid and the deletion of cells.
 
-#include "eingabe/eingabe.h"
+#include "fenster/eingabe.h"
 
 #include <string>
 
 #include "board/optionen.h"
-#include "board/tastenweg.h"
-#include "checks/pruefungen.h"
 #include "eingabe/tasten.h"
+#include "fenster/pruefungen.h"
+#include "fenster/tastenweg.h"
+#include "fenster/verlauf.h"
+#include "fenster/zwspeicher.h"
 #include "oberflaeche/oberflaeche.h"
-#include "store/zwspeicher.h"
-#include "verlauf/verlauf.h"
 
 void Gittereingabe::SImageMouseDown(int x, int y) {
   f_.EingabeInSpeicher = false;

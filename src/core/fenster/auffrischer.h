@@ -2,10 +2,10 @@
 // The refreshes as the program wires them: the recount goes to the board's count, everything
 // drawn to the display.
 
-#include "board/bedienung.h"
 #include "board/brett.h"
 #include "board/optionen.h"
 #include "display/anzeige.h"
+#include "fenster/bedienung.h"
 #include "oberflaeche/auffrischung.h"
 
 class Auffrischer final : public Auffrischung {

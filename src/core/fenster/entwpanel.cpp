@@ -1,16 +1,16 @@
 // The developer panel: note pad file, full redraw, record count of the store.
 
-#include "entwpanel/entwpanel.h"
+#include "fenster/entwpanel.h"
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include "board/bedienung.h"
-#include "board/schalter.h"
+#include "fenster/bedienung.h"
+#include "fenster/schalter.h"
+#include "fenster/zwspeicher.h"
 #include "oberflaeche/auffrischung.h"
 #include "oberflaeche/oberflaeche.h"
-#include "store/zwspeicher.h"
 #include "textdatei/dateizugriff.h"
 #include "textdatei/fehlergrund.h"
 #include "textdatei/textdatei.h"

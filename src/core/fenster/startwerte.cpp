@@ -1,12 +1,12 @@
 // The reset to a new puzzle and the start values.
 
 #include "board/optionen.h"
-#include "checks/pruefungen.h"
-#include "eingabe/eingabe.h"
+#include "fenster/eingabe.h"
+#include "fenster/pruefungen.h"
+#include "fenster/zwspeicher.h"
 #include "oberflaeche/leinwand.h"
 #include "oberflaeche/oberflaeche.h"
 #include "solver/loeser.h"
-#include "store/zwspeicher.h"
 
 void Gittereingabe::SudokuNeu() {
   Leinwand& c = o_.Gitterbild();
@@ -111,6 +111,15 @@ int Gittereingabe::StartwerteEintragen(const Einzeilig::Ziffern& ziffern, bool s
   b_.SetzungenStart = b_.Setzungen;
   b_.OptStart = b_.Opt;
   return abgelehnt;
+}
+
+void Gittereingabe::StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
+                                    const std::string& kommentar) {
+  // The memo holds the lines read, for the store; the entries do not read it.
+  if (!memo.empty()) e_[Bedienelement::Startdaten].Zeilen = memo;
+  StartwerteEintragen(ziffern, true);
+  e_[Bedienelement::SudKommentarEd].Text = kommentar;
+  zw_.DatenSpClick();
 }
 
 bool Gittereingabe::WerteAlsMenge(const Einzeilig::Ziffern& ziffern) {

@@ -1,6 +1,6 @@
 // The check list: the boxes, the order of a pass and the commands behind the buttons.
 
-#include "checks/pruefungen.h"
+#include "fenster/pruefungen.h"
 
 Pruefungen::Pruefungen(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r, Anzeige& a,
                        Zifferneingabe& eingabe)

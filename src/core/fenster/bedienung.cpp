@@ -1,7 +1,8 @@
 // The design values of the window's controls: captions, texts, ticks and visibility at start.
 
-#include "board/bedienung.h"
+#include "fenster/bedienung.h"
 
+#include "board/brett.h"
 #include "board/pruefliste.h"
 
 namespace {
@@ -191,4 +192,8 @@ Bedienung::Bedienung() {
   e[Bedienelement::LoesKommBer].Visible = true;
   // Shown by design; the first activation hides it in normal use.
   e[Bedienelement::EntwPanel].Visible = true;
+}
+
+void AnzOptBer(Brett& b, Bedienung& e) {
+  e[Bedienelement::FreieOptionenEd].Text = std::to_string(b.ZaehleOptionen());
 }

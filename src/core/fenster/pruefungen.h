@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
-#include "board/bedienung.h"
 #include "board/brett.h"
 #include "board/pruefliste.h"
-#include "board/schalter.h"
-#include "checks/erklaerung.h"
 #include "checks/grundpruefungen.h"
 #include "checks/pruefverfahren.h"
 #include "checks/zifferneingabe.h"
+#include "fenster/bedienung.h"
+#include "fenster/erklaerung.h"
+#include "fenster/schalter.h"
 
 class Anzeige;
 class Auffrischung;

@@ -1,9 +1,9 @@
-#include "files/raetseltausch.h"
+#include "fenster/raetseltausch.h"
 
 #include "board/brett.h"
-#include "files/dateien.h"
+#include "fenster/eingabe.h"
+#include "fenster/verlauf.h"
 #include "oberflaeche/oberflaeche.h"
-#include "verlauf/verlauf.h"
 
 namespace {
 // The rows of a puzzle file as this program writes them: nine digits each.
@@ -69,14 +69,14 @@ void Raetseltausch::Einfuegen(std::string_view text) {
                      "weiter");
     return;
   }
-  d_.StartwerteLaden(*ziffern, {Einzeilig::Schreibe(*ziffern)},
-                     "Aus der Zwischenablage eingefügt " + o_.DatumZeit());
+  eingabe_.StartwerteLaden(*ziffern, {Einzeilig::Schreibe(*ziffern)},
+                           "Aus der Zwischenablage eingefügt " + o_.DatumZeit());
 }
 
 bool Raetseltausch::OeffneRaetselzeilen(const std::string& pfad, const std::vector<std::string>& zeilen) {
   if (const auto gitter = NeunzeiligesRaetsel(zeilen)) {
-    d_.StartwerteLaden(*gitter, std::vector<std::string>(zeilen.begin(), zeilen.begin() + 9),
-                       "Eingelesene Startwerte von Datei " + pfad + " " + o_.DatumZeit());
+    eingabe_.StartwerteLaden(*gitter, std::vector<std::string>(zeilen.begin(), zeilen.begin() + 9),
+                             "Eingelesene Startwerte von Datei " + pfad + " " + o_.DatumZeit());
     return true;
   }
   const auto raetsel = EinzeiligeRaetsel(zeilen);
@@ -96,7 +96,7 @@ bool Raetseltausch::OeffneRaetselzeilen(const std::string& pfad, const std::vect
   const Einzeilig::Ziffern& ziffern = raetsel[std::size_t(nr - 1)];
   const std::string herkunft =
       anzahl > 1 ? "Rätsel " + std::to_string(nr) + " von " + std::to_string(anzahl) + " - " : "";
-  d_.StartwerteLaden(ziffern, {Einzeilig::Schreibe(ziffern)},
-                     herkunft + "Eingelesene Startwerte von Datei " + pfad + " " + o_.DatumZeit());
+  eingabe_.StartwerteLaden(ziffern, {Einzeilig::Schreibe(ziffern)},
+                           herkunft + "Eingelesene Startwerte von Datei " + pfad + " " + o_.DatumZeit());
   return true;
 }

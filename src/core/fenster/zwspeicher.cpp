@@ -1,6 +1,6 @@
 // The intermediate-state store: taking snapshots, walking through them, restoring and deleting.
 
-#include "store/zwspeicher.h"
+#include "fenster/zwspeicher.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "verlauf/verlauf.h"
+#include "fenster/verlauf.h"
 
 #include "oberflaeche/auffrischung.h"
 #include "oberflaeche/oberflaeche.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/bedienelemente.h"
+#include "fenster/bedienelemente.h"
 
 struct Element {
   std::string Caption;
@@ -21,6 +21,8 @@ struct Element {
   bool ReadOnly = false;
   int ItemIndex = 0;  // selected item of a radio group
 };
+
+struct Brett;
 
 class Bedienung {
  public:
@@ -37,3 +39,6 @@ class Bedienung {
  private:
   std::array<Element, kAnzBedienelemente> elemente_;
 };
+
+// Writes the total of free candidates into "FreieOptionenEd".
+void AnzOptBer(Brett& b, Bedienung& e);

@@ -1,11 +1,11 @@
-#include "checks/erklaerung.h"
+#include "fenster/erklaerung.h"
 
 #include <string>
 
-#include "board/bedienung.h"
-#include "board/schalter.h"
-#include "checks/pruefungen.h"
+#include "checks/grundpruefungen.h"
 #include "display/anzeige.h"
+#include "fenster/bedienung.h"
+#include "fenster/schalter.h"
 #include "oberflaeche/oberflaeche.h"
 
 namespace {

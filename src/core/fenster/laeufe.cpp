@@ -6,8 +6,8 @@
 #include <string>
 
 #include "board/optionen.h"
-#include "checks/pruefungen.h"
 #include "display/anzeige.h"
+#include "fenster/pruefungen.h"
 #include "oberflaeche/auffrischung.h"
 #include "oberflaeche/oberflaeche.h"
 

@@ -1,6 +1,6 @@
-#include "board/tastenweg.h"
+#include "fenster/tastenweg.h"
 
-#include "board/bedienelemente.h"
+#include "fenster/bedienelemente.h"
 
 bool EigeneTasten(const std::string& fokus) {
   const auto b = BedienelementNachName(fokus);

@@ -5,21 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "board/bedienung.h"
 #include "board/brett.h"
-#include "board/schalter.h"
+#include "fenster/bedienung.h"
+#include "fenster/schalter.h"
 #include "store/sudstat.h"
 
 class Auffrischung;
 class Dateizugriff;
 class Oberflaeche;
-
-// One intermediate state: the 13 lines the memo shows for it, its number and the board.
-struct TZwWert {
-  std::vector<std::string> ZwWertDaten;
-  int ZwWertNummer = 0;
-  TSudStat ZwWertStatus;
-};
 
 class ZwSpeicher {
  public:

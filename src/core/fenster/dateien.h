@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "board/bedienung.h"
 #include "board/brett.h"
-#include "board/schalter.h"
+#include "fenster/bedienung.h"
+#include "fenster/schalter.h"
 #include "textdatei/einzeilig.h"
 
 class Anzeige;
@@ -14,7 +14,6 @@ class Dateizugriff;
 class Gittereingabe;
 class Oberflaeche;
 class Raetseltausch;
-class ZwSpeicher;
 
 // The ten lines of a puzzle file: the comment, then nine rows of nine digits.
 std::vector<std::string> RaetselZeilen(const std::string& kommentar, const Brett& b);
@@ -25,11 +24,10 @@ std::vector<std::string> FeldZeilen(const std::vector<std::string>& memo);
 
 class Dateien {
  public:
-  // Loads start values through the entry, as typed digits, and snapshots them into the store;
-  // files of puzzle lines go to rt.
+  // Loads start values through the entry; files of puzzle lines go to rt.
   Dateien(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Dateizugriff& dz, Anzeige& a,
-          Gittereingabe& eingabe, ZwSpeicher& zw, Raetseltausch& rt)
-      : b_(b), f_(f), e_(e), o_(o), dz_(dz), a_(a), eingabe_(eingabe), zw_(zw), rt_(rt) {}
+          Gittereingabe& eingabe, Raetseltausch& rt)
+      : b_(b), f_(f), e_(e), o_(o), dz_(dz), a_(a), eingabe_(eingabe), rt_(rt) {}
 
   void SpeichernBtClick();
   void OeffnenBtClick();
@@ -39,12 +37,6 @@ class Dateien {
   // Takes the lines of a puzzle file as the new start values: what "Öffnen" does once the file
   // has been read.
   void RaetselEinlesen(const std::string& pfad, const std::vector<std::string>& zeilen);
-
-  // Takes a puzzle as the new start values, the way every way of loading one ends: a new board,
-  // the memo showing the given lines meanwhile, each digit a black start value through the input
-  // check, the comment line, a snapshot, and the end of start-value entry.
-  void StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
-                       const std::string& kommentar);
 
  private:
   // Writes the lines, telling the user by name when the file could not be written.
@@ -57,6 +49,5 @@ class Dateien {
   Dateizugriff& dz_;
   Anzeige& a_;
   Gittereingabe& eingabe_;
-  ZwSpeicher& zw_;
   Raetseltausch& rt_;
 };

@@ -1,16 +1,15 @@
 // "Daten speichern", "Öffnen", "Feld speichern" and "Bild speichern".
 
-#include "files/dateien.h"
+#include "fenster/dateien.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 
 #include "display/anzeige.h"
-#include "eingabe/eingabe.h"
-#include "files/raetseltausch.h"
+#include "fenster/eingabe.h"
+#include "fenster/raetseltausch.h"
 #include "oberflaeche/oberflaeche.h"
-#include "store/zwspeicher.h"
 #include "textdatei/dateizugriff.h"
 #include "textdatei/fehlergrund.h"
 #include "textdatei/textdatei.h"
@@ -99,17 +98,9 @@ void Dateien::RaetselEinlesen(const std::string& pfad, const std::vector<std::st
     }
   }
   const std::string kommentar = zeilen.empty() ? std::string() : zeilen[0];
-  StartwerteLaden(ziffern, std::vector<std::string>(zeilen.begin(), zeilen.begin() + std::ptrdiff_t(anzahl)),
-                  kommentar + " - Eingelesene Startwerte von Datei " + pfad + " " + o_.DatumZeit());
-}
-
-void Dateien::StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
-                              const std::string& kommentar) {
-  // The memo holds the lines read, for the store; the entries do not read it.
-  if (!memo.empty()) e_[Bedienelement::Startdaten].Zeilen = memo;
-  eingabe_.StartwerteEintragen(ziffern, true);
-  e_[Bedienelement::SudKommentarEd].Text = kommentar;
-  zw_.DatenSpClick();
+  eingabe_.StartwerteLaden(ziffern,
+                           std::vector<std::string>(zeilen.begin(), zeilen.begin() + std::ptrdiff_t(anzahl)),
+                           kommentar + " - Eingelesene Startwerte von Datei " + pfad + " " + o_.DatumZeit());
 }
 
 void Dateien::BildspClick() {

@@ -9,9 +9,9 @@
 #include <deque>
 #include <string>
 
-#include "board/bedienung.h"
 #include "board/brett.h"
-#include "board/schalter.h"
+#include "fenster/bedienung.h"
+#include "fenster/schalter.h"
 
 class Auffrischung;
 class Oberflaeche;

@@ -10,7 +10,7 @@
 
 #include "textdatei/einzeilig.h"
 
-class Dateien;
+class Gittereingabe;
 class Oberflaeche;
 class Verlauf;
 struct Brett;
@@ -26,8 +26,9 @@ std::optional<Einzeilig::Ziffern> NeunzeiligesRaetsel(const std::vector<std::str
 
 class Raetseltausch {
  public:
-  // Loads through d, each load one undo step of v.
-  Raetseltausch(Brett& b, Oberflaeche& o, Dateien& d, Verlauf& v) : b_(b), o_(o), d_(d), v_(v) {}
+  // Loads through the entry, each load one undo step of v.
+  Raetseltausch(Brett& b, Oberflaeche& o, Gittereingabe& eingabe, Verlauf& v)
+      : b_(b), o_(o), eingabe_(eingabe), v_(v) {}
 
   // The digits of the board as one line, '.' for an empty cell.
   std::string Kopieren() const;
@@ -42,6 +43,6 @@ class Raetseltausch {
  private:
   Brett& b_;
   Oberflaeche& o_;
-  Dateien& d_;
+  Gittereingabe& eingabe_;
   Verlauf& v_;
 };
