@@ -12,7 +12,6 @@
 #include "hinweise/abgleich.h"
 #include "hinweise/kettenbild.h"
 #include "hinweise/weitertext.h"
-#include "hinweise/weiterweg.h"
 #include "oberflaeche/auffrischung.h"
 #include "oberflaeche/oberflaeche.h"
 #include "verfahren/verfahren.h"
@@ -141,6 +140,15 @@ std::optional<Fund> NaechsterSchritt::Suche(const Brett& b) {
     if (erster.Fund_) return erster.Fund_;
   }
   return std::nullopt;
+}
+
+std::optional<Weiterfund> HinweisSchritt(const Brett& b, const Weiterkontext& k) {
+  if (const std::optional<Fund> f = NaechsterSchritt::Suche(b)) {
+    Weiterfund w;
+    static_cast<Fund&>(w) = *f;
+    return w;
+  }
+  return SucheWeiter(b, k);
 }
 
 Ort NaechsterSchritt::Ratefeld(const Brett& b) {

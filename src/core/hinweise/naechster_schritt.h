@@ -19,6 +19,10 @@ class Oberflaeche;
 class Verlauf;
 struct Geometrie;
 
+// The step "Nächster Schritt" gives on b: the first of the fourteen that makes progress, and where
+// none does, the first further technique that k allows (Verfahren 0 for a check of the list).
+std::optional<Weiterfund> HinweisSchritt(const Brett& b, const Weiterkontext& k);
+
 class NaechsterSchritt {
  public:
   // The third press applies the step through the entry; v tells whether anything happened between

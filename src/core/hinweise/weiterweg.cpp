@@ -16,15 +16,6 @@ bool Ausgefuellt(const Brett& b) {
   return true;
 }
 
-std::optional<Weiterfund> HinweisSchritt(const Brett& b, const Weiterkontext& k) {
-  if (const std::optional<Fund> f = NaechsterSchritt::Suche(b)) {
-    Weiterfund w;
-    static_cast<Fund&>(w) = *f;
-    return w;
-  }
-  return SucheWeiter(b, k);
-}
-
 namespace {
 // The first empty cell without a candidate, row by row; row 0 when there is none.
 Ort OhneOption(const Brett& b) {

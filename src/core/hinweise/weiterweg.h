@@ -26,9 +26,6 @@ struct Weiterweg {
 
 // A step applied as the path applies it: what it struck goes, a determined digit is placed.
 void SchrittAnwenden(Brett& b, const Fund& f);
-// The step "Nächster Schritt" gives on b: the first of the fourteen that makes progress, and where
-// none does, the first further technique that k allows (Verfahren 0 for a check of the list).
-std::optional<Weiterfund> HinweisSchritt(const Brett& b, const Weiterkontext& k);
 
 // The hint's way: its step each time, from a board as it stands, until the board is full, no
 // step is left, or an empty cell has no candidate left.
