@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "generator/erzeuger.h"
-#include "generator/zaehler.h"
+#include "solver/schnell.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void ZaehleBisZwei(benchmark::State& state) {
   auftrag.Stufe = 4;
   const Einzeilig::Ziffern raetsel = erzeuger.Erzeuge(auftrag).Raetsel;
   int n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(n = Zaehler::Loesungen(raetsel, 2));
+  for (auto _ : state) benchmark::DoNotOptimize(n = Schnell::Loesungen(raetsel, 2));
   state.counters["Loesungen"] = n;
 }
 BENCHMARK(ZaehleBisZwei)->Unit(benchmark::kMicrosecond);

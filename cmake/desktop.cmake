@@ -38,6 +38,7 @@ install(FILES ${data_out}/${GITTERLUPE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_
 install(FILES ${data_out}/gitterlupe.1.gz ${data_out}/gitterlupe-batch.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Installs into a fresh folder under build/ and checks the result the way a distribution would.
+add_dependencies(testprogramme gitterlupe gitterlupe-batch)
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
 add_test(NAME installation

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gitterlupe.h"
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
 
   Raetsel(g, kMehrdeutig);
   g.E[Bedienelement::AlteLoesLoeschBtn].Checked = true;
-  g.L.LoesungBerClick();
+  g.Befehl(Bedienelement::LoesungBer);
   o.Namen = {(temp / "loes").string()};
   g.Befehl(Bedienelement::LoesSpBtn);
 
@@ -144,12 +145,18 @@ int main(int argc, char** argv) {
   // The solve keeps every variant it passes, some 3 KiB each in the file. Files of the first one or
   // two of them are small enough for the fuzzer to try many a second.
   const fs::path l = ziel / "fuzz_loesdatei";
-  const auto varianten = [&g, &loes](std::size_t n) {
-    LoesListe& liste = g.L.Loesungen;
+  std::vector<const TLoes*> gefunden;
+  LoesListe& liste = g.L.Loesungen;
+  for (auto v = liste.LoesAnker(); v != liste.Keiner(); v = liste.LoesNachf(v)) gefunden.push_back(&*v);
+  if (gefunden.size() < 3) {
+    std::cerr << "the solve kept fewer than three variants\n";
+    return 1;
+  }
+  const auto varianten = [&gefunden, &loes](std::size_t n) {
     std::string text = Textdatei::InZeilen(loes).front() + "\r\n";
-    std::size_t p = 1;
-    for (auto v = liste.LoesAnker(); v != liste.Keiner() && p <= n; v = liste.LoesNachf(v), ++p)
-      for (const std::string& zeile : LoesDateiFormat::Block(*v, p, p == n)) text += zeile + "\r\n";
+    for (std::size_t p = 1; p <= n; ++p)
+      for (const std::string& zeile : LoesDateiFormat::Block(*gefunden[p - 1], p, p == n))
+        text += zeile + "\r\n";
     return text;
   };
   Abwandlungen(l, "loes1", varianten(1));
@@ -196,5 +203,80 @@ int main(int argc, char** argv) {
            argumente({"--loesungen", "*", "--jobs", "3", "--pruefungen=1-7,10", "--json", "datei.txt", "-"}));
   Schreibe(op / "erzeugen", argumente({"--erzeugen", "5", "--stufe", "6", "--saat=17", "--symmetrisch"}));
   Schreibe(op / "hilfe", argumente({"--alle-pruefungen", "--version", "--help"}));
+
+  // The batch tool's input: puzzles with '.' and with '0', blanks and tabs around them, comments,
+  // blank lines, lines one cell short and one too long, a stray letter, the nine-line block that
+  // "Feld speichern" writes, and a last line without its end.
+  const fs::path bz = ziel / "fuzz_batchzeilen";
+  const std::string nullen = Ersetze(kMehrdeutig, ".", "0");
+  Abwandlungen(bz, "sammlung",
+               "# Sammlung\r\n" + std::string(kRaetsel) + "\r\n\r\n \t" + nullen +
+                   "\t \r\n  # eingerückt\r\n" + std::string(kRaetsel).substr(1) + "\r\n" + kRaetsel +
+                   "5\r\n" + Ersetze(kMehrdeutig, "..2", "x.2") + "\r\n" + kMehrdeutig);
+  Schreibe(bz / "feld", feld);
+  Schreibe(bz / "einzeilig", einzeilig);
+  Schreibe(bz / "ueberlang",
+           std::string(kRaetsel) + "\n" + std::string(1100, '1') + "\n" + kMehrdeutig + "\n");
+
+  // The structure-aware solutions-file target: a byte for two to five blocks, then records of
+  // block, line and text. These put the variants of the solve above into the blocks, each record a
+  // line where the variant differs from an empty one, so that the fuzzer starts from real fields.
+  const fs::path lb = ziel / "fuzz_loesbloecke";
+  const auto bloecke = [&gefunden](std::size_t anzahl, std::size_t mit) {
+    std::string text(1, char(anzahl - 2));
+    for (std::size_t i = 0; i < mit; ++i) {
+      const auto leer = LoesDateiFormat::Block(TLoes{}, i + 1, i + 1 == anzahl);
+      const auto echt = LoesDateiFormat::Block(*gefunden[i], i + 1, i + 1 == anzahl);
+      for (std::size_t z = 0; z < echt.size(); ++z)
+        if (echt[z] != leer[z]) {
+          // The target takes the line modulo the block's length; as a byte, line 10 would be the
+          // line feed that ends the record.
+          const std::size_t zeile = z == '\n' ? z + LoesDateiFormat::kBlockZeilen : z;
+          text += std::string{char(i), char(zeile)} + echt[z] + "\n";
+        }
+    }
+    return text;
+  };
+  Schreibe(lb / "leer2", bloecke(2, 0));
+  Schreibe(lb / "leer5", bloecke(5, 0));
+  Schreibe(lb / "echt2", bloecke(2, 2));
+  Schreibe(lb / "echt3", bloecke(3, 3));
+  Schreibe(lb / "echt1von4", bloecke(4, 1));
+
+  // The field for the number of solutions: what a user types, the "*" for all, and texts that are
+  // no number or too large for one.
+  const fs::path lz = ziel / "fuzz_loesungszahl";
+  const std::pair<const char*, const char*> zahlen[] = {
+      {"eins", "1"},          {"zwei", "2"},      {"drei", "3"},          {"alle", "*"},
+      {"null", "0"},          {"negativ", "-1"},  {"leer", ""},           {"blank_davor", " 2"},
+      {"blank_danach", "2 "}, {"zwoelf", "12"},   {"million", "1000000"}, {"riesig", "99999999999999999999"},
+      {"stern_zahl", "*1"},   {"buchstabe", "x"}, {"umlaut", "\xC3\xBC"}};
+  for (const auto& [name, text] : zahlen) Schreibe(lz / name, text);
+
+  // The two fields of the transformations: band cycles of two and three lines, digit
+  // permutations of one or more cycles, a correction with backspace (DEL), and what only pasting
+  // brings in (a line twice, a line beyond the band, a digit twice, a letter, a blank).
+  const fs::path tr = ziel / "fuzz_transformationen";
+  const std::pair<const char*, const char*> eingaben[] = {{"zyklus12", "12"},
+                                                          {"zyklus13", "13"},
+                                                          {"zyklus23", "23"},
+                                                          {"zyklus123", "123"},
+                                                          {"zyklus132", "132"},
+                                                          {"zyklus231", "231"},
+                                                          {"zyklus312", "312"},
+                                                          {"korrigiert",
+                                                           "1\x7f"
+                                                           "32"},
+                                                          {"doppelt", "112"},
+                                                          {"ausserhalb", "14"},
+                                                          {"permutation", "123,987"},
+                                                          {"vier_tausche", "19,28,37,46"},
+                                                          {"ein_zyklus", "123456789"},
+                                                          {"rueckwaerts", "987654321"},
+                                                          {"leere_gruppen", ",12,,34,"},
+                                                          {"ziffer_zweimal", "12,21"},
+                                                          {"buchstabe", "1a2"},
+                                                          {"blank", "12 3"}};
+  for (const auto& [name, text] : eingaben) Schreibe(tr / name, text);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "arbeiter.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -8,10 +9,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
-#include "generator/zaehler.h"
 #include "hinweise/loesungsweg.h"
 #include "hinweise/weiterweg.h"
+#include "solver/schnell.h"
 #include "wegtext.h"
 
 namespace {
@@ -62,6 +64,13 @@ std::string VarianteJson(const TLoes& v) {
          "\",\"Optionen\":[" + optionen + "],\"Farben\":\"" + farben + "\"}";
 }
 
+// The digits of the first solution in the list, or "-".
+std::string ErsteLoesung(LoesListe& liste) {
+  for (auto p = liste.LoesAnker(); p != liste.Keiner(); ++p)
+    if (p->Loesung) return Ziffern(*p);
+  return "-";
+}
+
 }  // namespace
 
 Arbeiter::Arbeiter(const Einstellungen& e) : e_(e) {
@@ -77,6 +86,26 @@ Arbeiter::Arbeiter(const Einstellungen& e) : e_(e) {
   if (e.Json) auftrag_.MaxVarianten = kJsonMaxVarianten;
   // The path is recorded as the ladder of each solve runs; the solve computes the same with it.
   if (e.Weg) beobachter_.Hoerer = &aufnahme_;
+  ersteAuftrag_ = auftrag_;
+  ersteAuftrag_.AlleLoesungen = false;
+  ersteAuftrag_.Grenze = 1;
+}
+
+Einzeilig::Ziffern Arbeiter::Start() const {
+  Einzeilig::Ziffern start{};
+  for (int i = 0; i < 81; ++i) start[std::size_t(i)] = uint8_t(g_.B.SetzungenStart[i / 9 + 1][i % 9 + 1]);
+  return start;
+}
+
+std::pair<long, std::string> Arbeiter::SchnellZaehlen() {
+  const long grenze = auftrag_.AlleLoesungen ? Schnell::kOhneGrenze : auftrag_.Grenze;
+  Einzeilig::Ziffern loesung{};
+  // Counted to two at least: only a puzzle known to have one solution takes the count's.
+  const long anzahl = Schnell::Loesungen(Start(), std::max(grenze, 2L), &loesung);
+  if (anzahl <= 1) return {anzahl, anzahl == 1 ? Einzeilig::Schreibe(loesung) : "-"};
+  // Which of several solutions comes first is the recorded search's order.
+  g_.L.Loese(ersteAuftrag_, beobachter_);
+  return {std::min(anzahl, grenze), ErsteLoesung(g_.L.Loesungen)};
 }
 
 int Arbeiter::Lade(const Einzeilig::Ziffern& ziffern, const std::string& ort, std::string& meldungen) {
@@ -95,6 +124,19 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   Ergebnis r;
   Gitterlupe& g = g_;
   const int abgelehnt = Lade(ziffern, ort, r.Meldungen);
+  const std::string abgelehntText = std::to_string(abgelehnt);
+  r.Fehlerhaft = abgelehnt > 0;
+
+  if (e_.Schnell) {
+    // No ladder and no recorded search: no text of a Stufe, no branches, no Stufe.
+    const auto start = std::chrono::steady_clock::now();
+    const auto [anzahl, erste] = SchnellZaehlen();
+    const auto dauer =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    r.Ausgabe = raetsel + "\t-\t" + std::to_string(anzahl) + "\t-\t" + erste + '\t' +
+                std::to_string(dauer.count()) + "\t-\t" + abgelehntText + '\n';
+    return r;
+  }
 
   const auto start = std::chrono::steady_clock::now();
   const Loesergebnis ergebnis = g.L.Loese(auftrag_, beobachter_);
@@ -103,16 +145,9 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
 
   LoesListe& liste = g.L.Loesungen;
   const std::string& leiter = ergebnis.Leitertext;
-  std::string erste = "-";
-  for (auto p = liste.LoesAnker(); p != liste.Keiner(); ++p)
-    if (p->Loesung) {
-      erste = Ziffern(*p);
-      break;
-    }
+  const std::string erste = ErsteLoesung(liste);
   const std::string anz = std::to_string(ergebnis.AnzLoes), zweige = std::to_string(ergebnis.AnzZweige);
   const std::string mikro = std::to_string(dauer.count()), stufe = std::to_string(ergebnis.Stufe);
-  const std::string abgelehntText = std::to_string(abgelehnt);
-  r.Fehlerhaft = abgelehnt > 0;
   if (ergebnis.SpeicherGrenzeErreicht) {
     r.Meldungen += ort + ": " + std::to_string(kJsonMaxVarianten) +
                    " Varianten erreicht; die Lösungssuche wurde dort abgebrochen\n";
@@ -125,10 +160,8 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   Weiterweg weiter;
   const bool weiterGehen = e_.Weiter && weg.Raten.Z != 0;
   if (weiterGehen) {
-    Einzeilig::Ziffern start{};
-    for (int i = 0; i < 81; ++i) start[std::size_t(i)] = uint8_t(g.B.SetzungenStart[i / 9 + 1][i % 9 + 1]);
     Weiterkontext k;
-    k.Eindeutig = Zaehler::Loesungen(start, 2) == 1;
+    k.Eindeutig = Schnell::Loesungen(Start(), 2) == 1;
     weiter = BerechneWeiterweg(g.B.SetzungenStart, k);
   }
   if (!e_.Json) {

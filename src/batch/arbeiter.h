@@ -2,6 +2,7 @@
 // One core object that solves puzzle after puzzle as the window would, and the text of each result.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gitterlupe.h"
@@ -43,6 +44,10 @@ class Arbeiter {
 
   // Loads the givens; returns how many the input check refused.
   int Lade(const Einzeilig::Ziffern& ziffern, const std::string& ort, std::string& meldungen);
+  // The start values as loaded, without the refused givens.
+  Einzeilig::Ziffern Start() const;
+  // --schnell: the number of solutions up to the limit, and the first solution or "-".
+  std::pair<long, std::string> SchnellZaehlen();
 
   const Einstellungen& e_;
   StapelOberflaeche o_;
@@ -51,5 +56,7 @@ class Arbeiter {
   // Without --json only its counts are printed, so only they are kept.
   Wegaufnahme aufnahme_{g_.B, !e_.Json};
   Loesauftrag auftrag_;
+  // The same, stopping at the first solution: with --schnell, for its order among several.
+  Loesauftrag ersteAuftrag_;
   Beobachter beobachter_;
 };

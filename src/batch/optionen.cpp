@@ -26,6 +26,9 @@ Optionen:
   --weg                der Lösungsweg: die Schritte der Stufe, die das Rätsel entscheidet
   --weiter             mit --weg (schließt es ein): wo die 14 Prüfverfahren nicht weiterkommen,
                        geht der Weg mit den weiteren Verfahren weiter, bevor er rät
+  --schnell            nur Anzahl und erste Lösung (Spalten 3 und 5, dieselben wie ohne), durch
+                       einen schnelleren eigenen Löser statt der Leiter und des Ratens von
+                       "Lösen"; die Spalten 2, 4 und 7 zeigen -. Nicht mit --json, --weg, --weiter
   --version            die Versionsnummer
   --help               diese Hilfe
 
@@ -136,6 +139,8 @@ Befehlszeile LiesOptionen(const std::vector<std::string>& args) {
       e.Weg = true;
     } else if (a == "--weiter" && !wert) {
       e.Weg = e.Weiter = true;
+    } else if (a == "--schnell" && !wert) {
+      e.Schnell = true;
     } else if (a == "--alle-pruefungen" && !wert) {
       e.Alle = true;
     } else if (a == "--loesungen") {
@@ -159,6 +164,9 @@ Befehlszeile LiesOptionen(const std::vector<std::string>& args) {
       e.Dateien.push_back(a);
     }
   }
+  // The fast count records no variant and no step, so there is nothing for these to show.
+  if (e.Schnell && (e.Json || e.Weg) && !hilfe && !version)
+    return fehler("--schnell geht nicht mit --json, --weg oder --weiter");
   if (hilfe)
     b.Art = Aufruf::Hilfe;
   else if (version)

@@ -15,6 +15,8 @@ struct Einstellungen {
   bool Weg = false;
   // The path goes on past the fourteen checks with the further techniques before it guesses.
   bool Weiter = false;
+  // The count and the solution by the fast count, without the ladder and the recorded search.
+  bool Schnell = false;
   // Puzzles solved at the same time; 0 until the command line or the processor count sets it.
   int Jobs = 0;
   std::vector<std::string> Dateien;

@@ -12,7 +12,9 @@ void Gitterlupe::RegistriereBefehle() {
   Befehle["ZurueckStartwBtn"] = [this] { EG.ZurueckStartwBtnClick(); };
   Befehle["AktZelleL"] = [this] { EG.AktZelleLClick(); };
   Befehle["NeuZeichnenBtn"] = [this] { A.ZeichneGanzNeu(); };
-  Befehle["NaechsterSchritt"] = [this] { NS.NaechsterSchrittClick(); };
+  Befehle["NaechsterSchritt"] = [this] {
+    if (NB.VorDemHinweis()) NS.NaechsterSchrittClick();
+  };
   Befehle["FehlerZeigen"] = [this] { FA.FehlerZeigenClick(); };
 
   Befehle["pruefe"] = [this] { P.pruefeClick(); };

@@ -32,6 +32,9 @@
 #include "hinweise/fehleranzeige.h"
 #include "hinweise/loesungsweg.h"
 #include "hinweise/naechster_schritt.h"
+#include "notizbefehle/loesungsblick.h"
+#include "notizbefehle/notizbefehle.h"
+#include "notizen/notizen.h"
 #include "oberflaeche/farbe.h"
 #include "oberflaeche/oberflaeche.h"
 #include "solver/loeser.h"
@@ -49,18 +52,21 @@ class Gitterlupe {
   Schalter F;
   Bedienung E;
   Geometrie G;
+  // The player's own marks and colours, and the solution that judges them.
+  Notizen N;
+  Loesungsblick LB;
   // Every file the window reads or saves goes through it.
   Dateizugriff DZ{O};
   // The drawing operations, and the refreshes the subsystems ask for.
-  Anzeige A{O, G, B};
+  Anzeige A{O, G, B, N, LB};
   Auffrischer R{B, E, A};
 
   // Commands, key presses and double clicks each record one undo step when they change the board.
-  Verlauf V{B, F, E, O, R};
+  Verlauf V{B, N, F, E, O, R};
   ZwSpeicher ZW{B, F, E, O, R, DZ};
   // Constructed before the checks, which enter digits through it. Of the subsystems declared after
   // it (and of RT for D) a constructor only keeps the reference; none is called before a command.
-  Gittereingabe EG{B, F, E, O, G, A, P, ZW, V, L};
+  Gittereingabe EG{B, N, F, E, O, G, A, P, ZW, V, L};
   Pruefungen P{B, F, E, O, R, A, EG};
   Loeser L{B, P.V};
   Loesfenster LF{L, B, F, E, O, R};
@@ -71,6 +77,7 @@ class Gitterlupe {
   EntwPanelBefehle EP{F, E, O, R, DZ, ZW};
   NaechsterSchritt NS{B, O, G, R, A, EG, V};
   Fehleranzeige FA{B, O, R};
+  NotizBefehle NB{B, N, O, R, V, LB, RT};
 
   // Commands behind buttons and other named events, by control or event name.
   std::map<std::string, std::function<void()>> Befehle;
@@ -120,7 +127,7 @@ class Gitterlupe {
 
 // The operations of the subsystems over the program's own parts.
 inline void ZeichneBlatt(Gitterlupe& g, Blattart art) {
-  ZeichneBlatt(g.A, g.B, art);
+  ZeichneBlatt(g.A, g.B, g.N, art);
 }
 inline bool Sondertaste(Gitterlupe& g, std::string_view tasten, const std::string& fokus) {
   return g.EG.Sondertaste(tasten, fokus);

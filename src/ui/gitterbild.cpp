@@ -37,7 +37,7 @@ void TGitterBild::paintEvent(QPaintEvent*) {
 
 void TGitterBild::mousePressEvent(QMouseEvent* ereignis) {
   const QPoint p = ereignis->position().toPoint();
-  form_.Kern().EG.SImageMouseDown(p.x(), p.y());
+  form_.Kern().EG.SImageMouseDown(p.x(), p.y(), ereignis->button() == Qt::LeftButton);
   form_.Spiegeln();
 }
 

@@ -52,6 +52,24 @@ void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k) {
     case Kuerzel::Loesungsweg:
       ZeigeLoesungsweg(form);
       break;
+    case Kuerzel::EigeneNotizen:
+      form.Kern().NB.ModusUmschalten();
+      break;
+    case Kuerzel::NotizenFuellen:
+      form.Kern().NB.Fuellen();
+      break;
+    case Kuerzel::NotizenLeeren:
+      form.Kern().NB.Leeren();
+      break;
+    case Kuerzel::NotizenPruefen:
+      form.Kern().NB.Pruefen();
+      break;
+    case Kuerzel::ZifferStreichtNotizen:
+      form.Kern().NB.ZifferStreichtUmschalten();
+      break;
+    case Kuerzel::FehlerSofort:
+      form.Kern().NB.FehlerSofortUmschalten();
+      break;
   }
   form.Spiegeln();
 }
@@ -66,6 +84,11 @@ bool FensterTaste(TSudokuForm& form, const QKeyEvent& taste, const std::string& 
   }
   if (const auto ziffer = MarkierungsTaste(name)) {
     form.Gitter().Markiere(*ziffer);
+    return true;
+  }
+  if (const auto farbe = FarbTaste(name)) {
+    form.Kern().NB.FaerbeZelle(*farbe);
+    form.Spiegeln();
     return true;
   }
   if (!form.Kern().EG.Sondertaste(name, fokus)) return false;

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
 #include <set>
 
 #include "gitterlupe.h"
@@ -11,6 +12,20 @@
 
 namespace {
 constexpr Menue kMenues[] = {Menue::Datei, Menue::Bearbeiten, Menue::Raetsel, Menue::Hilfe};
+
+// The commands that switch something on and off, and whether it is on.
+std::optional<bool> Schaltzustand(const Gitterlupe& kern, Kuerzel k) {
+  switch (k) {
+    case Kuerzel::EigeneNotizen:
+      return kern.N.Modus;
+    case Kuerzel::ZifferStreichtNotizen:
+      return kern.N.ZifferStreicht;
+    case Kuerzel::FehlerSofort:
+      return kern.N.FehlerSofort;
+    default:
+      return std::nullopt;
+  }
+}
 }  // namespace
 
 Menues::Menues(TSudokuForm& form, QMenuBar& leiste, QWidget& gitter) {
@@ -54,5 +69,9 @@ void Menues::Spiegeln(const Gitterlupe& kern) {
   for (const auto& [aktion, befehl] : aktionen_) {
     if (befehl == Kuerzel::Rueckgaengig) aktion->setEnabled(kern.V.AnzRueckgaengig() > 0);
     if (befehl == Kuerzel::Wiederholen) aktion->setEnabled(kern.V.AnzWiederholen() > 0);
+    if (const auto an = Schaltzustand(kern, befehl)) {
+      aktion->setCheckable(true);
+      aktion->setChecked(*an);
+    }
   }
 }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -36,6 +37,16 @@ QFont AufGeraet(QFont f, const QPaintDevice* geraet) {
   f.setPointSizeF(f.pointSizeF() * kBildDpi / (geraet ? geraet->logicalDpiY() : kBildDpi));
   return f;
 }
+
+// Whether every pixel of the picture has the colour farbe.
+bool Einfarbig(const QImage& bild, QRgb farbe) {
+  for (int y = 0; y < bild.height(); ++y) {
+    const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+    if (!std::all_of(zeile, zeile + bild.width(), [farbe](QRgb p) { return p == farbe; })) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 MalerLeinwand::MalerLeinwand() : font_(Entwurfsschrift().family()) {
@@ -172,6 +183,12 @@ void QtLeinwand::Fuellen(QImage& bild, int x, int y, QRgb rand) const {
   const int w = bild.width(), h = bild.height();
   if (x < 0 || y < 0 || x >= w || y >= h || bild.pixel(x, y) == rand) return;
   const QRgb neu = AlsQColor(pinsel_).rgb();
+  // A picture of one colour, such as a new one, is one region that reaches every pixel: filled
+  // at once, with the same result as pixel by pixel.
+  if (Einfarbig(bild, bild.pixel(x, y))) {
+    bild.fill(neu);
+    return;
+  }
   std::vector<QPoint> offen{QPoint(x, y)};
   std::vector<bool> gesehen(std::size_t(w) * std::size_t(h), false);
   while (!offen.empty()) {

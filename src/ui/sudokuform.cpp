@@ -30,6 +30,7 @@
 #include "infoform.h"
 #include "loesfortschritt.h"
 #include "menues.h"
+#include "notizfarben.h"
 
 namespace {
 QString Q(const std::string& s) {
@@ -59,6 +60,8 @@ TSudokuForm::TSudokuForm() {
   kern_ = std::make_unique<Gitterlupe>(*this);
   Verbinde();
   menues_ = std::make_unique<Menues>(*this, *leiste_, *SImage);
+  // Owned by the grid, whose context menu it extends.
+  new Farbmenue(*this, *SImage);
   // The window's size counts the menu bar, whose height its menus decide.
   Einpassen();
   Spiegeln();

@@ -47,11 +47,11 @@ std::optional<Blattart> FrageArt(QWidget* eltern) {
 }  // namespace
 
 void KopiereRaetsel(TSudokuForm& form) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(form.Kern().RT.Kopieren()));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(form.Kern().NB.Kopieren()));
 }
 
 void FuegeRaetselEin(TSudokuForm& form) {
-  form.Kern().RT.Einfuegen(QGuiApplication::clipboard()->text().toStdString());
+  form.Kern().NB.Einfuegen(QGuiApplication::clipboard()->text().toStdString());
   form.Spiegeln();
 }
 
@@ -72,7 +72,7 @@ void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite, Blattar
   maler.translate(seite.left() + (seite.width() - seitenlaenge) / 2, kopf.bottom() + abstand);
   maler.scale(qreal(seitenlaenge) / kGitter, qreal(seitenlaenge) / kGitter);
   VektorLeinwand blatt(maler);
-  form.ZeichneAuf(blatt, [&form, art] { ZeichneBlatt(form.Kern().A, form.Kern().B, art); });
+  form.ZeichneAuf(blatt, [&form, art] { ZeichneBlatt(form.Kern(), art); });
   maler.restore();
 }
 

@@ -10,7 +10,8 @@ class QPrinter;
 class QRect;
 class TSudokuForm;
 
-// Ctrl+C and Ctrl+V: the digits as one line of 81 characters, and loading such a puzzle.
+// Ctrl+C and Ctrl+V: the digits as one line of 81 characters, and loading such a puzzle; in the
+// notes mode the pencil-mark grid, and the marks it holds.
 void KopiereRaetsel(TSudokuForm& form);
 void FuegeRaetselEin(TSudokuForm& form);
 

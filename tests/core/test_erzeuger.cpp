@@ -1,114 +1,17 @@
-// The generator: its counter against the solver, its grading against "Lösen", and the puzzles it
+// The generator: its random grid, its grading against "Lösen", and the puzzles it
 // makes: reproducible from the seed, one solution, minimal, of the Stufe asked for, symmetric
 // when asked.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "generator/erzeuger.h"
 #include "generator/zaehler.h"
 #include "test_loeshilfe.h"
 
 namespace {
-
-Einzeilig::Ziffern Zellen(const std::string& text81) {
-  return *Einzeilig::LiesZeile(text81);
-}
-
-// "Lösen" with two solutions wanted: the count it reaches and the Stufe it finds.
-struct LoesErgebnis {
-  long AnzLoes;
-  int Stufe;
-};
-LoesErgebnis Loese(const std::string& text81) {
-  LoesProgramm p;
-  Lade(p.G, Rohtext(text81));
-  Loesauftrag a;
-  a.Grenze = 2;
-  Loesbeobachter still;
-  const Loesergebnis r = p.G.L.Loese(a, still);
-  return {r.AnzLoes, r.Stufe};
-}
-
-// Puzzles with one, several and no solution: the corpus files, each unique puzzle also with three
-// givens taken away, and givens that repeat a digit.
-std::vector<std::string> Mischkorpus() {
-  std::vector<std::string> alle = LiesRaetsel("loes_mehrdeutig.txt");
-  const std::vector<std::string> eindeutig = LiesRaetsel("raetsel.txt");
-  for (std::size_t i = 0; i < eindeutig.size(); i += 7) {
-    alle.push_back(eindeutig[i]);
-    std::string weniger = eindeutig[i];
-    int weg = 0;
-    for (std::size_t k = i % 11; k < 81 && weg < 3; k += 13)
-      if (weniger[k] != '.' && weniger[k] != '0') weniger[k] = '.', ++weg;
-    alle.push_back(weniger);
-  }
-  alle.push_back("11" + std::string(79, '.'));
-  alle.push_back("1" + std::string(8, '.') + "1" + std::string(71, '.'));
-  return alle;
-}
-
-// The count, and how it reached a single solution: by filling in cells with one candidate it is
-// what Stufe 1 completes, with the only places in units as well what Stufe 2 completes, and a
-// puzzle where it had to try candidates is beyond Stufe 1.
-TEST(Zaehler, ZaehltBisZweiWieDerLoeserUndDieReferenz) {
-  std::map<Zaehler::Einzelne, int> arten;
-  for (const std::string& p : Mischkorpus()) {
-    SCOPED_TRACE(p);
-    Zaehler::Einzelne wie{};
-    const int n = Zaehler::Loesungen(Zellen(p), 2, nullptr, &wie);
-    const LoesErgebnis loes = Loese(p);
-    EXPECT_EQ(n, loes.AnzLoes);
-    EXPECT_EQ(n, Referenz(p).Zaehle(2));
-    ++arten[wie];
-    switch (wie) {
-      case Zaehler::Einzelne::Felder:
-        EXPECT_EQ(loes.Stufe, 1);
-        break;
-      case Zaehler::Einzelne::MitEinheiten:
-        EXPECT_EQ(loes.Stufe, 2);
-        break;
-      case Zaehler::Einzelne::Nein:
-        if (n == 1) {
-          EXPECT_GE(loes.Stufe, 2);
-        }
-        break;
-    }
-  }
-  // The corpus holds puzzles of each kind.
-  EXPECT_EQ(arten.size(), 3u);
-}
-
-// Which fill-in completes a puzzle: the only places count in every kind of unit, boxes as well.
-TEST(Zaehler, EinzelneJeArtDerEinheit) {
-  const struct {
-    const char* raetsel;
-    Zaehler::Einzelne wie;
-  } faelle[] = {
-      {"..6.4.......8.5....9...2.1...........1....954..9.....8.7.5.1.92..5.8..6..82.6...1",
-       Zaehler::Einzelne::Felder},
-      // Rows and columns alone leave it open; the only places in boxes complete it.
-      {"..1..4..6..927..1.6...9..578........7.....9...2..5.8.......8....4...2...162.4....",
-       Zaehler::Einzelne::MitEinheiten},
-      {"........7.3...5.6.7...1...8..58.....4....6..98.739.1......73..5.......1....5..3.6",
-       Zaehler::Einzelne::Nein},
-  };
-  for (const auto& f : faelle) {
-    Zaehler::Einzelne wie{};
-    EXPECT_EQ(Zaehler::Loesungen(Zellen(f.raetsel), 2, nullptr, &wie), 1) << f.raetsel;
-    EXPECT_EQ(wie, f.wie) << f.raetsel;
-  }
-}
-
-TEST(Zaehler, ZaehltNieUeberDieGrenzeUndFindetAlleBisDahin) {
-  // Two givens leave a great many solutions; each limit is reached exactly.
-  const Einzeilig::Ziffern fast_leer = Zellen("12" + std::string(79, '.'));
-  for (const int grenze : {1, 2, 5, 40}) EXPECT_EQ(Zaehler::Loesungen(fast_leer, grenze), grenze);
-  // Three givens less than a unique puzzle: all its solutions, as the reference finds them.
-  const std::string p = LiesRaetsel("loes_mehrdeutig.txt").front();
-  EXPECT_EQ(Zaehler::Loesungen(Zellen(p), 1000), Referenz(p).Zaehle(1000));
-}
 
 TEST(Zaehler, ZufallsGitterIstGueltigUndFolgtDerSaat) {
   Zufall a(7), b(7), c(8);
@@ -124,7 +27,7 @@ TEST(Einstufen, GibtDieStufeVonLoesenAufDemKorpus) {
   Erzeuger erzeuger;
   for (const std::string& p : LiesRaetsel("raetsel.txt")) {
     SCOPED_TRACE(p);
-    EXPECT_EQ(erzeuger.Stufe(Zellen(p)), Loese(p).Stufe);
+    EXPECT_EQ(erzeuger.Stufe(ZiffernVon(p)), LoeseBisZwei(p).Stufe);
   }
 }
 
@@ -178,7 +81,7 @@ TEST_P(Erzeugt, EineLoesungMinimalUndVonDerStufe) {
     const std::string text = Einzeilig::Schreibe(e.Raetsel);
     SCOPED_TRACE(text);
     EXPECT_EQ(Referenz(text).Zaehle(2), 1);
-    const LoesErgebnis l = Loese(text);
+    const BisZwei l = LoeseBisZwei(text);
     EXPECT_EQ(l.AnzLoes, 1);
     EXPECT_EQ(l.Stufe, auftrag.Stufe);
     EXPECT_FALSE(Entfernbar(erzeuger, e.Raetsel, auftrag.Stufe, auftrag.Symmetrisch));
@@ -209,6 +112,25 @@ TEST(Erzeuger, DieSaatBestimmtDasRaetsel) {
   // library; this one pins the draws and the order of removal.
   EXPECT_EQ(Einzeilig::Schreibe(a.Erzeuge({2, false, 1}).Raetsel),
             "...8..3....7.254....49....81..5.....42.1....66......5......8.......3...48.9...1..");
+}
+
+// The same seeds give the same puzzles as the file records, from every Stufe, with and without
+// symmetry: faster counting and grading must not change what a seed stands for.
+TEST(Erzeuger, SaatenGebenDieAufgezeichnetenRaetsel) {
+  std::ifstream f(std::string(TESTDATA_DIR) + "/erzeugt_saat1bis5.tsv");
+  Erzeuger erzeuger;
+  std::map<std::pair<int, bool>, uint64_t> naechste;
+  int zeilen = 0;
+  for (std::string z; std::getline(f, z);) {
+    if (z.empty() || z[0] == '#') continue;
+    const int stufe = z[0] - '0';
+    const bool symmetrisch = z[2] == '1';
+    const uint64_t saat = ++naechste[{stufe, symmetrisch}];
+    EXPECT_EQ(Einzeilig::Schreibe(erzeuger.Erzeuge({stufe, symmetrisch, saat}).Raetsel), z.substr(4))
+        << "Stufe " << stufe << (symmetrisch ? " symmetrisch" : "") << " Saat " << saat;
+    ++zeilen;
+  }
+  EXPECT_EQ(zeilen, 60);
 }
 
 TEST(Erzeuger, HaeltAnWennGefragtUndNachDerGrenze) {

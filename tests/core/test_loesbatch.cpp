@@ -80,9 +80,10 @@ TEST(LoesBatch, JsonMitAllenVarianten) {
 }
 
 TEST(LoesBatch, FalscheOptionenUndHilfe) {
-  for (const char* falsch : {"--loesungen x", "--loesungen 0", "--loesungen", "--pruefungen 0-3",
-                             "--pruefungen 15", "--pruefungen 3-1", "--pruefungen 1,,2", "--json=1",
-                             "--jobs 0", "--jobs x", "--jobs", "--unbekannt"}) {
+  for (const char* falsch :
+       {"--loesungen x", "--loesungen 0", "--loesungen", "--pruefungen 0-3", "--pruefungen 15",
+        "--pruefungen 3-1", "--pruefungen 1,,2", "--json=1", "--jobs 0", "--jobs x", "--jobs", "--unbekannt",
+        "--schnell --json", "--schnell --weg", "--weiter --schnell", "--schnell=1"}) {
     const Lauf l = Starte(falsch);
     EXPECT_EQ(l.status, 2) << falsch;
     EXPECT_TRUE(l.aus.empty()) << falsch;
@@ -90,8 +91,8 @@ TEST(LoesBatch, FalscheOptionenUndHilfe) {
   }
   const Lauf hilfe = Starte("--help");
   EXPECT_EQ(hilfe.status, 0);
-  for (const char* wort :
-       {"--loesungen", "--pruefungen", "--alle-pruefungen", "--jobs", "--json", "--version", "Mikrosekunden"})
+  for (const char* wort : {"--loesungen", "--pruefungen", "--alle-pruefungen", "--jobs", "--json",
+                           "--schnell", "--version", "Mikrosekunden"})
     EXPECT_NE(hilfe.aus.find(wort), std::string::npos) << wort;
   const Lauf version = Starte("--version");
   EXPECT_EQ(version.status, 0);

@@ -144,11 +144,15 @@ TEST(LoesBatchEingabe, GnuParallelGibtDieselbenZeilenWieEinLauf) {
   ASSERT_EQ(std::system("command -v parallel >/dev/null"), 0) << "scripts/setup installs GNU parallel";
   const std::string eingabe = VieleRaetsel("raetsel.txt", 1) + VieleRaetsel("loes_mehrdeutig.txt", 1);
   const Lauf einer = Starte("--jobs 2 --loesungen '*'", eingabe);
-  const Lauf verteilt = Starte("--jobs 1 --loesungen '*'", eingabe, ">aus",
-                               "parallel --will-cite -q --pipe --keep-order -N 50 -j 2 ");
-  EXPECT_EQ(einer.status, verteilt.status);
   EXPECT_GT(Zeilen(einer.aus).size(), 250u);
-  EXPECT_EQ(OhneDauer(einer.aus), OhneDauer(verteilt.aus));
+  // The README's recipes: a file cut into blocks that each job reads itself, and a stream cut
+  // into chunks of lines; the blocks here are small, so that the file is cut several times.
+  for (const char* parallel : {"parallel --will-cite -q --pipepart -a ein --block 4k --keep-order -j 2 ",
+                               "parallel --will-cite -q --pipe --keep-order -N 50 -j 2 "}) {
+    const Lauf verteilt = Starte("--jobs 1 --loesungen '*'", eingabe, ">aus", parallel);
+    EXPECT_EQ(einer.status, verteilt.status) << parallel;
+    EXPECT_EQ(OhneDauer(einer.aus), OhneDauer(verteilt.aus)) << parallel;
+  }
 }
 
 TEST(LoesBatchEingabe, JsonBrichtBeiZuVielenVariantenMitMeldungAb) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "testoberflaeche.h"
+#include "textdatei/einzeilig.h"
 
 class StoppOberflaeche : public TestOberflaeche {
  public:
@@ -139,6 +140,26 @@ class Referenz {
   std::array<unsigned, 9> zeile_{}, spalte_{}, box_{};
   bool widerspruch_ = false;
 };
+
+// The digits of a puzzle line of 81 characters.
+inline Einzeilig::Ziffern ZiffernVon(const std::string& text81) {
+  return *Einzeilig::LiesZeile(text81);
+}
+
+// "Lösen" with two solutions wanted: the count it reaches and the Stufe it finds.
+struct BisZwei {
+  long AnzLoes;
+  int Stufe;
+};
+inline BisZwei LoeseBisZwei(const std::string& text81) {
+  LoesProgramm p;
+  Lade(p.G, Rohtext(text81));
+  Loesauftrag a;
+  a.Grenze = 2;
+  Loesbeobachter still;
+  const Loesergebnis r = p.G.L.Loese(a, still);
+  return {r.AnzLoes, r.Stufe};
+}
 
 inline std::vector<std::string> LiesRaetsel(const std::string& datei) {
   std::ifstream f(std::string(TESTDATA_DIR) + "/" + datei);

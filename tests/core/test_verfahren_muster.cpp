@@ -109,7 +109,7 @@ Einzeilig::Ziffern Ziffern(const Brett& b) {
       if (b.Setzungen[i / 9 + 1][i % 9 + 1] == 0 && (f.Gestrichen[i / 9 + 1][i % 9 + 1] & Bit(n))) {
         Einzeilig::Ziffern mit = z;
         mit[std::size_t(i)] = uint8_t(n);
-        if (Zaehler::Loesungen(mit, 1) != 0)
+        if (Schnell::Loesungen(mit, 1) != 0)
           return ::testing::AssertionFailure()
                  << "technique " << f.Pruefung << " strikes the " << n << " of row " << i / 9 + 1
                  << ", column " << i % 9 + 1 << ", which a solution has";
@@ -120,7 +120,7 @@ Einzeilig::Ziffern Ziffern(const Brett& b) {
     for (int n = 1; n <= 9; ++n) {
       Einzeilig::Ziffern mit = z;
       mit[i] = uint8_t(n);
-      if (n != f.Ziffer && Zaehler::Loesungen(mit, 1) != 0)
+      if (n != f.Ziffer && Schnell::Loesungen(mit, 1) != 0)
         return ::testing::AssertionFailure()
                << "technique " << f.Pruefung << " places a " << f.Ziffer << " where a solution has a " << n;
     }
@@ -226,7 +226,7 @@ TEST(VerfahrenMuster, MehrdeutigOhneEindeutigkeit) {
   for (const std::string& r : Sammlung(Daten("loes_mehrdeutig.txt"))) {
     const auto z = Einzeilig::LiesZeile(r);
     ASSERT_TRUE(z);
-    const int loesungen = Zaehler::Loesungen(*z, 2);
+    const int loesungen = Schnell::Loesungen(*z, 2);
     if (loesungen == 0) {
       // No solution: the walk still ends, each step making progress.
       Weg(r, {false});

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "generator/zaehler.h"
 #include "hinweise/naechster_schritt.h"
 #include "hinweise/weiterweg.h"
+#include "solver/schnell.h"
 #include "textdatei/einzeilig.h"
 #include "verfahren/verfahren.h"
 
@@ -26,7 +26,7 @@ inline std::string EinzigeLoesung(std::string_view raetsel81) {
   const auto z = Einzeilig::LiesZeile(raetsel81);
   if (!z) return {};
   Einzeilig::Ziffern erste{};
-  if (Zaehler::Loesungen(*z, 2, &erste) != 1) return {};
+  if (Schnell::Loesungen(*z, 2, &erste) != 1) return {};
   return Einzeilig::Schreibe(erste);
 }
 

@@ -166,3 +166,28 @@ TEST(Darstellung, KleinerBildschirmRolltStattAbzuschneiden) {
   EXPECT_FALSE(box->isChecked());
   EXPECT_FALSE(form.Kern().E[Bedienelement::EUeberPr].Checked);
 }
+
+// Flood fill stops at the border colour: a new picture, all of one colour, fills wholly; a frame
+// keeps the fill inside, and the picture outside stays as it was.
+TEST(Darstellung, FuellenBisZumRand) {
+  QtLeinwand neu(465, 465);
+  neu.PinselFarbe(Farben::Weiss);
+  neu.Fuellen(1, 1, Farben::Weiss);
+  QImage weiss(465, 465, QImage::Format_RGB32);
+  weiss.fill(Qt::white);
+  EXPECT_EQ(neu.Bild(), weiss);
+
+  QtLeinwand gerahmt(60, 60);
+  gerahmt.PinselVoll(false);
+  gerahmt.StiftFarbe(Farben::Blau);
+  gerahmt.Rechteck(10, 10, 50, 50);
+  gerahmt.PinselVoll(true);
+  gerahmt.PinselFarbe(Farben::Gelb);
+  gerahmt.Fuellen(20, 20, Farben::Blau);
+  const QImage& b = gerahmt.Bild();
+  EXPECT_EQ(b.pixel(20, 20), AlsQColor(Farben::Gelb).rgb());
+  EXPECT_EQ(b.pixel(48, 48), AlsQColor(Farben::Gelb).rgb());
+  EXPECT_EQ(b.pixel(10, 30), AlsQColor(Farben::Blau).rgb());
+  EXPECT_EQ(b.pixel(5, 5), qRgb(0, 0, 0));
+  EXPECT_EQ(b.pixel(55, 30), qRgb(0, 0, 0));
+}

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "aufzeichnende_form.h"
 #include "fenster_hilfe.h"
 #include "hilfeerz.h"
 #include "hilfeform.h"
@@ -31,15 +32,6 @@ namespace {
 
 constexpr const char* kRaetsel =
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
-
-class NotizForm : public TSudokuForm {
- public:
-  std::vector<std::string> Hinweise, Meldungen;
-  void HinweisDialog(const std::string& titel, const std::string& text, const std::string&) override {
-    Hinweise.push_back(titel + "|" + text);
-  }
-  void Meldung(const std::string& text) override { Meldungen.push_back(text); }
-};
 
 class Gewohnheiten : public testing::Test {
  protected:
@@ -60,7 +52,7 @@ class Gewohnheiten : public testing::Test {
   }
   std::pair<int, int> Aktiv() { return {K().B.Aktive_Zeile, K().B.Aktive_Spalte}; }
 
-  NotizForm form;
+  AufzeichnendeForm form;
   QWidget* bild = nullptr;
   QLineEdit* kommentar = nullptr;
 };
@@ -165,7 +157,8 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
             QStringList({"&Neues Rätsel … Ctrl+N", "Rätsel &einfügen Ctrl+V", "Rätsel &kopieren Ctrl+C",
                          "&Drucken … Ctrl+P", "&Rückgängig Ctrl+Z", "&Wiederholen Ctrl+Shift+Z",
                          "&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L",
-                         "&Tasten und Kürzel … "}));
+                         "Ei&gene Notizen Ctrl+E", "Notizen &prüfen Ctrl+Shift+F", "F&arbe des Feldes ",
+                         "Farbe der N&otiz ", "&Tasten und Kürzel … "}));
 
   QGuiApplication::clipboard()->setText(kRaetsel);
   QAction* einfuegen = Aktion(*menue, "Rätsel &einfügen");
@@ -183,9 +176,11 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   for (const char* zeile :
        {"Strg+N   Neues Rätsel …", "Strg+Z   Rückgängig", "Strg+Umschalt+Z   Wiederholen",
         "Strg+Y   Wiederholen", "Strg+C   Rätsel kopieren", "Strg+V   Rätsel einfügen", "Strg+P   Drucken …",
-        "Strg+Q   Beenden", "Strg+H   Nächster Schritt", "Strg+F   Fehler zeigen", "Strg+L   Lösungsweg …"})
+        "Strg+Q   Beenden", "Strg+H   Nächster Schritt", "Strg+F   Fehler zeigen", "Strg+L   Lösungsweg …",
+        "Strg+E   Eigene Notizen", "Strg+Umschalt+F   Notizen prüfen"})
     EXPECT_TRUE(text.contains(zeile)) << zeile;
   EXPECT_TRUE(text.filter("Strg+1 bis Strg+9").size() == 1);
+  EXPECT_TRUE(text.filter("Alt+1 bis Alt+4").size() == 1);
   EXPECT_TRUE(text.filter("Menüleiste").size() >= 1);
 }
 
@@ -204,8 +199,11 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
             QStringList({"&Neues Rätsel … Ctrl+N", "Rätsel &einfügen Ctrl+V", "Rätsel &kopieren Ctrl+C",
                          "&Drucken … Ctrl+P", "&Beenden Ctrl+Q"}));
   EXPECT_EQ(Eintraege(*menue(1)), QStringList({"&Rückgängig Ctrl+Z", "&Wiederholen Ctrl+Shift+Z"}));
-  EXPECT_EQ(Eintraege(*menue(2)),
-            QStringList({"&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L"}));
+  EXPECT_EQ(
+      Eintraege(*menue(2)),
+      QStringList({"&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L",
+                   "Ei&gene Notizen Ctrl+E", "Notizen f&üllen ", "Notizen lee&ren ",
+                   "Notizen &prüfen Ctrl+Shift+F", "&Ziffer streicht Notizen ", "Fehler &sofort zeigen "}));
   EXPECT_EQ(Eintraege(*menue(3)),
             QStringList({"&Tasten und Kürzel … ", "W&eitere Verfahren … ", "Ü&ber Gitterlupe … "}));
 

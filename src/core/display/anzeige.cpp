@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "notizen/notizen.h"
 #include "oberflaeche/leinwand.h"
 #include "oberflaeche/oberflaeche.h"
 
@@ -14,6 +15,16 @@ bool ImGitter(int z, int s) {
 
 Leinwand& Anzeige::C() {
   return o_.Gitterbild();
+}
+
+Farbe Anzeige::Grund(int Zeile, int Spalte) const {
+  if (!ImGitter(Zeile, Spalte)) return Farben::Weiss;
+  const int k = n_.Inhalt.Zellfarbe[Zeile][Spalte];
+  return k >= 1 && k <= kAnzNotizfarben ? kNotizfarben[std::size_t(k)] : Farben::Weiss;
+}
+
+bool Anzeige::Gezeigt(int Zeile, int Spalte, int n) const {
+  return n_.Modus ? n_.Marke(Zeile, Spalte, n) : b_.Optionen(Zeile, Spalte, n);
 }
 
 void Anzeige::ZeichneFlaeche(Farbe ClX) {
@@ -60,7 +71,8 @@ void Anzeige::ZeichneFeld(int Zeile, int Spalte, Farbe ClX, Farbe ClBG, bool Lee
   Leinwand& c = C();
   c.StiftFarbe(ClX);
   c.StiftBreite(g_.SUPEN1);
-  c.PinselFarbe(ClBG);
+  // A highlight of the checks keeps its colour; only the plain white gives way to the player's.
+  c.PinselFarbe(ClBG == Farben::Weiss ? Grund(Zeile, Spalte) : ClBG);
   c.PinselVoll(true);
   if (!ImGitter(Zeile, Spalte)) return;
   const int x0 = g_.X0(Spalte), y0 = g_.Y0(Zeile);
@@ -84,8 +96,20 @@ void Anzeige::KlZiffer(int Zeile, int Spalte, int Wert, bool Sichtbar) {
   c.SchriftFarbe(Farben::Blau);
   Wert = std::clamp(Wert, 1, 9);
   const int x = g_.KlZifferX(Spalte, Wert), y = g_.KlZifferY(Zeile, Wert);
-  c.StiftFarbe(Farben::Weiss);
-  c.Rechteck(x + 1, y + 1, x + g_.SUKLZD - 3, y + g_.SUKLZD - 3);
+  const int k = n_.Modus && ImGitter(Zeile, Spalte) ? n_.Inhalt.Markenfarbe[Zeile][Spalte][Wert] : 0;
+  if (k >= 1 && k <= kAnzNotizfarben && Sichtbar) {
+    c.StiftFarbe(kNotizfarben[std::size_t(k)]);
+    c.PinselFarbe(kNotizfarben[std::size_t(k)]);
+    c.PinselVoll(true);
+    // Around the glyph itself, which the small erasing square above does not cover.
+    const std::string text = std::to_string(Wert);
+    c.Rechteck(x - 1, y, x + c.TextBreite(text) + 2, y + c.TextHoehe(text));
+    c.PinselFarbe(Farben::Weiss);
+    c.PinselVoll(false);
+  } else {
+    c.StiftFarbe(Grund(Zeile, Spalte));
+    c.Rechteck(x + 1, y + 1, x + g_.SUKLZD - 3, y + g_.SUKLZD - 3);
+  }
   if (Sichtbar) c.TextAus(x, y, std::to_string(Wert));
 }
 
@@ -97,22 +121,32 @@ void Anzeige::ZeichneklZiffern(int Zeile, int Spalte, Farbe ClX) {
   c.PinselVoll(true);
   if (!c.Zeichnet()) return;
   const bool gueltig = ImGitter(Zeile, Spalte);
-  for (int n = 1; n <= 9; ++n) KlZiffer(Zeile, Spalte, n, gueltig && b_.Optionen(Zeile, Spalte, n));
+  for (int n = 1; n <= 9; ++n) KlZiffer(Zeile, Spalte, n, gueltig && Gezeigt(Zeile, Spalte, n));
 }
 
 void Anzeige::ZeichnegrZiffer(int Zeile, int Spalte, int Ziffer, Farbe ClX) {
   Leinwand& c = C();
   const int xl = g_.X0(Spalte) + 2, yo = g_.Y0(Zeile) + 2;
   const int xr = xl + g_.SUFG - 2, yu = yo + g_.SUFG - 2;
-  c.StiftFarbe(Farben::Weiss);
+  const Farbe grund = Grund(Zeile, Spalte);
+  c.StiftFarbe(grund);
   c.StiftBreite(g_.SUPEN1);
-  c.PinselFarbe(Farben::Weiss);
+  c.PinselFarbe(grund);
   c.PinselVoll(true);
   c.Rechteck(xl, yo, xr, yu);
   c.SchriftGroesse(g_.SUGRZG);
   c.SchriftFett(false);
   c.SchriftFarbe(ClX);
   c.TextAus(xl + g_.SUGRZX, yo + g_.SUGRZY, std::to_string(Ziffer));
+  // A bar under the digit rather than a colour of it: the digit's own colour tells where it came
+  // from and must stay readable.
+  if (n_.FehlerSofort && ImGitter(Zeile, Spalte) && b_.Setzungen[Zeile][Spalte] == Ziffer &&
+      l_.Falsch(b_, Zeile, Spalte)) {
+    c.StiftFarbe(Farben::Rot);
+    c.PinselFarbe(Farben::Rot);
+    c.Rechteck(xl + 4, yu - 6, xr - 4, yu - 2);
+    c.PinselFarbe(Farben::Weiss);
+  }
 }
 
 void Anzeige::SetzeAktiv(int Zeile, int Spalte, bool Aktiv) {

@@ -9,12 +9,17 @@
 #include "display/geometrie.h"
 #include "oberflaeche/farbe.h"
 
+class Fehlerfrage;
 class Leinwand;
 class Oberflaeche;
+struct Notizen;
 
 class Anzeige {
  public:
-  Anzeige(Oberflaeche& o, const Geometrie& g, Brett& b) : o_(o), g_(g), b_(b) {}
+  // The player's notes add to the picture only what they hold: the notes mode's marks, colours
+  // under the digits, and a bar under a wrong digit while mistakes are shown at once.
+  Anzeige(Oberflaeche& o, const Geometrie& g, Brett& b, const Notizen& n, Fehlerfrage& l)
+      : o_(o), g_(g), b_(b), n_(n), l_(l) {}
   Anzeige(const Anzeige&) = delete;
   Anzeige& operator=(const Anzeige&) = delete;
 
@@ -40,8 +45,14 @@ class Anzeige {
 
  private:
   Leinwand& C();
+  // The cell's own colour where the player gave it one, else white.
+  Farbe Grund(int Zeile, int Spalte) const;
+  // The player's mark in the notes mode, the computed candidate otherwise.
+  bool Gezeigt(int Zeile, int Spalte, int n) const;
 
   Oberflaeche& o_;
   const Geometrie& g_;
   Brett& b_;
+  const Notizen& n_;
+  Fehlerfrage& l_;
 };

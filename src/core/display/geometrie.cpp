@@ -1,5 +1,7 @@
 #include "display/geometrie.h"
 
+#include <algorithm>
+
 void Geometrie::Berechne(int stiftBreite) {
   SUG = 465;
   SURD = 10;
@@ -19,4 +21,10 @@ void Geometrie::Berechne(int stiftBreite) {
   SUGRZG = (2 * SUFG) / 5;
   SUPEN1 = 1;
   SUPEN2 = 3;
+}
+
+int Geometrie::KlZifferAn(int zeile, int spalte, int x, int y) const {
+  const int r = std::clamp((x - X0(spalte)) * 3 / SUFG, 0, 2);
+  const int q = std::clamp((y - Y0(zeile)) * 3 / SUFG, 0, 2);
+  return 3 * q + r + 1;
 }

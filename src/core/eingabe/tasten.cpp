@@ -1,5 +1,7 @@
 #include "eingabe/tasten.h"
 
+#include "notizen/notizen.h"
+
 std::optional<Kuerzel> KuerzelFuer(std::string_view tasten) {
   for (const KuerzelEintrag& k : kKuerzel)
     if (!tasten.empty() && tasten == k.Tasten) return k.Befehl;
@@ -27,12 +29,24 @@ std::string OhneKuerzelzeichen(std::string_view text) {
   return ohne;
 }
 
-std::optional<int> MarkierungsTaste(std::string_view tasten) {
-  constexpr std::string_view kStrg = "Ctrl+";
-  if (tasten.size() != kStrg.size() + 1 || !tasten.starts_with(kStrg)) return std::nullopt;
+namespace {
+// The digit of a modifier with a digit key ("Ctrl+5" with "Ctrl+": 5).
+std::optional<int> ZifferMit(std::string_view tasten, std::string_view mit) {
+  if (tasten.size() != mit.size() + 1 || !tasten.starts_with(mit)) return std::nullopt;
   const char c = tasten.back();
   if (c < '0' || c > '9') return std::nullopt;
   return c - '0';
+}
+}  // namespace
+
+std::optional<int> MarkierungsTaste(std::string_view tasten) {
+  return ZifferMit(tasten, "Ctrl+");
+}
+
+std::optional<int> FarbTaste(std::string_view tasten) {
+  const auto k = ZifferMit(tasten, "Alt+");
+  if (!k || *k > kAnzNotizfarben) return std::nullopt;
+  return k;
 }
 
 std::optional<char> BrettTaste(std::string_view tasten) {

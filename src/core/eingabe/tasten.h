@@ -20,6 +20,12 @@ enum class Kuerzel {
   NaechsterSchritt,
   FehlerZeigen,
   Loesungsweg,
+  EigeneNotizen,
+  NotizenFuellen,
+  NotizenLeeren,
+  NotizenPruefen,
+  ZifferStreichtNotizen,
+  FehlerSofort,
   TastenHilfe,
   WeitereVerfahren,
   Ueber,
@@ -53,6 +59,12 @@ inline constexpr auto kKuerzel = std::to_array<KuerzelEintrag>({
     {"Ctrl+H", "Strg+H", Kuerzel::NaechsterSchritt, "&Nächster Schritt", Menue::Raetsel, true},
     {"Ctrl+F", "Strg+F", Kuerzel::FehlerZeigen, "&Fehler zeigen", Menue::Raetsel, true},
     {"Ctrl+L", "Strg+L", Kuerzel::Loesungsweg, "&Lösungsweg …", Menue::Raetsel, true},
+    {"Ctrl+E", "Strg+E", Kuerzel::EigeneNotizen, "Ei&gene Notizen", Menue::Raetsel, true},
+    {"", "", Kuerzel::NotizenFuellen, "Notizen f&üllen", Menue::Raetsel, false},
+    {"", "", Kuerzel::NotizenLeeren, "Notizen lee&ren", Menue::Raetsel, false},
+    {"Ctrl+Shift+F", "Strg+Umschalt+F", Kuerzel::NotizenPruefen, "Notizen &prüfen", Menue::Raetsel, true},
+    {"", "", Kuerzel::ZifferStreichtNotizen, "&Ziffer streicht Notizen", Menue::Raetsel, false},
+    {"", "", Kuerzel::FehlerSofort, "Fehler &sofort zeigen", Menue::Raetsel, false},
     {"", "", Kuerzel::TastenHilfe, "&Tasten und Kürzel …", Menue::Hilfe, true},
     {"", "", Kuerzel::WeitereVerfahren, "W&eitere Verfahren …", Menue::Hilfe, false},
     {"", "", Kuerzel::Ueber, "Ü&ber Gitterlupe …", Menue::Hilfe, false},
@@ -67,6 +79,10 @@ std::string OhneKuerzelzeichen(std::string_view text);
 // The digit that Ctrl with a digit key marks on the grid ("Ctrl+5" is 5), 0 for "Ctrl+0", which
 // clears the mark; nothing for any other key.
 std::optional<int> MarkierungsTaste(std::string_view tasten);
+
+// The colour that Alt with a digit gives the active cell ("Alt+2" is 2), 0 for "Alt+0", which
+// clears it; nothing for any other key or a digit beyond the colours.
+std::optional<int> FarbTaste(std::string_view tasten);
 
 // The command of a key combination, or nothing when it is none of the shortcuts.
 std::optional<Kuerzel> KuerzelFuer(std::string_view tasten);

@@ -12,13 +12,22 @@
 #include "fenster/zwspeicher.h"
 #include "oberflaeche/oberflaeche.h"
 
-void Gittereingabe::SImageMouseDown(int x, int y) {
+void Gittereingabe::SImageMouseDown(int x, int y, bool umschalten) {
   f_.EingabeInSpeicher = false;
   // Integer division truncates toward zero, so the margins left of and above the grid belong
   // to column and row 1.
   const int s = (x - g_.SUF1) / g_.SUFA + 1;
   const int z = (y - g_.SUF1) / g_.SUFA + 1;
   const bool hatAktive = b_.Aktive_Zeile != 0 && b_.Aktive_Spalte != 0;
+  // Only a toggle is a command of its own: a plain click must not count as one, or it would end a
+  // hint between its presses.
+  if (umschalten && n_.Modus && hatAktive && z == b_.Aktive_Zeile && s == b_.Aktive_Spalte &&
+      b_.Setzungen[z][s] == 0) {
+    const Verlauf::Aenderung aenderung(v_);
+    SchalteMarke(n_.Inhalt, b_, z, s, g_.KlZifferAn(z, s, x, y));
+    a_.ZeichneGanzNeu();
+    return;
+  }
   if (hatAktive) a_.SetzeAktiv(b_.Aktive_Zeile, b_.Aktive_Spalte, false);
   if (z >= 1 && z <= 9 && s >= 1 && s <= 9) a_.SetzeAktiv(z, s, true);
   o_.BildGeaendert();
@@ -42,6 +51,10 @@ bool Gittereingabe::FormKeyPress(const std::string& key, const std::string& foku
     return false;
   }
   e_[Bedienelement::Startdaten].ReadOnly = true;
+  if (n_.Modus && !f_.EingabeStartwerte && key.size() == 1 && key[0] >= '1' && key[0] <= '9') {
+    if (SchalteMarke(n_.Inhalt, b_, b_.Aktive_Zeile, b_.Aktive_Spalte, key[0] - '0')) a_.ZeichneGanzNeu();
+    return true;
+  }
   ZifferEingabe(key, f_.EingabeStartwerte ? Farben::Schwarz : Farben::Kastanie);
   if (e_[Bedienelement::AutoSp].Checked) zw_.DatenSpClick();
   return true;
@@ -69,6 +82,7 @@ void Gittereingabe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
       const bool richtig = !e_[Bedienelement::EUeberPr].Checked || EingabeUberpruefung(b_);
       if (richtig) {
         b_.ClZiffer[z][s] = ClZ;
+        if (n_.ZifferStreicht) StreicheBeiNachbarn(n_.Inhalt, z, s, d);
         a_.ZeichnegrZiffer(z, s, d, ClZ);
         // The pass builds on the candidates as they are; the replaced digit's eliminations
         // must not stay behind, so they are recomputed from the digits as after a deletion.

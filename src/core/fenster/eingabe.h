@@ -12,6 +12,7 @@
 #include "display/geometrie.h"
 #include "fenster/bedienung.h"
 #include "fenster/schalter.h"
+#include "notizen/notizen.h"
 #include "textdatei/einzeilig.h"
 
 class Loeser;
@@ -22,17 +23,21 @@ class ZwSpeicher;
 
 class Gittereingabe final : public Zifferneingabe {
  public:
-  Gittereingabe(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, const Geometrie& g, Anzeige& a,
-                Pruefungen& p, ZwSpeicher& zw, Verlauf& v, Loeser& l)
-      : b_(b), f_(f), e_(e), o_(o), g_(g), a_(a), p_(p), zw_(zw), v_(v), l_(l) {}
+  Gittereingabe(Brett& b, Notizen& n, Schalter& f, Bedienung& e, Oberflaeche& o, const Geometrie& g,
+                Anzeige& a, Pruefungen& p, ZwSpeicher& zw, Verlauf& v, Loeser& l)
+      : b_(b), n_(n), f_(f), e_(e), o_(o), g_(g), a_(a), p_(p), zw_(zw), v_(v), l_(l) {}
   Gittereingabe(const Gittereingabe&) = delete;
   Gittereingabe& operator=(const Gittereingabe&) = delete;
 
-  void SImageMouseDown(int x, int y);
+  // In the notes mode a click (umschalten) into the cell that is already active toggles the mark
+  // whose place it hit; a click into another cell only makes that one active. The context menu's
+  // click leaves the marks alone.
+  void SImageMouseDown(int x, int y, bool umschalten = true);
   void SImageDblClick();
   void AktZelleLClick();
   // A typed character; fokus names the focused control. True when the grid took the key,
-  // false when it belongs to the focused control.
+  // false when it belongs to the focused control. In the notes mode a digit toggles that mark of
+  // the active cell, except while start values are entered.
   bool FormKeyPress(const std::string& key, const std::string& fokus);
   // An arrow or deletion key, taking the path of its letter key through FormKeyPress; with no
   // active cell an arrow makes the top left cell active instead. False when the key is none of
@@ -73,6 +78,7 @@ class Gittereingabe final : public Zifferneingabe {
 
  private:
   Brett& b_;
+  Notizen& n_;
   Schalter& f_;
   Bedienung& e_;
   Oberflaeche& o_;

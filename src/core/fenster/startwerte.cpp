@@ -27,6 +27,8 @@ void Gittereingabe::SudokuNeu() {
       b_.ClZiffer[z][s] = Farben::Weiss;
     }
   b_.Takt = 0;
+  // The marks and colours of the old puzzle mean nothing in a new one.
+  n_.Inhalt = {};
   OptionenNeu(b_);
   b_.ZeilenAnz = {};
   b_.SpaltenAnz = {};

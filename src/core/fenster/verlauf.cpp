@@ -16,7 +16,7 @@ bool Brettstand::GleicherInhalt(const Brettstand& b) const {
   return Ziffer == b.Ziffer && Start == b.Start && Opt == b.Opt && OptStart == b.OptStart &&
          Schritt == b.Schritt && Farbe == b.Farbe && Takt == b.Takt &&
          EingabeStartwerte == b.EingabeStartwerte && NeuBeschriftet == b.NeuBeschriftet &&
-         Kommentar == b.Kommentar;
+         Kommentar == b.Kommentar && Notizen == b.Notizen;
 }
 
 Verlauf::Aenderung::Aenderung(Verlauf& v) : v_(v) {
@@ -67,6 +67,7 @@ Brettstand Verlauf::Aufnehmen() const {
   st.EingabeStartwerte = f_.EingabeStartwerte;
   st.NeuBeschriftet = e_[Bedienelement::NeuBt].Caption == "Neu";
   st.Kommentar = e_[Bedienelement::SudKommentarEd].Text;
+  st.Notizen = n_.Inhalt;
   return st;
 }
 
@@ -86,6 +87,7 @@ void Verlauf::Herstellen(const Brettstand& st) {
   f_.EingabeStartwerte = st.EingabeStartwerte;
   e_[Bedienelement::NeuBt].Caption = st.NeuBeschriftet ? "Neu" : "Ende Eingabe Startwerte";
   e_[Bedienelement::SudKommentarEd].Text = st.Kommentar;
+  n_.Inhalt = st.Notizen;
   r_.AnzOptBer();
   r_.ZeichneGanzNeu();
   o_.ZustandGeaendert();

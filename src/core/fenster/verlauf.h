@@ -12,13 +12,15 @@
 #include "board/brett.h"
 #include "fenster/bedienung.h"
 #include "fenster/schalter.h"
+#include "notizen/notizen.h"
 
 class Auffrischung;
 class Oberflaeche;
 
 // One board as undo restores it: digits, colours, step numbers, candidates, start values, the
 // active cell, whether start values are being entered, and the comment line that names the
-// puzzle. Counts are recomputed on restoring.
+// puzzle; and the player's own marks and colours, so that each change of them is a step too.
+// Counts are recomputed on restoring.
 struct Brettstand {
   std::array<uint8_t, 81> Ziffer{}, Start{};
   std::array<uint16_t, 81> Opt{}, OptStart{};
@@ -29,6 +31,7 @@ struct Brettstand {
   bool EingabeStartwerte = false;
   bool NeuBeschriftet = false;  // the button "Neu" shows "Neu", not the end of start-value entry
   std::string Kommentar;
+  Notizinhalt Notizen;
 
   // Equal apart from the active cell: moving it alone is no change worth undoing.
   bool GleicherInhalt(const Brettstand& b) const;
@@ -38,8 +41,8 @@ class Verlauf {
  public:
   static constexpr std::size_t kGrenze = 500;
 
-  Verlauf(Brett& b, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r)
-      : b_(b), f_(f), e_(e), o_(o), r_(r) {}
+  Verlauf(Brett& b, Notizen& n, Schalter& f, Bedienung& e, Oberflaeche& o, Auffrischung& r)
+      : b_(b), n_(n), f_(f), e_(e), o_(o), r_(r) {}
 
   // Held while a command runs: when the outermost one ends and the board differs from the board
   // at its start, that board becomes the newest undo step and the redo steps are dropped.
@@ -71,6 +74,7 @@ class Verlauf {
   bool Wechsle(std::deque<Brettstand>& von, std::deque<Brettstand>& nach);
 
   Brett& b_;
+  Notizen& n_;
   Schalter& f_;
   Bedienung& e_;
   Oberflaeche& o_;

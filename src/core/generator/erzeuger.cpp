@@ -4,6 +4,7 @@
 #include "generator/zaehler.h"
 #include "generator/zufall.h"
 #include "solver/loeser.h"
+#include "solver/schnell.h"
 
 // The grading runs the core's own ladder, so the generator's Stufe can never drift from the one
 // "Lösen" shows. One solver on a board of its own serves every puzzle.
@@ -68,8 +69,8 @@ bool Erzeuger::Ausduennen(Einzeilig::Ziffern& raetsel, const ErzeugerAuftrag& au
       if (weiter && !weiter()) return false;
       Einzeilig::Ziffern versuch = raetsel;
       for (uint8_t k = 0; k < g.Anzahl; ++k) versuch[g.Zellen[k]] = 0;
-      Zaehler::Einzelne wie = Zaehler::Einzelne::Nein;
-      if (Zaehler::Loesungen(versuch, 2, nullptr, &wie) != 1) continue;
+      Schnell::Einzelne wie = Schnell::Einzelne::Nein;
+      if (Schnell::Loesungen(versuch, 2, nullptr, &wie) != 1) continue;
       // The check sets of the Stufen grow with K, so whatever a lower Stufe completes, Stufe K
       // completes too; and a puzzle with one solution is never found contradictory. So "no
       // higher than K" is "the lowest Stufe that completes it is at most K". The count tells
@@ -78,8 +79,8 @@ bool Erzeuger::Ausduennen(Einzeilig::Ziffern& raetsel, const ErzeugerAuftrag& au
       // try candidates, Stufe 1 cannot complete the puzzle, and the ladder is climbed from
       // Stufe 2: most of these puzzles fall to a low Stufe at a fraction of the cost of Stufe K.
       if (auftrag.Stufe < kStufeRaten) {
-        const int k = wie == Zaehler::Einzelne::Felder         ? 1
-                      : wie == Zaehler::Einzelne::MitEinheiten ? 2
+        const int k = wie == Schnell::Einzelne::Felder         ? 1
+                      : wie == Schnell::Einzelne::MitEinheiten ? 2
                       : auftrag.Stufe >= 2                     ? Leiter(versuch, 2, auftrag.Stufe)
                                                                : 2;
         if (k < 1 || k > auftrag.Stufe) {

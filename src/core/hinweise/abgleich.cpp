@@ -1,6 +1,6 @@
 #include "hinweise/abgleich.h"
 
-#include "generator/zaehler.h"
+#include "solver/schnell.h"
 
 Abgleich Vergleiche(const Brett& b) {
   Abgleich a;
@@ -10,7 +10,7 @@ Abgleich Vergleiche(const Brett& b) {
       const int v = b.SetzungenStart[z][s];
       start[std::size_t((z - 1) * 9 + s - 1)] = uint8_t(v >= 1 && v <= 9 ? v : 0);
     }
-  a.AnzLoesungen = Zaehler::Loesungen(start, 2, &a.Loesung);
+  a.AnzLoesungen = Schnell::Loesungen(start, 2, &a.Loesung);
   if (a.AnzLoesungen != 1) return a;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {

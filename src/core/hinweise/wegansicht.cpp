@@ -4,6 +4,7 @@
 #include "hinweise/kettenbild.h"
 #include "hinweise/loesungsweg.h"
 #include "oberflaeche/auffrischung.h"
+#include "solver/schnell.h"
 #include "verfahren/verfahren.h"
 
 namespace {
