@@ -75,7 +75,7 @@ class Gitterlupe {
   Raetseltausch RT{B, O, EG, V};
   Transformationen T{B, E, O, R};
   EntwPanelBefehle EP{F, E, O, R, DZ, ZW};
-  NaechsterSchritt NS{B, O, R, A, EG, V};
+  NaechsterSchritt NS{B, O, G, R, A, EG, V};
   Fehleranzeige FA{B, O, R};
   NotizBefehle NB{B, N, O, R, V, LB, RT};
 

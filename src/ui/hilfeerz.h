@@ -47,3 +47,5 @@ void HilfeZwSpBtnClick();
 void LoesKommBerPanelHilfeBtnClick();
 // Every key and shortcut, from the menu bar's "Hilfe" and the grid's context menu.
 void TastenHilfe();
+// The techniques past the fourteen checks, each family with a small example board.
+void WeitereVerfahrenHilfe();

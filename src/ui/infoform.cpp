@@ -1,6 +1,7 @@
 #include "infoform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -86,6 +87,25 @@ void TInfoForm::Abstaende() {
 
 void TInfoForm::HinweisDialog(const std::string& HinweisTitel, const std::string& HinweisText,
                               const std::string& HinweisAktion) {
+  HinweisVorbereiten(HinweisTitel, HinweisText, HinweisAktion);
+  if (AnfangHD) {
+    Zentrieren();
+    AnfangHD = false;
+  }
+  exec();
+}
+
+void TInfoForm::HinweisNeben(const QRect& frei, const std::string& HinweisTitel,
+                             const std::string& HinweisText, const std::string& HinweisAktion) {
+  HinweisVorbereiten(HinweisTitel, HinweisText, HinweisAktion);
+  const QPoint vorher = pos();
+  Beiseite(frei);
+  exec();
+  move(vorher);
+}
+
+void TInfoForm::HinweisVorbereiten(const std::string& HinweisTitel, const std::string& HinweisText,
+                                   const std::string& HinweisAktion) {
   HinweisMenue = true;
   ErklaerMenue = false;
   Abstaende();
@@ -95,11 +115,6 @@ void TInfoForm::HinweisDialog(const std::string& HinweisTitel, const std::string
   JaBtn->setText(QString::fromStdString(HinweisAktion));
   JaBtn->setDefault(true);
   JaBtn->setFocus();
-  if (AnfangHD) {
-    Zentrieren();
-    AnfangHD = false;
-  }
-  exec();
 }
 
 bool TInfoForm::ErklaerungsDialog(const std::string& HinweisTitel, const std::string& HinweisText,
@@ -190,6 +205,41 @@ void TInfoForm::Zentrieren() {
   const QRect s = screen()->geometry();
   move(s.left() + std::max(kRand, (s.width() - width()) / 2),
        s.top() + std::max(kRand, (s.height() - height()) / 2));
+}
+
+void TInfoForm::Beiseite(const QRect& frei) {
+  const QScreen* schirm = QGuiApplication::screenAt(frei.center());
+  const QRect platz = (schirm ? schirm : screen())->availableGeometry();
+  // The frame is only known once the window has been shown; until then a usual one.
+  QSize rahmen = frameGeometry().size() - size();
+  if (!isVisible() && rahmen.isEmpty()) rahmen = QSize(16, 40);
+  const QSize ganz = QSize(flaeche_->width(), flaeche_->height()) + rahmen;
+  // Right of the grid first, where a reader's eye goes on, then left, below and above.
+  const QRect seiten[] = {
+      QRect(QPoint(frei.right() + 1 + kRand, platz.top()), platz.bottomRight()),
+      QRect(platz.topLeft(), QPoint(frei.left() - 1 - kRand, platz.bottom())),
+      QRect(QPoint(platz.left(), frei.bottom() + 1 + kRand), platz.bottomRight()),
+      QRect(platz.topLeft(), QPoint(platz.right(), frei.top() - 1 - kRand)),
+  };
+  const QRect* wahl = nullptr;
+  for (const QRect& s : seiten)
+    if (s.width() >= ganz.width() && s.height() >= ganz.height()) {
+      wahl = &s;
+      break;
+    }
+  if (!wahl)
+    for (const QRect& s : seiten)
+      if (!wahl || std::max(0, s.width()) * std::max(0, s.height()) >
+                       std::max(0, wahl->width()) * std::max(0, wahl->height()))
+        wahl = &s;
+  const QSize passt = ganz.boundedTo(wahl->size()).expandedTo(rahmen + QSize(1, 1));
+  resize(passt - rahmen);
+  // Beside the grid's top (or left) edge, within the side.
+  const int x =
+      std::clamp(frei.left(), wahl->left(), std::max(wahl->left(), wahl->right() + 1 - passt.width()));
+  const int y =
+      std::clamp(frei.top(), wahl->top(), std::max(wahl->top(), wahl->bottom() + 1 - passt.height()));
+  move(x, y);
 }
 
 void TInfoForm::FormPaint(QPainter& p) {

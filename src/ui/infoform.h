@@ -23,6 +23,10 @@ class TInfoForm : public QDialog {
 
   void HinweisDialog(const std::string& HinweisTitel, const std::string& HinweisText,
                      const std::string& HinweisAktion);
+  // The same notice placed clear of frei (global coordinates), the grid whose frames it explains;
+  // where it was before is kept for the other notices.
+  void HinweisNeben(const QRect& frei, const std::string& HinweisTitel, const std::string& HinweisText,
+                    const std::string& HinweisAktion);
   // A question closed without "Ja" or "Nein" counts as "Nein": both questions of the program ask
   // whether existing entries are to be deleted.
   bool FrageDialog(const std::string& Titel, const std::string& Txt);
@@ -48,6 +52,10 @@ class TInfoForm : public QDialog {
   void Darstellung();
   void DimensionsBestimmung();
   void Zentrieren();
+  void HinweisVorbereiten(const std::string& HinweisTitel, const std::string& HinweisText,
+                          const std::string& HinweisAktion);
+  // Moves the window beside frei, shrinking it to scroll where no side has room for all of it.
+  void Beiseite(const QRect& frei);
   void JaBtnClick();
   void NeinBtnClick();
 

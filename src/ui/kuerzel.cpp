@@ -37,6 +37,9 @@ void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k) {
     case Kuerzel::TastenHilfe:
       TastenHilfe();
       break;
+    case Kuerzel::WeitereVerfahren:
+      WeitereVerfahrenHilfe();
+      break;
     case Kuerzel::Ueber:
       UeberGitterlupe(&form);
       break;

@@ -93,9 +93,15 @@ void MalerLeinwand::Rechteck(QPainter& p, qreal d, int x1, int y1, int x2, int y
 void MalerLeinwand::Linie(QPainter& p, qreal d, QPoint von, QPoint bis) const {
   const QColor c = AlsQColor(stift_);
   const bool achse = von.x() == bis.x() || von.y() == bis.y();
-  if (d == 1.0 || !achse) {
+  if (d == 1.0 || !achse || gestrichelt_) {
     QPen pen(c, breite_);
     pen.setCapStyle(Qt::SquareCap);
+    // Dashes of three pen widths and gaps of two, cut square at their ends: a weak link at a
+    // glance, apart from the solid strong one at any scale.
+    if (gestrichelt_) {
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setDashPattern({3, 2});
+    }
     p.setPen(pen);
     p.drawLine(von, bis);
     return;

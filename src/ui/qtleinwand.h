@@ -31,6 +31,7 @@ class MalerLeinwand : public Leinwand {
   void StiftFarbe(Farbe f) override { stift_ = f; }
   void StiftBreite(int breite) override { breite_ = breite; }
   int StiftBreite() const override { return breite_; }
+  void StiftGestrichelt(bool gestrichelt) override { gestrichelt_ = gestrichelt; }
   void PinselFarbe(Farbe f) override { pinsel_ = f; }
   void PinselVoll(bool voll) override { voll_ = voll; }
   void SchriftGroesse(int punkte) override;
@@ -49,6 +50,7 @@ class MalerLeinwand : public Leinwand {
   Farbe stift_ = Farben::Schwarz, pinsel_ = Farben::Weiss, schrift_ = Farben::Schwarz;
   int breite_ = 1;
   bool voll_ = true;
+  bool gestrichelt_ = false;
   QPoint pos_;
 };
 

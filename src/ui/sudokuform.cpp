@@ -205,6 +205,17 @@ void TSudokuForm::HinweisDialog(const std::string& titel, const std::string& tex
   ::HinweisDialog(titel, text, aktion);
 }
 
+void TSudokuForm::GitterHinweis(const std::string& titel, const std::string& text,
+                                const std::string& aktion) {
+  ZeigeDialogHintergrund();
+  const ZurueckNachDialog zurueck(*this);
+  // Clear of the grid, whose frames and chain the notice explains.
+  const QRect gitter = SImage && SImage->isVisible()
+                           ? QRect(SImage->mapToGlobal(QPoint(0, 0)), SImage->size())
+                           : QRect(mapToGlobal(QPoint(0, 0)), size());
+  InfoForm().HinweisNeben(gitter, titel, text, aktion);
+}
+
 bool TSudokuForm::ErklaerungsDialog(const std::string& titel, const std::string& text,
                                     const std::string& aktion) {
   ZeigeDialogHintergrund();

@@ -40,6 +40,7 @@ class TSudokuForm : public QWidget, public Oberflaeche {
   ::Leinwand& Gitterbild() override { return umgeleitet_ ? *umgeleitet_ : leinwand_; }
   void HinweisDialog(const std::string& titel, const std::string& text, const std::string& aktion) override;
   bool FrageDialog(const std::string& titel, const std::string& text) override;
+  void GitterHinweis(const std::string& titel, const std::string& text, const std::string& aktion) override;
   bool ErklaerungsDialog(const std::string& titel, const std::string& text,
                          const std::string& aktion) override;
   void Meldung(const std::string& text) override;

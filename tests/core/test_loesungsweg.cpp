@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hinweise/loesungsweg.h"
+#include "hinweise/wegansicht.h"
 #include "test_loeshilfe.h"
 #include "test_pruef_hilfen.h"
 
@@ -112,7 +113,40 @@ TEST(Loesungsweg, Zeilen) {
   EXPECT_EQ(
       Wegzeile(3, l, "Sichere Zeilen-Identifikation"),
       "3. Stufe 3 · Sichere Zeilen-Identifikation · Quadrant 8, Zeile 7: gestrichen 3 in Zeile 7, Spalte 1; "
-      "35 in Zeile 7, Spalte 9");
+      "3, 5 in Zeile 7, Spalte 9");
   EXPECT_EQ(Ratezeile(40, {2, 5}),
             "40. Raten: keine Prüfung kommt weiter; die Suche rät zuerst in Zeile 2, Spalte 5");
+}
+
+// The window's path is the hint's way from the board as it stands; with a wrong digit entered it
+// ends in the contradiction that digit leads to and names it, and it gives the board back.
+TEST(Wegansicht, HinweiswegUndWiderspruchNenntDieFalscheZiffer) {
+  const std::string raetsel =
+      "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+  Programm p;
+  Lade(p.G, raetsel);
+  {
+    Wegansicht a(p.G.B, p.G.R, p.G.O, p.G.G);
+    const Hinweisweg w = BerechneHinweisweg(p.G.B, {true});
+    ASSERT_TRUE(w.Geloest);
+    ASSERT_EQ(a.Zeilen().size(), w.Schritte.size());
+    const std::optional<Weiterfund> erster = HinweisSchritt(p.G.B, {true});
+    ASSERT_TRUE(erster.has_value());
+    EXPECT_EQ(a.Zeilen()[0].rfind("1. Stufe " + std::to_string(erster->Stufe()) + " · ", 0), 0u)
+        << a.Zeilen()[0];
+  }
+  // Row 1, column 3: the solution has a 4 there; a 2 is still a candidate of the cell.
+  ASSERT_TRUE(p.G.B.Optionen(1, 3, 2));
+  p.G.B.Setzungen[1][3] = 2;
+  p.G.B.Opt[1][3] = 0;
+  const Brett vorher = p.G.B;
+  {
+    Wegansicht a(p.G.B, p.G.R, p.G.O, p.G.G);
+    const std::string& letzte = a.Zeilen().back();
+    EXPECT_NE(letzte.find(". Widerspruch: in Zeile "), std::string::npos) << letzte;
+    EXPECT_TRUE(letzte.ends_with(" Falsch eingetragen ist die 2 in Zeile 1, Spalte 3.")) << letzte;
+    a.ZeigeSchritt(int(a.Zeilen().size()) - 1);
+  }
+  EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen);
+  EXPECT_EQ(p.G.B.Opt, vorher.Opt);
 }

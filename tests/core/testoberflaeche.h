@@ -24,11 +24,12 @@ class ProtokollLeinwand : public Leinwand {
 
   Farbe Stift{}, Pinsel{}, Schrift{};
   int Breite = 1, Groesse = 0;
-  bool Voll = true, Fett = false;
+  bool Voll = true, Fett = false, Gestrichelt = false;
 
   void StiftFarbe(Farbe f) override { Stift = f; }
   void StiftBreite(int b) override { Breite = b; }
   int StiftBreite() const override { return Breite; }
+  void StiftGestrichelt(bool g) override { Gestrichelt = g; }
   void PinselFarbe(Farbe f) override { Pinsel = f; }
   void PinselVoll(bool v) override { Voll = v; }
   void SchriftGroesse(int g) override { Groesse = g; }
@@ -39,7 +40,9 @@ class ProtokollLeinwand : public Leinwand {
         (Voll ? " voll=" + Hex(Pinsel) : " leer"));
   }
   void BewegeZu(int x, int y) override { Log("BewegeZu " + Zahlen({x, y})); }
-  void LinieZu(int x, int y) override { Log("LinieZu " + Zahlen({x, y}) + " stift=" + Hex(Stift)); }
+  void LinieZu(int x, int y) override {
+    Log("LinieZu " + Zahlen({x, y}) + " stift=" + Hex(Stift) + (Gestrichelt ? " gestrichelt" : ""));
+  }
   void TextAus(int x, int y, const std::string& t) override {
     Log("Text " + Zahlen({x, y}) + " " + t + " farbe=" + Hex(Schrift) +
         " groesse=" + std::to_string(Groesse));

@@ -204,7 +204,8 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
       QStringList({"&Nächster Schritt Ctrl+H", "&Fehler zeigen Ctrl+F", "&Lösungsweg … Ctrl+L",
                    "Ei&gene Notizen Ctrl+E", "Notizen f&üllen ", "Notizen lee&ren ",
                    "Notizen &prüfen Ctrl+Shift+F", "&Ziffer streicht Notizen ", "Fehler &sofort zeigen "}));
-  EXPECT_EQ(Eintraege(*menue(3)), QStringList({"&Tasten und Kürzel … ", "Ü&ber Gitterlupe … "}));
+  EXPECT_EQ(Eintraege(*menue(3)),
+            QStringList({"&Tasten und Kürzel … ", "W&eitere Verfahren … ", "Ü&ber Gitterlupe … "}));
 
   auto* kontext = bild->findChild<QMenu*>("GitterMenue");
   const auto angeboten = [&](const char* text) {

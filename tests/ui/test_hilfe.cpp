@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -239,4 +240,38 @@ TEST(Hilfe, HilfeknoepfeDesHauptfenstersOeffnenFreieFenster) {
     EXPECT_EQ(f->parentWidget(), nullptr);
     EXPECT_EQ(f->windowModality(), Qt::NonModal);
   }
+}
+
+// "Weitere Verfahren": a part per family of techniques, and the rows of each example board line
+// up cell under cell in the help window's own font.
+TEST(Hilfe, WeitereVerfahrenMitBeispielbrettern) {
+  HilfeFensterBesitzer besitzer;
+  WeitereVerfahrenHilfe();
+  const int nr = HfNummer("Hilfe - Weitere Verfahren");
+  ASSERT_GE(nr, 0);
+  const QStringList& text = HfVersionForm[std::size_t(nr)]->HfText;
+  EXPECT_EQ(text.value(0), "Weitere Verfahren");
+  for (const char* teil :
+       {"Block-Zeilen-Sperre (15)", "Flügel und entfernte Paare (16 bis 19)",
+        "Muster einer Ziffer (20 bis 23)", "Färbung (24, 25)", "Eindeutigkeit (26 bis 28)",
+        "Fische mit Flosse (29, 30)", "Ketten (31 bis 34)",
+        "Fast gesperrte Mengen und Sue de Coq (35 bis 38)", "Erzwingende Ketten und Netze (39, 40)"})
+    EXPECT_TRUE(text.contains(teil)) << teil;
+  QFont schrift = QApplication::font();
+  schrift.setPointSize(HfVersionForm[std::size_t(nr)]->HfBstHochKl);
+  const QFontMetrics fm(schrift);
+  int bretter = 0;
+  for (int i = 1; i < text.size(); ++i) {
+    const QRegularExpression brettzeile("^    Zeile \\d:  ");
+    if (!brettzeile.match(text[i]).hasMatch() || brettzeile.match(text[i - 1]).hasMatch()) continue;
+    ++bretter;
+    // Every row of the board as wide as the first, and each cell starting where the first row's does.
+    for (int k = i + 1; k < text.size() && brettzeile.match(text[k]).hasMatch(); ++k) {
+      ASSERT_EQ(text[k].size(), text[i].size()) << text[k].toStdString();
+      for (int c = 0; c <= text[i].size(); ++c)
+        EXPECT_EQ(fm.horizontalAdvance(text[k].left(c)), fm.horizontalAdvance(text[i].left(c)))
+            << text[k].toStdString() << " at " << c;
+    }
+  }
+  EXPECT_GE(bretter, 4);
 }

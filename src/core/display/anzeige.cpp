@@ -95,9 +95,7 @@ void Anzeige::KlZiffer(int Zeile, int Spalte, int Wert, bool Sichtbar) {
   c.SchriftFett(false);
   c.SchriftFarbe(Farben::Blau);
   Wert = std::clamp(Wert, 1, 9);
-  const int q = (Wert - 1) / 3, r = (Wert - 1) % 3;
-  const int x = g_.X0(Spalte) + g_.SUKLZ1 + r * g_.SUKLZD;
-  const int y = g_.Y0(Zeile) + g_.SUKLZ1 + q * g_.SUKLZD - g_.SUKLZG / 2;
+  const int x = g_.KlZifferX(Spalte, Wert), y = g_.KlZifferY(Zeile, Wert);
   const int k = n_.Modus && ImGitter(Zeile, Spalte) ? n_.Inhalt.Markenfarbe[Zeile][Spalte][Wert] : 0;
   if (k >= 1 && k <= kAnzNotizfarben && Sichtbar) {
     c.StiftFarbe(kNotizfarben[std::size_t(k)]);

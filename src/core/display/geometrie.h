@@ -25,6 +25,9 @@ struct Geometrie {
   void Berechne(int stiftBreite);
   int X0(int spalte) const { return SUF1 + (spalte - 1) * SUFA; }
   int Y0(int zeile) const { return SUF1 + (zeile - 1) * SUFA; }
+  // Top-left corner of candidate n's text in a cell: three rows of three, 1 at the top left.
+  int KlZifferX(int spalte, int n) const { return X0(spalte) + SUKLZ1 + (n - 1) % 3 * SUKLZD; }
+  int KlZifferY(int zeile, int n) const { return Y0(zeile) + SUKLZ1 + (n - 1) / 3 * SUKLZD - SUKLZG / 2; }
   // The candidate whose third of the cell (x, y) lies in: 1..3 across the top row, 7..9 across
   // the bottom; a point beside the cell counts to the nearest third.
   int KlZifferAn(int zeile, int spalte, int x, int y) const;

@@ -27,6 +27,7 @@ enum class Kuerzel {
   ZifferStreichtNotizen,
   FehlerSofort,
   TastenHilfe,
+  WeitereVerfahren,
   Ueber,
 };
 
@@ -65,6 +66,7 @@ inline constexpr auto kKuerzel = std::to_array<KuerzelEintrag>({
     {"", "", Kuerzel::ZifferStreichtNotizen, "&Ziffer streicht Notizen", Menue::Raetsel, false},
     {"", "", Kuerzel::FehlerSofort, "Fehler &sofort zeigen", Menue::Raetsel, false},
     {"", "", Kuerzel::TastenHilfe, "&Tasten und Kürzel …", Menue::Hilfe, true},
+    {"", "", Kuerzel::WeitereVerfahren, "W&eitere Verfahren …", Menue::Hilfe, false},
     {"", "", Kuerzel::Ueber, "Ü&ber Gitterlupe …", Menue::Hilfe, false},
 });
 

@@ -21,9 +21,16 @@ class Auffrischer final : public Auffrischung {
   void ZeichneUmrandungEinheit(int Art, int Nr, Farbe ClX) override {
     a_.ZeichneUmrandungEinheit(Art, Nr, ClX);
   }
+  void Erklaerbild() override { erklaert_ = true; }
+  void ErklaerbildWeg() override {
+    if (!erklaert_) return;
+    erklaert_ = false;
+    a_.ZeichneGanzNeu();
+  }
 
  private:
   Brett& b_;
   Bedienung& e_;
   Anzeige& a_;
+  bool erklaert_ = false;
 };

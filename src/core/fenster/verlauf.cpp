@@ -23,6 +23,8 @@ Verlauf::Aenderung::Aenderung(Verlauf& v) : v_(v) {
   if (v_.tiefe_++ != 0) return;
   v_.vorher_ = v_.Aufnehmen();
   ++v_.handlungen_;
+  // What explained the last notice goes as the next command begins, before it draws its own.
+  v_.r_.ErklaerbildWeg();
 }
 
 Verlauf::Aenderung::~Aenderung() {

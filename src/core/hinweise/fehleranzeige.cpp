@@ -13,14 +13,14 @@ const char* const kTitel = "Fehler zeigen";
 void Fehleranzeige::FehlerZeigenClick() {
   const Abgleich a = Vergleiche(b_);
   if (a.AnzLoesungen != 1) {
-    o_.HinweisDialog(kTitel, NichtBeurteilbar(a), "weiter");
+    o_.GitterHinweis(kTitel, NichtBeurteilbar(a), "weiter");
     return;
   }
   if (a.Falsch.empty()) {
-    o_.HinweisDialog(kTitel, "Keine eingetragene Ziffer widerspricht der Lösung des Rätsels.", "weiter");
+    o_.GitterHinweis(kTitel, "Keine eingetragene Ziffer widerspricht der Lösung des Rätsels.", "weiter");
     return;
   }
   for (const Ort& o : a.Falsch) r_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
-  o_.HinweisDialog(kTitel, FalscheZiffern(a, b_), "weiter");
-  r_.ZeichneGanzNeu();
+  r_.Erklaerbild();
+  o_.GitterHinweis(kTitel, FalscheZiffern(a, b_), "weiter");
 }

@@ -161,8 +161,13 @@ std::string Wegzeile(int nummer, const Fund& f, const std::string& pruefung) {
       if (m == 0) continue;
       t += erste ? " " : "; ";
       erste = false;
+      // Written apart, as a player reads them: "1, 2, 4, 7".
+      bool ersteZiffer = true;
       for (int n = 1; n <= 9; ++n)
-        if (m & Bit(n)) t += Zahl(n);
+        if (m & Bit(n)) {
+          t += (ersteZiffer ? "" : ", ") + Zahl(n);
+          ersteZiffer = false;
+        }
       t += " in " + Feldname(z, s);
     }
   return t;

@@ -10,6 +10,7 @@
 #include "fenster/pruefungen.h"
 #include "fenster/verlauf.h"
 #include "hinweise/abgleich.h"
+#include "hinweise/kettenbild.h"
 #include "hinweise/weitertext.h"
 #include "oberflaeche/auffrischung.h"
 #include "oberflaeche/oberflaeche.h"
@@ -91,6 +92,21 @@ std::string Streichungen(const Fund& f, const Brett& b) {
   return t.empty() ? t : "\rGestrichen werden diese Optionen:" + t;
 }
 
+// A subset told by the cells that hold it, which the second press frames: so many digits that
+// can stand only in so many cells of a unit fill exactly these cells.
+std::string Teilmengentext(const Fund& f) {
+  std::string zellen;
+  for (int i = 0; i < f.AnzZellen; ++i)
+    zellen += (i == 0 ? "" : i + 1 == f.AnzZellen ? " und " : "; ") + Feldname(f.Zellen[i].Z, f.Zellen[i].S);
+  const bool eins = f.AnzZellen == 1;
+  return "In " + Einheitname(f.Einheiten[0]) + " können " + Ziffernliste(f.Ziffern) + " nur in " +
+         (eins ? std::string("dem Feld ") : "den " + Zahl(f.AnzZellen) + " Feldern ") + zellen +
+         " stehen.\r" +
+         (eins ? "Dieses Feld nimmt also genau diese Ziffer auf; seine"
+               : "Diese Felder nehmen also genau diese Ziffern auf; ihre") +
+         " anderen Optionen fallen weg.";
+}
+
 std::string Folge(const Fund& f) {
   return "\rDamit steht fest: In " + Feldname(f.Platz.Z, f.Platz.S) + " steht die " + Zahl(f.Ziffer) + ".";
 }
@@ -124,6 +140,15 @@ std::optional<Fund> NaechsterSchritt::Suche(const Brett& b) {
     if (erster.Fund_) return erster.Fund_;
   }
   return std::nullopt;
+}
+
+std::optional<Weiterfund> HinweisSchritt(const Brett& b, const Weiterkontext& k) {
+  if (const std::optional<Fund> f = NaechsterSchritt::Suche(b)) {
+    Weiterfund w;
+    static_cast<Fund&>(w) = *f;
+    return w;
+  }
+  return SucheWeiter(b, k);
 }
 
 Ort NaechsterSchritt::Ratefeld(const Brett& b) {
@@ -161,8 +186,8 @@ void NaechsterSchritt::NaechsterSchrittClick() {
 }
 
 void NaechsterSchritt::Hinweis(const std::string& text) {
-  o_.HinweisDialog(kTitel, text, "weiter");
-  r_.ZeichneGanzNeu();
+  r_.Erklaerbild();
+  o_.GitterHinweis(kTitel, text, "weiter");
 }
 
 void NaechsterSchritt::RahmenEinheiten() {
@@ -205,11 +230,19 @@ bool NaechsterSchritt::Erster() {
             "\r„Eimfache Prüfung“ berechnet die Optionen aus den Ziffern neu.");
     return false;
   }
-  const std::optional<Fund> f = Suche(b);
   // The start values have exactly one solution (above): the uniqueness tests may be used.
-  const std::optional<Weiterfund> w = f ? std::nullopt : SucheWeiter(b, {true});
-  if (w) {
-    fund_ = *w;
+  const std::optional<Weiterfund> schritt = HinweisSchritt(b, {true});
+  if (!schritt) {
+    const Ort o = Ratefeld(b);
+    r_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
+    Hinweis(
+        "Keine der Prüfungen kommt hier weiter: von hier an geht es nur mit Raten.\r„Lösen“ würde zuerst "
+        "in " +
+        Feldname(o.Z, o.S) + " raten.");
+    return false;
+  }
+  fund_ = *schritt;
+  if (fund_.Verfahren != 0) {
     RahmenEinheiten();
     if (fund_.AnzEinheiten == 0)
       for (int i = 0; i < fund_.AnzZellen; ++i)
@@ -220,17 +253,6 @@ bool NaechsterSchritt::Erster() {
             " genauer an.");
     return true;
   }
-  if (!f) {
-    const Ort o = Ratefeld(b);
-    r_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
-    Hinweis(
-        "Keine der Prüfungen kommt hier weiter: von hier an geht es nur mit Raten.\r„Lösen“ würde zuerst "
-        "in " +
-        Feldname(o.Z, o.S) + " raten.");
-    return false;
-  }
-  fund_ = Weiterfund{};
-  static_cast<Fund&>(fund_) = *f;
   RahmenEinheiten();
   const std::string pruefung = fund_.Pruefung == kEinzigeOption
                                    ? std::string("ein Feld mit nur einer Option")
@@ -247,6 +269,7 @@ void NaechsterSchritt::Zweiter() {
   const Brett& b = b_;
   std::string text;
   if (f.Verfahren != 0) {
+    ZeichneKette(o_, g_, f);
     Hinweis(WeiterErklaerung(fund_) + Streichungen(f, b) + (f.Ziffer != 0 ? Folge(f) : std::string()));
     return;
   }
@@ -275,6 +298,9 @@ void NaechsterSchritt::Zweiter() {
       text = Erklaerungstext(f) + "\rDie Ziffern in Zeile, Spalte und Quadrant von " +
              Feldname(f.Platz.Z, f.Platz.S) + " lassen nur die " + Zahl(f.Ziffer) + " zu." + Folge(f);
       break;
+    case FundArt::Teilmenge:
+      text = Teilmengentext(f) + Streichungen(f, b);
+      break;
     default:
       text = Erklaerungstext(f) + Streichungen(f, b);
       break;
@@ -287,7 +313,9 @@ void NaechsterSchritt::Dritter() {
   const Fund& f = fund_;
   std::string text;
   if (f.Ziffer != 0) {
-    // Placed as "Alle eindeutig bestimmten Werte einsetzen" places, the active cell kept.
+    // What the finding strikes besides goes with it, as on the solving path; the digit is placed
+    // as "Alle eindeutig bestimmten Werte einsetzen" places, the active cell kept.
+    f.WendeAn(b);
     const int altZ = b.Aktive_Zeile, altS = b.Aktive_Spalte;
     a_.SetzeAktiv(altZ, altS, false);
     b.Aktive_Zeile = f.Platz.Z;
@@ -306,5 +334,5 @@ void NaechsterSchritt::Dritter() {
     r_.ZeichneGanzNeu();
     text = "Die Optionen sind gestrichen.";
   }
-  o_.HinweisDialog(kTitel, text, "weiter");
+  Hinweis(text);
 }

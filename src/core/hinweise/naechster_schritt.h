@@ -17,13 +17,19 @@ class Auffrischung;
 class Gittereingabe;
 class Oberflaeche;
 class Verlauf;
+struct Geometrie;
+
+// The step "Nächster Schritt" gives on b: the first of the fourteen that makes progress, and where
+// none does, the first further technique that k allows (Verfahren 0 for a check of the list).
+std::optional<Weiterfund> HinweisSchritt(const Brett& b, const Weiterkontext& k);
 
 class NaechsterSchritt {
  public:
   // The third press applies the step through the entry; v tells whether anything happened between
   // two presses.
-  NaechsterSchritt(Brett& b, Oberflaeche& o, Auffrischung& r, Anzeige& a, Gittereingabe& eingabe, Verlauf& v)
-      : b_(b), o_(o), r_(r), a_(a), eingabe_(eingabe), v_(v) {}
+  NaechsterSchritt(Brett& b, Oberflaeche& o, const Geometrie& g, Auffrischung& r, Anzeige& a,
+                   Gittereingabe& eingabe, Verlauf& v)
+      : b_(b), o_(o), g_(g), r_(r), a_(a), eingabe_(eingabe), v_(v) {}
   void NaechsterSchrittClick();
 
   // The step of the board: the first finding, in the order eliminations (1-3), a cell with one
@@ -45,6 +51,7 @@ class NaechsterSchritt {
 
   Brett& b_;
   Oberflaeche& o_;
+  const Geometrie& g_;
   Auffrischung& r_;
   Anzeige& a_;
   Gittereingabe& eingabe_;

@@ -1,59 +1,64 @@
 #include "hinweise/wegansicht.h"
 
-#include <algorithm>
-
 #include "board/pruefliste.h"
+#include "hinweise/kettenbild.h"
+#include "hinweise/loesungsweg.h"
 #include "oberflaeche/auffrischung.h"
 #include "solver/schnell.h"
 #include "verfahren/verfahren.h"
 
 namespace {
-// The number of solutions of the digits, up to two.
-int Loesungen(const Feld9x9<int>& setzungen) {
-  Einzeilig::Ziffern ziffern{};
-  for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) {
-      const int v = setzungen[z][s];
-      ziffern[std::size_t((z - 1) * 9 + s - 1)] = uint8_t(v >= 1 && v <= 9 ? v : 0);
-    }
-  return Schnell::Loesungen(ziffern, 2);
-}
-
 void Rahmen(Auffrischung& r, const Fund& f) {
   for (int k = 0; k < f.AnzEinheiten; ++k)
     r.ZeichneUmrandungEinheit(f.Einheiten[std::size_t(k)].Art, f.Einheiten[std::size_t(k)].Nr, Farben::Blau);
   for (int k = 0; k < f.AnzZellen; ++k)
     r.ZeichneUmrandungFeld(f.Zellen[std::size_t(k)].Z, f.Zellen[std::size_t(k)].S, Farben::Rot);
 }
+
+std::string Name(const Weiterfund& f) {
+  if (f.Verfahren == 0) return kPruefliste[std::size_t(f.Pruefung)].Titel;
+  const Verfahrensangabe* v = Verfahren(f.Verfahren);
+  return v ? v->Name : "";
+}
+
+// " Falsch eingetragen ist die 5 in Zeile 1, Spalte 2."; empty without a wrong digit.
+std::string Falsche(const Abgleich& a, const Brett& b) {
+  std::string t;
+  for (std::size_t i = 0; i < a.Falsch.size(); ++i) {
+    const Ort& o = a.Falsch[i];
+    t += (i == 0                     ? ""
+          : i + 1 == a.Falsch.size() ? " und "
+                                     : ", ") +
+         std::string("die ") + std::to_string(b.Setzungen[o.Z][o.S]) + " in " + Feldname(o.Z, o.S);
+  }
+  if (t.empty()) return t;
+  return (a.Falsch.size() == 1 ? " Falsch eingetragen ist " : " Falsch eingetragen sind ") + t + ".";
+}
 }  // namespace
 
-Wegansicht::Wegansicht(Brett& b, Auffrischung& r, Loeser& l)
-    : b_(b), r_(r), vorher_(b), weg_(BerechneLoesungsweg(l, b, b.Setzungen)) {
-  const auto name = [&](const Fund& f) {
-    if (f.Pruefung < kErstesWeiteres) return std::string(kPruefliste[std::size_t(f.Pruefung)].Titel);
-    const Verfahrensangabe* v = Verfahren(f.Pruefung);
-    return std::string(v ? v->Name : "");
-  };
+Wegansicht::Wegansicht(Brett& b, Auffrischung& r, Oberflaeche& o, const Geometrie& g)
+    : b_(b),
+      r_(r),
+      o_(o),
+      g_(g),
+      vorher_(b),
+      abgleich_(Vergleiche(b)),
+      weg_(BerechneHinweisweg(b, {abgleich_.AnzLoesungen == 1})) {
   int nr = 0;
-  for (const Fund& f : weg_.Schritte) zeilen_.push_back(Wegzeile(++nr, f, name(f)));
-  raten_ = weg_.Raten;
-  // Where the checks end, the search would guess. Digits without any solution leave nothing to
-  // guess towards, and the path says so instead; otherwise the further techniques go on first,
-  // the uniqueness tests only for digits with exactly one solution.
-  if (raten_.Z != 0) {
-    const int loesungen = Loesungen(b.Setzungen);
-    if (loesungen == 0) {
-      raten_ = {};
+  for (const Weiterfund& f : weg_.Schritte) zeilen_.push_back(Wegzeile(++nr, f, Name(f)));
+  if (weg_.Widerspruch.Z != 0) {
+    zeilen_.push_back(std::to_string(++nr) + ". Widerspruch: in " +
+                      Feldname(weg_.Widerspruch.Z, weg_.Widerspruch.S) + " bleibt keine Option." +
+                      Falsche(abgleich_, b) +
+                      (abgleich_.AnzLoesungen == 0 ? " Die Startwerte haben keine Lösung." : ""));
+  } else if (weg_.Raten.Z != 0) {
+    // Digits without any solution leave nothing to guess towards, and the path says so instead.
+    const std::string falsch = Falsche(abgleich_, b);
+    if (abgleich_.AnzLoesungen == 0)
       zeilen_.push_back("Die Startwerte haben keine Lösung: auch Raten führt zu keiner.");
-    } else {
-      weiter_ = BerechneWeiterweg(b.Setzungen, {loesungen == 1});
-      weiterGegangen_ = true;
-      for (const Weiterfund& f : weiter_.Schritte) zeilen_.push_back(Wegzeile(++nr, f, name(f)));
-      raten_ = weiter_.Raten;
-    }
+    else
+      zeilen_.push_back(Ratezeile(++nr, weg_.Raten) + (falsch.empty() ? "" : "." + falsch));
   }
-  if (raten_.Z != 0) zeilen_.push_back(Ratezeile(++nr, raten_));
-  if (weg_.Stufe == 0) zeilen_.push_back("Die Ziffern widersprechen sich: es gibt keinen Lösungsweg.");
   if (zeilen_.empty()) zeilen_.push_back("Das SUDOKU ist gelöst: es gibt keinen Schritt mehr.");
 }
 
@@ -65,52 +70,25 @@ Wegansicht::~Wegansicht() {
 void Wegansicht::ZeigeSchritt(int i) {
   Brett& b = b_;
   b = vorher_;
-  const int leiter = int(weg_.Schritte.size());
-  const int weiter = int(weiter_.Schritte.size());
-  const int anzahl = leiter + weiter;
-  if (i < 0 || i > anzahl || (i == anzahl && raten_.Z == 0)) {
+  const int anzahl = int(weg_.Schritte.size());
+  const bool ende = weg_.Widerspruch.Z != 0 || weg_.Raten.Z != 0;
+  if (i < 0 || i > anzahl || (i == anzahl && !ende)) {
     r_.ZeichneGanzNeu();
     return;
   }
+  for (int k = 0; k < i; ++k) SchrittAnwenden(b, weg_.Schritte[std::size_t(k)]);
   // Placed on the way, as "Lösen" colours what it calculates.
-  const auto gesetzt = [&](int z, int s) {
-    if (vorher_.Setzungen[z][s] == 0) b.ClZiffer[z][s] = Farben::Aqua;
-  };
-  if (i < leiter || !weiterGegangen_) {
-    // The path starts from the digits with every candidate; the steps before i are replayed.
-    for (int z = 1; z <= 9; ++z)
-      for (int s = 1; s <= 9; ++s) {
-        const int v = vorher_.Setzungen[z][s];
-        b.Setzungen[z][s] = v >= 1 && v <= 9 ? v : 0;
-        b.Opt[z][s] = b.Setzungen[z][s] == 0 ? kAlleOptionen : Maske(0);
-      }
-    for (int k = 0; k < std::min(i, leiter); ++k) {
-      const Fund& f = weg_.Schritte[std::size_t(k)];
-      if (f.Pruefung == kEinzigeOption) {
-        b.Setzungen[f.Platz.Z][f.Platz.S] = f.Ziffer;
-        b.Opt[f.Platz.Z][f.Platz.S] = 0;
-        gesetzt(f.Platz.Z, f.Platz.S);
-        continue;
-      }
-      f.WendeAn(b);
-    }
-  } else {
-    // Past the ladder, from the board where the further techniques began.
-    b.Setzungen = weiter_.AnfangSetzungen;
-    b.Opt = weiter_.AnfangOpt;
-    for (int k = 0; k < i - leiter; ++k) {
-      const Fund& f = weiter_.Schritte[std::size_t(k)];
-      SchrittAnwenden(b, f);
-    }
-    for (int z = 1; z <= 9; ++z)
-      for (int s = 1; s <= 9; ++s)
-        if (b.Setzungen[z][s] != 0) gesetzt(z, s);
-  }
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s)
+      if (vorher_.Setzungen[z][s] == 0 && b.Setzungen[z][s] != 0) b.ClZiffer[z][s] = Farben::Aqua;
   r_.ZeichneGanzNeu();
-  if (i == anzahl) {
-    r_.ZeichneUmrandungFeld(raten_.Z, raten_.S, Farben::Rot);
+  if (i < anzahl) {
+    const Weiterfund& f = weg_.Schritte[std::size_t(i)];
+    Rahmen(r_, f);
+    if (f.Verfahren != 0) ZeichneKette(o_, g_, f);
     return;
   }
-  Rahmen(r_, i < leiter ? static_cast<const Fund&>(weg_.Schritte[std::size_t(i)])
-                        : weiter_.Schritte[std::size_t(i - leiter)]);
+  const Ort o = weg_.Widerspruch.Z != 0 ? weg_.Widerspruch : weg_.Raten;
+  r_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
+  for (const Ort& f : abgleich_.Falsch) r_.ZeichneUmrandungFeld(f.Z, f.S, Farben::Rot);
 }

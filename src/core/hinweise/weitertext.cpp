@@ -4,11 +4,20 @@
 #include "verfahren/verfahren.h"
 
 namespace {
-std::string Zellenliste(const Weiterfund& f) {
+// The cells of the pattern; with jeZeile, a new line after so many of them, so that a notice
+// with a long pattern stays narrow enough to stand beside the grid.
+std::string Zellenliste(const Weiterfund& f, int jeZeile = 0) {
   std::string t;
   for (int i = 0; i < f.AnzZellen; ++i) {
     const Ort& o = f.Zellen[std::size_t(i)];
-    t += (i == 0 ? "" : i + 1 == f.AnzZellen ? " und " : "; ") + Feldname(o.Z, o.S);
+    const bool umbruch = jeZeile > 0 && i > 0 && i % jeZeile == 0;
+    t += (i == 0                 ? ""
+          : i + 1 == f.AnzZellen ? " und"
+                                 : ";") +
+         std::string(umbruch  ? "\r"
+                     : i == 0 ? ""
+                              : " ") +
+         Feldname(o.Z, o.S);
   }
   return t;
 }
@@ -48,7 +57,7 @@ std::vector<Einheit> WeiterEinheiten(const Weiterfund& f) {
 
 std::string WeiterOrt(const Weiterfund& f) {
   const std::vector<Einheit> e = WeiterEinheiten(f);
-  if (e.empty()) return Zellenliste(f);
+  if (e.empty()) return Zellenliste(f, 3);
   std::string t;
   for (std::size_t i = 0; i < e.size(); ++i)
     t += (i == 0 ? "" : i + 1 == e.size() ? " und " : ", ") + Einheitname(e[i]);
@@ -58,7 +67,7 @@ std::string WeiterOrt(const Weiterfund& f) {
 std::string WeiterErklaerung(const Weiterfund& f) {
   const Verfahrensangabe* v = Verfahren(f.Verfahren);
   std::string t = std::string("„") + (v ? v->Name : "") + "“";
-  if (f.AnzZellen > 0) t += " in den Feldern " + Zellenliste(f);
+  if (f.AnzZellen > 0) t += " in den Feldern " + std::string(f.AnzZellen > 3 ? "\r" : "") + Zellenliste(f, 3);
   t += "." + Kettentext(f);
   if (f.Eindeutigkeit) t += "\rDas gilt nur, weil die Startwerte genau eine Lösung haben.";
   return t;

@@ -3,6 +3,7 @@
 // take over, each step where the fourteen make no progress, and the fourteen go on after each of
 // them, until the board is solved or nothing helps and the search would have to guess.
 
+#include <optional>
 #include <vector>
 
 #include "board/brett.h"
@@ -25,6 +26,18 @@ struct Weiterweg {
 
 // A step applied as the path applies it: what it struck goes, a determined digit is placed.
 void SchrittAnwenden(Brett& b, const Fund& f);
+
+// The hint's way: its step each time, from a board as it stands, until the board is full, no
+// step is left, or an empty cell has no candidate left.
+struct Hinweisweg {
+  std::vector<Weiterfund> Schritte;
+  bool Geloest = false;
+  // The cell the search would guess first where no step is left; row 0 otherwise.
+  Ort Raten{};
+  // The first empty cell without a candidate that the steps leave; row 0 otherwise.
+  Ort Widerspruch{};
+};
+Hinweisweg BerechneHinweisweg(const Brett& b, const Weiterkontext& k);
 // Whether every cell holds a digit.
 bool Ausgefuellt(const Brett& b);
 

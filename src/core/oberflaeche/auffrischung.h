@@ -15,6 +15,12 @@ class Auffrischung {
   virtual void ZeichneUmrandungFeld(int Zeile, int Spalte, Farbe ClX) = 0;
   // The frame of a row (Art 1), column (2) or box (3); nothing for other kinds.
   virtual void ZeichneUmrandungEinheit(int Art, int Nr, Farbe ClX) = 0;
+  // The frames and chains drawn since explain a notice that may close long before the player
+  // has read the grid: they stay until the next command begins (ErklaerbildWeg), not only while
+  // the notice is open.
+  virtual void Erklaerbild() = 0;
+  // Redraws the grid when it still carries such drawings.
+  virtual void ErklaerbildWeg() = 0;
 
  protected:
   ~Auffrischung() = default;

@@ -17,6 +17,8 @@ class Leinwand {
   virtual void StiftFarbe(Farbe f) = 0;
   virtual void StiftBreite(int breite) = 0;
   virtual int StiftBreite() const = 0;
+  // Lines drawn dashed until switched off again: the weak links of a chain.
+  virtual void StiftGestrichelt(bool gestrichelt) = 0;
   virtual void PinselFarbe(Farbe f) = 0;
   // true: shapes are filled and text gets the brush as background; false: clear.
   virtual void PinselVoll(bool voll) = 0;

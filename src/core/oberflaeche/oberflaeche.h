@@ -26,6 +26,10 @@ class Oberflaeche {
     HinweisDialog(titel, text, aktion);
     return true;
   }
+  // A notice that explains what is drawn on the grid: placed where it leaves the grid in sight.
+  virtual void GitterHinweis(const std::string& titel, const std::string& text, const std::string& aktion) {
+    HinweisDialog(titel, text, aktion);
+  }
   // The toolkit's standard message box: information, one button OK.
   virtual void Meldung(const std::string& text) = 0;
 

@@ -11,6 +11,7 @@ class StilleLeinwand : public Leinwand {
   void StiftFarbe(Farbe) override {}
   void StiftBreite(int breite) override { breite_ = breite; }
   int StiftBreite() const override { return breite_; }
+  void StiftGestrichelt(bool) override {}
   void PinselFarbe(Farbe) override {}
   void PinselVoll(bool) override {}
   void SchriftGroesse(int) override {}
