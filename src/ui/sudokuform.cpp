@@ -127,7 +127,7 @@ void TSudokuForm::Verbinde() {
   for (std::size_t i = 0; i < kAnzBedienelemente; ++i) {
     QWidget* w = steuer_[i];
     const Bedienelement n = Bedienelement(i);
-    const QString name = w ? w->objectName() : QString();
+    const QString name = SteuerName(n);
     if (auto* knopf = qobject_cast<QPushButton*>(w)) {
       connect(knopf, &QPushButton::clicked, this, [this, name] { Klick(name); });
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
