@@ -165,7 +165,10 @@ KonvOptErgebnis Loeser::KonvOpt() {
   bool verbess = true, erf = false;
   int kons = -1;
   Fundweg* hoerer = v_.Hoerer();
-  if (hoerer) hoerer->Neuanfang();
+  if (hoerer)
+    hoerer->Neuanfang();
+  else if (KonvOptMengen(st, verbess, kons))
+    erf = AnzSetzungen > 80;
   while (!st.Wid && verbess && !erf) {
     KonvOptSchritt();
     st = Status(verbess, kons);

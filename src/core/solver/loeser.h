@@ -173,6 +173,11 @@ class Loeser {
   // One attempt of "Lösen"; schnell when the board was just built for a branch and the fast
   // attempt applies to the ticked checks.
   KonvOptErgebnis Versuch(bool schnell);
+  // The cycles of KonvOpt on per-digit cell sets, from the board it has just reset, when nobody
+  // listens: they leave st, verbess and kons as the cycles on the board would, and the board
+  // written. false, with nothing done, where they do not apply (a repeated start digit); a board
+  // left with verbess set and kons 0 needs one more cycle on the board.
+  bool KonvOptMengen(StatusErgebnis& st, bool& verbess, int& kons);
   StatusErgebnis Status(bool& kleiner, int& kons);
   void SetzeStufe(int stufe);
   // The checks the attempts run from now on, told to the observer.

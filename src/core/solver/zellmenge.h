@@ -75,6 +75,40 @@ inline const std::array<Zellmenge, 81> kNachbarn = [] {
   return t;
 }();
 
+// The nine cells of each row, column and box (0..8).
+struct Einheiten {
+  std::array<Zellmenge, 9> Zeile, Spalte, Box;
+};
+inline const Einheiten kEinheiten = [] {
+  Einheiten t{};
+  for (int i = 0; i < 81; ++i) {
+    const Zelle& c = kZellen[std::size_t(i)];
+    t.Zeile[std::size_t(c.z - 1)] = t.Zeile[std::size_t(c.z - 1)] | Einzeln(i);
+    t.Spalte[std::size_t(c.s - 1)] = t.Spalte[std::size_t(c.s - 1)] | Einzeln(i);
+    t.Box[c.q] = t.Box[c.q] | Einzeln(i);
+  }
+  return t;
+}();
+
+inline int Anzahl(Zellmenge a) {
+  return std::popcount(a.W[0]) + std::popcount(a.W[1]);
+}
+inline bool Gleich(Zellmenge a, Zellmenge b) {
+  return Leer({a.W ^ b.W});
+}
+// The first cell of a set that is not empty.
+inline int Erste(Zellmenge a) {
+  return a.W[0] != 0 ? std::countr_zero(a.W[0]) : 64 + std::countr_zero(a.W[1]);
+}
+
+// The candidates of cell i as a mask (bit n for digit n; kandidaten: for digit n at n - 1).
+inline unsigned KandidatenVon(const std::array<Zellmenge, 9>& kandidaten, int i) {
+  const int w = i / 64, j = i % 64;
+  unsigned m = 0;
+  for (int n = 1; n <= 9; ++n) m |= unsigned((kandidaten[std::size_t(n - 1)].W[w] >> j) & 1) << n;
+  return m;
+}
+
 // The cells of nur by their number of candidates (kandidaten: for digit n at n - 1 the cells it
 // may go to): none or one, two or more, three or more; and for the cells with exactly one, the
 // digit in four bit planes.
@@ -102,6 +136,37 @@ inline int ZifferAus(const Zaehlung& z, int i) {
   const int w = i / 64, j = i % 64;
   return int(((z.Ziffer[0].W[w] >> j) & 1) | ((z.Ziffer[1].W[w] >> j) & 1) << 1 |
              ((z.Ziffer[2].W[w] >> j) & 1) << 2 | ((z.Ziffer[3].W[w] >> j) & 1) << 3);
+}
+
+}  // namespace Zellmengen
+
+namespace Zellmengen {
+
+// The guess cell a status sweep proposes: the first cell in row order with the fewest candidates,
+// two at least, for which frei(i) holds; anz stays as it was (10) when there is none. Two is the
+// fewest there can be, so the first such cell settles it; only without one are the cells counted
+// one by one.
+template <typename Frei>
+void Vorschlag(const std::array<Zellmenge, 9>& kandidaten, Frei frei, int& z, int& s, int& anz) {
+  const Zaehlung zl = Zaehle<true, false>(kandidaten);
+  const Zellmenge zwei = Ohne(zl.zweiOderMehr, zl.dreiOderMehr);
+  for (int w = 0; w < 2; ++w)
+    for (uint64_t bits = zwei.W[w]; bits != 0; bits &= bits - 1) {
+      const int i = w * 64 + std::countr_zero(bits);
+      if (!frei(i)) continue;
+      z = kZellen[std::size_t(i)].z;
+      s = kZellen[std::size_t(i)].s;
+      anz = 2;
+      return;
+    }
+  JedeZelle(zl.dreiOderMehr, [&](int i) {
+    const int a = std::popcount(KandidatenVon(kandidaten, i));
+    if (a < anz && frei(i)) {
+      z = kZellen[std::size_t(i)].z;
+      s = kZellen[std::size_t(i)].s;
+      anz = a;
+    }
+  });
 }
 
 }  // namespace Zellmengen

@@ -40,10 +40,7 @@ void Setze(ZweigZiffern& d, const Zelle& c, unsigned bit) {
 
 // The candidates of cell i as a mask (bit n for digit n).
 Maske KandidatenVon(const ZweigStand& st, int i) {
-  const int w = i / 64, j = i % 64;
-  unsigned m = 0;
-  for (int n = 1; n <= 9; ++n) m |= unsigned((st.Kandidaten[std::size_t(n - 1)].W[w] >> j) & 1) << n;
-  return Maske(m);
+  return Maske(Zellmengen::KandidatenVon(st.Kandidaten, i));
 }
 
 // Copies a state in 16-byte moves: for a block of this size the compiler picks a string
@@ -120,30 +117,10 @@ bool Gueltig(const RateEbene& g) {
          g.OptRaten <= 9;
 }
 
-// Proposes the guess cell: the first empty cell in row order with the fewest candidates, two at
-// least, that no level has guessed yet. Two is the fewest there can be, so the first such cell
-// settles it; only without one are the cells counted one by one.
+// Proposes the guess cell among the cells that no level has guessed yet.
 void Vorschlag(KonvOptErgebnis& e, const Feld9x9<bool>& vergeben, const ZweigStand& st) {
-  const Zaehlung z = Zaehle<true, false>(st.Kandidaten);
   const auto frei = [&](int i) { return !vergeben[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s]; };
-  const Zellmenge zwei = Ohne(z.zweiOderMehr, z.dreiOderMehr);
-  for (int w = 0; w < 2; ++w)
-    for (uint64_t bits = zwei.W[w]; bits != 0; bits &= bits - 1) {
-      const int i = w * 64 + std::countr_zero(bits);
-      if (!frei(i)) continue;
-      e.ZMin = kZellen[std::size_t(i)].z;
-      e.SpMin = kZellen[std::size_t(i)].s;
-      e.AnzMin = 2;
-      return;
-    }
-  JedeZelle(z.dreiOderMehr, [&](int i) {
-    const int anz = AnzahlOptionen(KandidatenVon(st, i));
-    if (anz < e.AnzMin && frei(i)) {
-      e.ZMin = kZellen[std::size_t(i)].z;
-      e.SpMin = kZellen[std::size_t(i)].s;
-      e.AnzMin = anz;
-    }
-  });
+  Zellmengen::Vorschlag(st.Kandidaten, frei, e.ZMin, e.SpMin, e.AnzMin);
 }
 }  // namespace
 

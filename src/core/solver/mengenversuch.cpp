@@ -1,0 +1,231 @@
+// The cycles of the conventional attempt on per-digit cell sets, for when nobody hears the
+// checks' findings: the ladder of Stufen, the generator's grading and every attempt without a
+// listener. They leave the board, the counts and the results exactly as the cycles on the
+// candidate masks do:
+//
+// - the candidates of the empty cells are kept per digit as sets of cells, and beside them, per
+//   digit, the cells that share a unit with one holding it: the eliminations are one operation
+//   per digit, and a digit placed adds its neighbours to its set;
+// - the checks 4 to 9 work on those sets in the order in which the checks on the masks visit
+//   units and digits wherever one finding can change what a later one sees; the subsets and fish
+//   run on the board, written for them and read back;
+// - the status sweep places the cells with one candidate as a set. It decides nothing in an
+//   order: every cell is evaluated on the candidates the checks left. The counts fall somewhere
+//   exactly when the sets changed, since between two sweeps a cell only loses candidates, except
+//   a hermit's, whose count falls anyway (it had two at least and keeps at most one);
+// - a sweep that places a digit twice in a unit leaves a board with a repeated digit, on which
+//   the checks run once more before the attempt stops: the board is written and the cycles on
+//   the masks take over.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "checks/pruefverfahren.h"
+#include "solver/loeser.h"
+
+using namespace Zellmengen;
+
+namespace {
+
+// The row and column of cell i without the cell: where a count evaluation's single strikes.
+const std::array<Zellmenge, 81> kZeileSpalte = [] {
+  std::array<Zellmenge, 81> t{};
+  for (int i = 0; i < 81; ++i) {
+    const Zelle& c = kZellen[std::size_t(i)];
+    t[std::size_t(i)] =
+        Ohne(kEinheiten.Zeile[std::size_t(c.z - 1)] | kEinheiten.Spalte[std::size_t(c.s - 1)], Einzeln(i));
+  }
+  return t;
+}();
+
+struct Mengen {
+  std::array<Zellmenge, 9> Kandidaten;  // for digit n at n - 1: the empty cells it may go to
+  std::array<Zellmenge, 9> Gesperrt;    // for digit n at n - 1: the cells whose units hold it
+  Zellmenge Leer;
+};
+
+// The count evaluation's single: cell i keeps digit index d alone, and d goes from the rest of
+// the cell's row and column.
+void Einzelner(Mengen& m, int d, int i) {
+  const Zellmenge zelle = Einzeln(i);
+  for (Zellmenge& k : m.Kandidaten) k = Ohne(k, zelle);
+  Zellmenge& k = m.Kandidaten[std::size_t(d)];
+  k = Ohne(k, kZeileSpalte[std::size_t(i)]) | zelle;
+}
+
+// The only place of digit index d in unit e, or -1.
+int EinzigerPlatz(const Mengen& m, int d, Zellmenge e) {
+  const Zellmenge t = m.Kandidaten[std::size_t(d)] & e;
+  return Anzahl(t) == 1 ? Erste(t) : -1;
+}
+
+// The row (column) count evaluation: the counts are taken for all lines first; then line by
+// line, digit by digit, a single whose cell has lost the digit meanwhile (to a single of a line
+// before, or to a smaller digit's in the same cell) changes nothing.
+void LinienAnzahl(Mengen& m, const std::array<Zellmenge, 9>& linien) {
+  std::array<std::array<int8_t, 9>, 9> platz;
+  for (std::size_t e = 0; e < 9; ++e)
+    for (int d = 0; d < 9; ++d) platz[e][std::size_t(d)] = int8_t(EinzigerPlatz(m, d, linien[e]));
+  for (std::size_t e = 0; e < 9; ++e)
+    for (int d = 0; d < 9; ++d) {
+      const int i = platz[e][std::size_t(d)];
+      if (i >= 0 && Enthaelt(m.Kandidaten[std::size_t(d)], i)) Einzelner(m, d, i);
+    }
+}
+
+// The box count evaluation: box by box, each counted just before its turn.
+void BoxAnzahl(Mengen& m) {
+  for (const Zellmenge& box : kEinheiten.Box) {
+    std::array<int8_t, 9> platz;
+    for (int d = 0; d < 9; ++d) platz[std::size_t(d)] = int8_t(EinzigerPlatz(m, d, box));
+    for (int d = 0; d < 9; ++d) {
+      const int i = platz[std::size_t(d)];
+      if (i >= 0 && Enthaelt(m.Kandidaten[std::size_t(d)], i)) Einzelner(m, d, i);
+    }
+  }
+}
+
+// Hermits: an empty cell whose units leave it one digit or none gets exactly those, even a digit
+// another check had struck.
+void Einsiedler(Mengen& m) {
+  std::array<Zellmenge, 9> frei;
+  for (std::size_t d = 0; d < 9; ++d) frei[d] = Ohne(m.Leer, m.Gesperrt[d]);
+  const Zellmenge einsiedler = Ohne(m.Leer, Zaehle<false, false>(frei).zweiOderMehr);
+  if (Leer(einsiedler)) return;
+  for (std::size_t d = 0; d < 9; ++d)
+    m.Kandidaten[d] = Ohne(m.Kandidaten[d], einsiedler) | (frei[d] & einsiedler);
+}
+
+// Safe rows (columns): a digit whose candidates inside a box lie in one line of it goes from that
+// line outside the box. The boxes in turn, as each sees what the ones before struck; the digits do
+// not meet.
+template <bool Spalten>
+void SichereLinien(Mengen& m) {
+  const std::array<Zellmenge, 9>& linien = Spalten ? kEinheiten.Spalte : kEinheiten.Zeile;
+  for (Zellmenge& k : m.Kandidaten)
+    for (std::size_t q = 0; q < 9; ++q) {
+      const Zellmenge& box = kEinheiten.Box[q];
+      const Zellmenge t = k & box;
+      if (Leer(t)) continue;
+      const std::size_t l0 = Spalten ? q % 3 * 3 : q / 3 * 3;
+      for (std::size_t r = l0; r < l0 + 3; ++r)
+        if (Gleich(t & linien[r], t)) {
+          k = Ohne(k, Ohne(linien[r], box));
+          break;
+        }
+    }
+}
+
+void AufsBrett(const Mengen& m, Brett& b) {
+  std::array<Maske, 81> o{};
+  for (int n = 1; n <= 9; ++n)
+    JedeZelle(m.Kandidaten[std::size_t(n - 1)], [&](int i) { o[std::size_t(i)] |= Bit(n); });
+  for (int i = 0; i < 81; ++i)
+    b.Opt[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s] = o[std::size_t(i)];
+}
+
+void VomBrett(Mengen& m, const Brett& b) {
+  m.Kandidaten = {};
+  JedeZelle(m.Leer, [&](int i) {
+    const Maske o = b.Opt[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s];
+    for (int n = 1; n <= 9; ++n)
+      if (o & Bit(n)) m.Kandidaten[std::size_t(n - 1)] = m.Kandidaten[std::size_t(n - 1)] | Einzeln(i);
+  });
+}
+
+}  // namespace
+
+bool Loeser::KonvOptMengen(StatusErgebnis& st, bool& verbess, int& kons) {
+  Brett& b = b_;
+  Mengen m{};
+  m.Leer = kAlle;
+  std::array<unsigned, 27> einheit{};
+  for (int i = 0; i < 81; ++i) {
+    const Zelle& c = kZellen[std::size_t(i)];
+    const int v = b.Setzungen[c.z][c.s];
+    if (v == 0) continue;
+    // A repeated start digit is the consistency check's at once; the masks handle it.
+    unsigned& zeile = einheit[std::size_t(c.z - 1)];
+    unsigned& spalte = einheit[std::size_t(9 + c.s - 1)];
+    unsigned& box = einheit[std::size_t(18 + c.q)];
+    const unsigned bit = 1u << v;
+    if ((zeile | spalte | box) & bit) return false;
+    zeile |= bit;
+    spalte |= bit;
+    box |= bit;
+    m.Leer = Ohne(m.Leer, Einzeln(i));
+    m.Gesperrt[std::size_t(v - 1)] = m.Gesperrt[std::size_t(v - 1)] | kNachbarn[std::size_t(i)];
+  }
+  m.Kandidaten.fill(m.Leer);
+  const Pruefauswahl& a = auswahl_;
+  bool aufDemBrett = false;
+  for (int nr = 10; nr <= 14; ++nr) aufDemBrett |= a[std::size_t(nr)];
+  const auto frei = [&](int i) {
+    return !RatenVergeben[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s];
+  };
+
+  bool konsistent = true, kleiner = true;
+  // The candidates as the last sweep counted them; before the first, all nine of every empty cell.
+  std::array<Zellmenge, 9> gezaehlt = m.Kandidaten;
+  for (;;) {
+    for (std::size_t d = 0; d < 9; ++d) m.Kandidaten[d] = Ohne(m.Kandidaten[d], m.Gesperrt[d]);
+    if (a[4]) LinienAnzahl(m, kEinheiten.Zeile);
+    if (a[5]) LinienAnzahl(m, kEinheiten.Spalte);
+    if (a[6]) BoxAnzahl(m);
+    if (a[7]) Einsiedler(m);
+    if (a[8]) SichereLinien<false>(m);
+    if (a[9]) SichereLinien<true>(m);
+    if (aufDemBrett) {
+      AufsBrett(m, b);
+      for (int nr = 10; nr <= 14; ++nr)
+        if (a[std::size_t(nr)]) v_.Pruefung(nr);
+      VomBrett(m, b);
+    }
+
+    // The status sweep.
+    const Zaehlung zl = Zaehle<false, true>(m.Kandidaten);
+    const Zellmenge eine = Ohne(zl.einsOderMehr, zl.zweiOderMehr);
+    st = {};
+    st.Wid = !Leer(Ohne(m.Leer, zl.einsOderMehr));
+    const int gesetzt = 81 - Anzahl(m.Leer);
+    Zellmenge doppelt{};
+    JedeZelle(eine, [&](int i) {
+      const int n = ZifferAus(zl, i);
+      const Zelle& c = kZellen[std::size_t(i)];
+      doppelt = doppelt | (m.Kandidaten[std::size_t(n - 1)] & eine & kNachbarn[std::size_t(i)]);
+      m.Gesperrt[std::size_t(n - 1)] = m.Gesperrt[std::size_t(n - 1)] | kNachbarn[std::size_t(i)];
+      b.Setzungen[c.z][c.s] = n;
+      b.ClZiffer[c.z][c.s] = Farben::Aqua;
+    });
+    for (Zellmenge& k : m.Kandidaten) k = Ohne(k, eine);
+    m.Leer = Ohne(m.Leer, eine);
+    konsistent = Leer(doppelt);
+    AnzSetzungen = st.Wid ? gesetzt : 81 - Anzahl(m.Leer);
+    kleiner = false;
+    for (std::size_t d = 0; d < 9; ++d) kleiner |= !Gleich(m.Kandidaten[d], gezaehlt[d]);
+    gezaehlt = m.Kandidaten;
+    Vorschlag(m.Kandidaten, frei, st.ZMin, st.SpMin, st.AnzMin);
+    if (st.Wid || !kleiner || AnzSetzungen > 80 || !konsistent) break;
+  }
+
+  AufsBrett(m, b);
+  std::array<int, 10> spalte{};
+  int gesamt = 0;
+  for (int z = 1; z <= 9; ++z) {
+    int zeile = 0;
+    for (int s = 1; s <= 9; ++s) {
+      const int anz = AnzahlOptionen(b.Opt[z][s]);
+      b.AnzOptionen[z][s] = anz;
+      zeile += anz;
+      spalte[std::size_t(s)] += anz;
+    }
+    b.AnzOptionen[z][10] = zeile;
+    gesamt += zeile;
+  }
+  for (int s = 1; s <= 9; ++s) b.AnzOptionen[10][s] = spalte[std::size_t(s)];
+  b.AnzOptionen[10][10] = gesamt;
+  verbess = kleiner;
+  kons = konsistent ? 1 : 0;
+  return true;
+}
