@@ -6,38 +6,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "checks/fischsuche.h"
 #include "checks/pruefverfahren.h"
-
-namespace {
-// The fish of sizes 2 to 4 of one digit when nobody listens: strike(lines, crossing lines) for
-// each, in no particular order. Their strikes only clear flags of the digit and their positions
-// were taken before the first, so the order does not change what is left. A set of lines is a
-// fish when it has 2 to 4 lines and the union of their positions has no more; the lines are
-// added one at a time in ascending order, and a union of more than four positions ends the
-// branch, since no set that adds lines to it can be a fish.
-template <typename Streiche>
-void OhneMeldungAb2(const int* AnzPos, const Maske* PosZif, Streiche streiche) {
-  int linie[9];
-  Maske position[9];
-  int anz = 0;
-  for (int i = 1; i <= 9; ++i)
-    if (AnzPos[i] >= 1 && AnzPos[i] <= 4) {
-      linie[anz] = i;
-      position[anz++] = PosZif[i];
-    }
-  const auto weiter = [&](const auto& selbst, int ab, int k, Maske linien, Maske oder) -> void {
-    for (int t = ab; t < anz; ++t) {
-      const Maske o = Maske(oder | position[t]);
-      const int c = AnzahlBits(o);
-      if (c > 4) continue;
-      const Maske l = Maske(linien | Bit(linie[t]));
-      if (k + 1 >= 2 && c <= k + 1) streiche(l, o);
-      if (k + 1 < 4) selbst(selbst, t + 1, k + 1, l, o);
-    }
-  };
-  weiter(weiter, 0, 0, 0, 0);
-}
-}  // namespace
 
 template <bool Spalten>
 void Pruefverfahren::FischeAusw() {
@@ -124,7 +94,7 @@ void Pruefverfahren::FischeAusw() {
     if (!m) {
       // The lines to strike in, per crossing line, gathered over all fish and struck once.
       Maske ausserhalb[10] = {};
-      OhneMeldungAb2(AnzPos, PosZif, [&](Maske fischLinien, Maske vereinigt) {
+      Fischsuche::OhneMeldungAb2(AnzPos, PosZif, [&](Maske fischLinien, Maske vereinigt) {
         for (unsigned rest = vereinigt; rest != 0; rest &= rest - 1)
           ausserhalb[std::countr_zero(rest)] |= Maske(~fischLinien);
       });

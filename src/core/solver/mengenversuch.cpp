@@ -6,9 +6,9 @@
 // - the candidates of the empty cells are kept per digit as sets of cells, and beside them, per
 //   digit, the cells that share a unit with one holding it: the eliminations are one operation
 //   per digit, and a digit placed adds its neighbours to its set;
-// - the checks 4 to 9 work on those sets in the order in which the checks on the masks visit
-//   units and digits wherever one finding can change what a later one sees; the subsets and fish
-//   run on the board, written for them and read back;
+// - the checks 4 to 9, 13 and 14 work on those sets in the order in which the checks on the masks visit
+//   units and digits wherever one finding can change what a later one sees; the subsets run on
+//   the board, written for them and read back;
 // - the status sweep places the cells with one candidate as a set. It decides nothing in an
 //   order: every cell is evaluated on the candidates the checks left. The counts fall somewhere
 //   exactly when the sets changed, since between two sweeps a cell only loses candidates, except
@@ -21,6 +21,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "checks/fischsuche.h"
 #include "checks/pruefverfahren.h"
 #include "solver/loeser.h"
 
@@ -57,7 +58,7 @@ void Einzelner(Mengen& m, int d, int i) {
 // The only place of digit index d in unit e, or -1.
 int EinzigerPlatz(const Mengen& m, int d, Zellmenge e) {
   const Zellmenge t = m.Kandidaten[std::size_t(d)] & e;
-  return Anzahl(t) == 1 ? Erste(t) : -1;
+  return EineZelle(t) ? Erste(t) : -1;
 }
 
 // The row (column) count evaluation: the counts are taken for all lines first; then line by
@@ -117,6 +118,42 @@ void SichereLinien(Mengen& m) {
     }
 }
 
+// Row (column) fish, digit by digit, each from the positions it has when its turn comes. The
+// lines with one place first, one after the other: each takes the digit from its crossing line
+// and gives it back to its own cell, even where a line before in the same crossing line took it.
+// Then the fish of two to four lines, from the positions taken before.
+template <bool Spalten>
+void Fische(Mengen& m) {
+  const std::array<Zellmenge, 9>& kreuz = Spalten ? kEinheiten.Zeile : kEinheiten.Spalte;
+  const auto zelle = [](int linie, int platz) {
+    return Spalten ? 9 * (platz - 1) + linie - 1 : 9 * (linie - 1) + platz - 1;
+  };
+  for (Zellmenge& k : m.Kandidaten) {
+    Maske pos[10] = {};
+    JedeZelle(k, [&](int i) {
+      const Zelle& c = kZellen[std::size_t(i)];
+      pos[Spalten ? c.s : c.z] |= Bit(Spalten ? c.z : c.s);
+    });
+    int anzPos[10] = {};
+    for (int i = 1; i <= 9; ++i) anzPos[i] = AnzahlBits(pos[i]);
+    for (int i = 1; i <= 9; ++i) {
+      if (anzPos[i] != 1) continue;
+      const int j = std::countr_zero(unsigned(pos[i]));
+      k = Ohne(k, kreuz[std::size_t(j - 1)]) | Einzeln(zelle(i, j));
+    }
+    Maske ausserhalb[10] = {};
+    Fischsuche::OhneMeldungAb2(anzPos, pos, [&](Maske fischLinien, Maske vereinigt) {
+      for (unsigned rest = vereinigt; rest != 0; rest &= rest - 1)
+        ausserhalb[std::countr_zero(rest)] |= Maske(~fischLinien);
+    });
+    Zellmenge weg{};
+    for (int j = 1; j <= 9; ++j)
+      for (unsigned rest = ausserhalb[j] & kAlleOptionen; rest != 0; rest &= rest - 1)
+        weg = weg | Einzeln(zelle(std::countr_zero(rest), j));
+    k = Ohne(k, weg);
+  }
+}
+
 void AufsBrett(const Mengen& m, Brett& b) {
   std::array<Maske, 81> o{};
   for (int n = 1; n <= 9; ++n)
@@ -160,7 +197,7 @@ bool Loeser::KonvOptMengen(StatusErgebnis& st, bool& verbess, int& kons) {
   m.Kandidaten.fill(m.Leer);
   const Pruefauswahl& a = auswahl_;
   bool aufDemBrett = false;
-  for (int nr = 10; nr <= 14; ++nr) aufDemBrett |= a[std::size_t(nr)];
+  for (int nr = 10; nr <= 12; ++nr) aufDemBrett |= a[std::size_t(nr)];
   const auto frei = [&](int i) {
     return !RatenVergeben[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s];
   };
@@ -178,10 +215,12 @@ bool Loeser::KonvOptMengen(StatusErgebnis& st, bool& verbess, int& kons) {
     if (a[9]) SichereLinien<true>(m);
     if (aufDemBrett) {
       AufsBrett(m, b);
-      for (int nr = 10; nr <= 14; ++nr)
+      for (int nr = 10; nr <= 12; ++nr)
         if (a[std::size_t(nr)]) v_.Pruefung(nr);
       VomBrett(m, b);
     }
+    if (a[13]) Fische<false>(m);
+    if (a[14]) Fische<true>(m);
 
     // The status sweep.
     const Zaehlung zl = Zaehle<false, true>(m.Kandidaten);

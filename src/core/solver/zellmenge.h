@@ -90,8 +90,21 @@ inline const Einheiten kEinheiten = [] {
   return t;
 }();
 
+// The bits of a word by halves, quarters and bytes: the baseline instruction set has no count
+// instruction, and the library's call costs more.
+inline int Bits(uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555);
+  x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
+  return int((x * 0x0101010101010101) >> 56);
+}
 inline int Anzahl(Zellmenge a) {
-  return std::popcount(a.W[0]) + std::popcount(a.W[1]);
+  return Bits(a.W[0]) + Bits(a.W[1]);
+}
+// Whether the set holds exactly one cell.
+inline bool EineZelle(Zellmenge a) {
+  const uint64_t lo = a.W[0], hi = a.W[1];
+  return ((lo | hi) != 0) & ((lo & (lo - 1)) == 0) & ((hi & (hi - 1)) == 0) & ((lo == 0) | (hi == 0));
 }
 inline bool Gleich(Zellmenge a, Zellmenge b) {
   return Leer({a.W ^ b.W});
@@ -160,7 +173,7 @@ void Vorschlag(const std::array<Zellmenge, 9>& kandidaten, Frei frei, int& z, in
       return;
     }
   JedeZelle(zl.dreiOderMehr, [&](int i) {
-    const int a = std::popcount(KandidatenVon(kandidaten, i));
+    const int a = Bits(KandidatenVon(kandidaten, i));
     if (a < anz && frei(i)) {
       z = kZellen[std::size_t(i)].z;
       s = kZellen[std::size_t(i)].s;
