@@ -2,9 +2,10 @@
 # CPU time of the batch tool against qqwing on the same puzzle file, counting every solution with
 # the default checks, in alternating runs so that both see the same machine. Prints the user and
 # system seconds of each run and, at the end, the ratio of the fastest runs. With "erste" as the
-# fourth argument both stop at the first solution instead.
+# fourth argument both stop at the first solution instead; with "schnell" the batch tool counts
+# with --schnell, the collectors' count without the recorded search.
 #
-#   bench/gegen_qqwing.sh FILE [RUNS] [BATCH] [erste]
+#   bench/gegen_qqwing.sh FILE [RUNS] [BATCH] [erste|schnell]
 #
 # qqwing takes every line for a puzzle, so the files hold nothing else. bench/daten has public
 # collections:
@@ -19,12 +20,14 @@ set -eu
 datei=$1
 runden=${2:-5}
 batch=${3:-build/gitterlupe-batch}
+schnell=
 if [ "${4:-}" = erste ]; then
   loesungen=1
   zaehlen=
 else
   loesungen='*'
   zaehlen=--count-solutions
+  [ "${4:-}" = schnell ] && schnell=--schnell
 fi
 command -v qqwing >/dev/null || { echo "qqwing is not installed" >&2; exit 2; }
 
@@ -36,7 +39,7 @@ beste_b=
 beste_q=
 i=0
 while [ "$i" -lt "$runden" ]; do
-  b=$(zeit "$batch" --jobs 1 --loesungen "$loesungen" "$datei")
+  b=$(zeit "$batch" --jobs 1 $schnell --loesungen "$loesungen" "$datei")
   q=$(zeit sh -c 'qqwing --solve $2 < "$1"' sh "$datei" "$zaehlen")
   echo "gitterlupe-batch $b s   qqwing $q s"
   beste_b=$(printf '%s\n%s\n' "$b" "${beste_b:-$b}" | sort -g | head -n 1)

@@ -55,35 +55,54 @@ void Einzelner(Mengen& m, int d, int i) {
   k = Ohne(k, kZeileSpalte[std::size_t(i)]) | zelle;
 }
 
-// The only place of digit index d in unit e, or -1.
-int EinzigerPlatz(const Mengen& m, int d, Zellmenge e) {
-  const Zellmenge t = m.Kandidaten[std::size_t(d)] & e;
-  return EineZelle(t) ? Erste(t) : -1;
+// The only places of the digits in their units of kind art (0 rows, 1 columns, 2 boxes), per
+// digit index, and all of them together.
+struct Plaetze {
+  std::array<Zellmenge, 9> Ziffer;
+  Zellmenge Alle;
+};
+Plaetze EinzigePlaetze(const Mengen& m, int art) {
+  Plaetze p{};
+  for (std::size_t d = 0; d < 9; ++d) {
+    p.Ziffer[d] = AlleinIn(m.Kandidaten[d], kArten[std::size_t(art)]);
+    p.Alle = p.Alle | p.Ziffer[d];
+  }
+  return p;
+}
+
+// The singles at cell i, by ascending digit: the first whose digit the cell still holds is set.
+// Within one unit the singles meet only in a shared cell, so a unit's cells may go in any order
+// as long as each cell takes its digits in turn.
+bool Setze(Mengen& m, const Plaetze& p, int i) {
+  for (int d = 0; d < 9; ++d)
+    if (Enthaelt(p.Ziffer[std::size_t(d)], i) && Enthaelt(m.Kandidaten[std::size_t(d)], i)) {
+      Einzelner(m, d, i);
+      return true;
+    }
+  return false;
 }
 
 // The row (column) count evaluation: the counts are taken for all lines first; then line by
 // line, digit by digit, a single whose cell has lost the digit meanwhile (to a single of a line
 // before, or to a smaller digit's in the same cell) changes nothing.
-void LinienAnzahl(Mengen& m, const std::array<Zellmenge, 9>& linien) {
-  std::array<std::array<int8_t, 9>, 9> platz;
-  for (std::size_t e = 0; e < 9; ++e)
-    for (int d = 0; d < 9; ++d) platz[e][std::size_t(d)] = int8_t(EinzigerPlatz(m, d, linien[e]));
-  for (std::size_t e = 0; e < 9; ++e)
-    for (int d = 0; d < 9; ++d) {
-      const int i = platz[e][std::size_t(d)];
-      if (i >= 0 && Enthaelt(m.Kandidaten[std::size_t(d)], i)) Einzelner(m, d, i);
-    }
+void ZeilenAnzahl(Mengen& m) {
+  const Plaetze p = EinzigePlaetze(m, 0);
+  JedeZelle(p.Alle, [&](int i) { Setze(m, p, i); });
+}
+void SpaltenAnzahl(Mengen& m) {
+  const Plaetze p = EinzigePlaetze(m, 1);
+  for (const Zellmenge& spalte : kEinheiten.Spalte)
+    JedeZelle(p.Alle & spalte, [&](int i) { Setze(m, p, i); });
 }
 
-// The box count evaluation: box by box, each counted just before its turn.
+// The box count evaluation: box by box, each counted just before its turn, so after a box that
+// set a single the rest are counted again.
 void BoxAnzahl(Mengen& m) {
+  Plaetze p = EinzigePlaetze(m, 2);
   for (const Zellmenge& box : kEinheiten.Box) {
-    std::array<int8_t, 9> platz;
-    for (int d = 0; d < 9; ++d) platz[std::size_t(d)] = int8_t(EinzigerPlatz(m, d, box));
-    for (int d = 0; d < 9; ++d) {
-      const int i = platz[std::size_t(d)];
-      if (i >= 0 && Enthaelt(m.Kandidaten[std::size_t(d)], i)) Einzelner(m, d, i);
-    }
+    bool gesetzt = false;
+    JedeZelle(p.Alle & box, [&](int i) { gesetzt |= Setze(m, p, i); });
+    if (gesetzt) p = EinzigePlaetze(m, 2);
   }
 }
 
@@ -207,8 +226,8 @@ bool Loeser::KonvOptMengen(StatusErgebnis& st, bool& verbess, int& kons) {
   std::array<Zellmenge, 9> gezaehlt = m.Kandidaten;
   for (;;) {
     for (std::size_t d = 0; d < 9; ++d) m.Kandidaten[d] = Ohne(m.Kandidaten[d], m.Gesperrt[d]);
-    if (a[4]) LinienAnzahl(m, kEinheiten.Zeile);
-    if (a[5]) LinienAnzahl(m, kEinheiten.Spalte);
+    if (a[4]) ZeilenAnzahl(m);
+    if (a[5]) SpaltenAnzahl(m);
     if (a[6]) BoxAnzahl(m);
     if (a[7]) Einsiedler(m);
     if (a[8]) SichereLinien<false>(m);

@@ -35,40 +35,6 @@ void Fuelle(Stand& st, int i, int n) {
   st.Gesetzt[std::size_t(n - 1)] = st.Gesetzt[std::size_t(n - 1)] | zelle;
 }
 
-// A set of cells as one 128-bit number, bit i for cell i, so that it shifts as a whole (a GNU
-// extension that GCC and Clang both have).
-__extension__ typedef unsigned __int128 Zahl;
-Zahl AlsZahl(Zellmenge a) {
-  return Zahl(a.W[0]) | Zahl(a.W[1]) << 64;
-}
-Zellmenge AlsMenge(Zahl x) {
-  return {Zellmenge::Worte{uint64_t(x), uint64_t(x >> 64)}};
-}
-
-// One kind of unit: the first cell of each unit, the places of a unit's cells relative to its
-// first, and the cells of the unit that starts at cell 0.
-struct Einheitenart {
-  Zahl erste = 0;
-  std::array<int, 9> versatz{};
-  Zahl muster = 0;
-};
-constexpr Einheitenart Art(int ersteZeilen, int ersteSpalten, int zeilen, int spalten, int schrittZ,
-                           int schrittS) {
-  Einheitenart a;
-  for (int z = 0; z < ersteZeilen; ++z)
-    for (int s = 0; s < ersteSpalten; ++s) a.erste |= Zahl(1) << (9 * z * schrittZ + s * schrittS);
-  int k = 0;
-  for (int z = 0; z < zeilen; ++z)
-    for (int s = 0; s < spalten; ++s) {
-      a.versatz[std::size_t(k++)] = 9 * z + s;
-      a.muster |= Zahl(1) << (9 * z + s);
-    }
-  return a;
-}
-// Rows start in column 1, columns in row 1, boxes every third row and column.
-constexpr std::array<Einheitenart, 3> kArten = {Art(9, 1, 1, 9, 1, 1), Art(1, 9, 9, 1, 1, 1),
-                                                Art(3, 3, 3, 3, 3, 3)};
-
 // The cells of x that are alone in their row, column or box; false when some unit holds none.
 // Each kind is counted for all its units at once: the k-th cells of the units, shifted onto their
 // first cells, are added up to "once" and "twice", and the units with exactly one cell are spread
@@ -79,11 +45,7 @@ bool AlleinInEinheit(Zellmenge menge, Zellmenge& allein) {
   bool luecke = false;
   for (const Einheitenart& a : kArten) {
     Zahl einmal = 0, zweimal = 0;
-    for (const int v : a.versatz) {
-      const Zahl b = (x >> v) & a.erste;
-      zweimal |= einmal & b;
-      einmal |= b;
-    }
+    EinheitenZaehlen(x, a, einmal, zweimal);
     luecke |= (a.erste & ~einmal) != 0;
     a1 |= x & ((einmal & ~zweimal) * a.muster);
   }

@@ -63,6 +63,58 @@ void JedeZelle(Zellmenge a, F f) {
 
 inline constexpr Zellmenge kAlle = {{~uint64_t(0), (uint64_t(1) << 17) - 1}};
 
+// A set of cells as one 128-bit number, bit i for cell i, so that it shifts as a whole (a GNU
+// extension that GCC and Clang both have).
+__extension__ typedef unsigned __int128 Zahl;
+inline Zahl AlsZahl(Zellmenge a) {
+  return Zahl(a.W[0]) | Zahl(a.W[1]) << 64;
+}
+inline Zellmenge AlsMenge(Zahl x) {
+  return {Zellmenge::Worte{uint64_t(x), uint64_t(x >> 64)}};
+}
+
+// One kind of unit: the first cell of each unit, the places of a unit's cells relative to its
+// first, and the cells of the unit that starts at cell 0.
+struct Einheitenart {
+  Zahl erste = 0;
+  std::array<int, 9> versatz{};
+  Zahl muster = 0;
+};
+constexpr Einheitenart Art(int ersteZeilen, int ersteSpalten, int zeilen, int spalten, int schrittZ,
+                           int schrittS) {
+  Einheitenart a;
+  for (int z = 0; z < ersteZeilen; ++z)
+    for (int s = 0; s < ersteSpalten; ++s) a.erste |= Zahl(1) << (9 * z * schrittZ + s * schrittS);
+  int k = 0;
+  for (int z = 0; z < zeilen; ++z)
+    for (int s = 0; s < spalten; ++s) {
+      a.versatz[std::size_t(k++)] = 9 * z + s;
+      a.muster |= Zahl(1) << (9 * z + s);
+    }
+  return a;
+}
+// Rows start in column 1, columns in row 1, boxes every third row and column.
+inline constexpr std::array<Einheitenart, 3> kArten = {Art(9, 1, 1, 9, 1, 1), Art(1, 9, 9, 1, 1, 1),
+                                                       Art(3, 3, 3, 3, 3, 3)};
+
+// The units of kind a by how many cells of x they hold, each told at its first cell: one or more,
+// two or more. The k-th cells of the units are shifted onto their first cells and added up.
+inline void EinheitenZaehlen(Zahl x, const Einheitenart& a, Zahl& einmal, Zahl& zweimal) {
+  for (const int v : a.versatz) {
+    const Zahl b = (x >> v) & a.erste;
+    zweimal |= einmal & b;
+    einmal |= b;
+  }
+}
+// The cells of x alone in their unit of kind a: the units with exactly one cell spread back over
+// their cells (the units' first cells lie far enough apart that no product overlaps).
+inline Zellmenge AlleinIn(Zellmenge menge, const Einheitenart& a) {
+  const Zahl x = AlsZahl(menge);
+  Zahl einmal = 0, zweimal = 0;
+  EinheitenZaehlen(x, a, einmal, zweimal);
+  return AlsMenge(x & ((einmal & ~zweimal) * a.muster));
+}
+
 // The twenty cells that share a row, column or box with cell i.
 inline const std::array<Zellmenge, 81> kNachbarn = [] {
   std::array<Zellmenge, 81> t{};
