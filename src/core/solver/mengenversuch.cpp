@@ -117,24 +117,51 @@ void Einsiedler(Mengen& m) {
     m.Kandidaten[d] = Ohne(m.Kandidaten[d], einsiedler) | (frei[d] & einsiedler);
 }
 
+// A digit's cells as three bands of 27 bits, three rows of nine each, and back.
+std::array<uint32_t, 3> Baender(Zellmenge k) {
+  const Zahl x = AlsZahl(k);
+  return {uint32_t(x) & 0x7FFFFFF, uint32_t(x >> 27) & 0x7FFFFFF, uint32_t(x >> 54) & 0x7FFFFFF};
+}
+Zellmenge AusBaendern(const std::array<uint32_t, 3>& band) {
+  return AlsMenge(Zahl(band[0]) | Zahl(band[1]) << 27 | Zahl(band[2]) << 54);
+}
+bool EinBit(unsigned x) {
+  return x != 0 && (x & (x - 1)) == 0;
+}
+
 // Safe rows (columns): a digit whose candidates inside a box lie in one line of it goes from that
 // line outside the box. The boxes in turn, as each sees what the ones before struck; the digits do
-// not meet.
+// not meet. Box j of band b is box 3 b + j.
 template <bool Spalten>
 void SichereLinien(Mengen& m) {
-  const std::array<Zellmenge, 9>& linien = Spalten ? kEinheiten.Spalte : kEinheiten.Zeile;
-  for (Zellmenge& k : m.Kandidaten)
-    for (std::size_t q = 0; q < 9; ++q) {
-      const Zellmenge& box = kEinheiten.Box[q];
-      const Zellmenge t = k & box;
-      if (Leer(t)) continue;
-      const std::size_t l0 = Spalten ? q % 3 * 3 : q / 3 * 3;
-      for (std::size_t r = l0; r < l0 + 3; ++r)
-        if (Gleich(t & linien[r], t)) {
-          k = Ohne(k, Ohne(linien[r], box));
-          break;
+  for (Zellmenge& k : m.Kandidaten) {
+    std::array<uint32_t, 3> band = Baender(k);
+    bool weniger = false;
+    for (std::size_t b = 0; b < 3; ++b)
+      for (unsigned j = 0; j < 3; ++j) {
+        unsigned linien = 0;
+        for (unsigned r = 0; r < 3; ++r) {
+          const uint32_t t = Spalten ? (band[b] | band[b] >> 9 | band[b] >> 18) >> (3 * j + r)
+                                     : (band[b] >> (9 * r + 3 * j)) & 7;
+          linien |= unsigned((t & (Spalten ? 1 : 7)) != 0) << r;
         }
-    }
+        if (!EinBit(linien)) continue;
+        const unsigned r = unsigned(std::countr_zero(linien));
+        if (Spalten) {
+          const uint32_t spalte = 0x40201u << (3 * j + r);
+          for (std::size_t u = 0; u < 3; ++u)
+            if (u != b) {
+              weniger |= (band[u] & spalte) != 0;
+              band[u] &= ~spalte;
+            }
+        } else {
+          const uint32_t weg = (0x1FFu & ~(7u << (3 * j))) << (9 * r);
+          weniger |= (band[b] & weg) != 0;
+          band[b] &= ~weg;
+        }
+      }
+    if (weniger) k = AusBaendern(band);
+  }
 }
 
 // Row (column) fish, digit by digit, each from the positions it has when its turn comes. The
@@ -148,11 +175,15 @@ void Fische(Mengen& m) {
     return Spalten ? 9 * (platz - 1) + linie - 1 : 9 * (linie - 1) + platz - 1;
   };
   for (Zellmenge& k : m.Kandidaten) {
+    const Zahl x = AlsZahl(k);
     Maske pos[10] = {};
-    JedeZelle(k, [&](int i) {
-      const Zelle& c = kZellen[std::size_t(i)];
-      pos[Spalten ? c.s : c.z] |= Bit(Spalten ? c.z : c.s);
-    });
+    for (int i = 0; i < 9; ++i) {
+      const unsigned zeile = unsigned(x >> (9 * i)) & 0x1FF;
+      if (!Spalten)
+        pos[i + 1] = Maske(zeile << 1);
+      else
+        for (int j = 0; j < 9; ++j) pos[j + 1] |= Maske(((zeile >> j) & 1) << (i + 1));
+    }
     int anzPos[10] = {};
     for (int i = 1; i <= 9; ++i) anzPos[i] = AnzahlBits(pos[i]);
     for (int i = 1; i <= 9; ++i) {
