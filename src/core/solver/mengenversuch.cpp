@@ -61,10 +61,11 @@ struct Plaetze {
   std::array<Zellmenge, 9> Ziffer;
   Zellmenge Alle;
 };
-Plaetze EinzigePlaetze(const Mengen& m, int art) {
+template <std::size_t art>
+Plaetze EinzigePlaetze(const Mengen& m) {
   Plaetze p{};
   for (std::size_t d = 0; d < 9; ++d) {
-    p.Ziffer[d] = AlleinIn(m.Kandidaten[d], kArten[std::size_t(art)]);
+    p.Ziffer[d] = AlleinIn<art>(m.Kandidaten[d]);
     p.Alle = p.Alle | p.Ziffer[d];
   }
   return p;
@@ -86,11 +87,11 @@ bool Setze(Mengen& m, const Plaetze& p, int i) {
 // line, digit by digit, a single whose cell has lost the digit meanwhile (to a single of a line
 // before, or to a smaller digit's in the same cell) changes nothing.
 void ZeilenAnzahl(Mengen& m) {
-  const Plaetze p = EinzigePlaetze(m, 0);
+  const Plaetze p = EinzigePlaetze<0>(m);
   JedeZelle(p.Alle, [&](int i) { Setze(m, p, i); });
 }
 void SpaltenAnzahl(Mengen& m) {
-  const Plaetze p = EinzigePlaetze(m, 1);
+  const Plaetze p = EinzigePlaetze<1>(m);
   for (const Zellmenge& spalte : kEinheiten.Spalte)
     JedeZelle(p.Alle & spalte, [&](int i) { Setze(m, p, i); });
 }
@@ -98,11 +99,11 @@ void SpaltenAnzahl(Mengen& m) {
 // The box count evaluation: box by box, each counted just before its turn, so after a box that
 // set a single the rest are counted again.
 void BoxAnzahl(Mengen& m) {
-  Plaetze p = EinzigePlaetze(m, 2);
+  Plaetze p = EinzigePlaetze<2>(m);
   for (const Zellmenge& box : kEinheiten.Box) {
     bool gesetzt = false;
     JedeZelle(p.Alle & box, [&](int i) { gesetzt |= Setze(m, p, i); });
-    if (gesetzt) p = EinzigePlaetze(m, 2);
+    if (gesetzt) p = EinzigePlaetze<2>(m);
   }
 }
 
@@ -213,12 +214,13 @@ void AufsBrett(const Mengen& m, Brett& b) {
 }
 
 void VomBrett(Mengen& m, const Brett& b) {
-  m.Kandidaten = {};
+  std::array<Zellmenge::Worte, 9> k{};
   JedeZelle(m.Leer, [&](int i) {
-    const Maske o = b.Opt[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s];
-    for (int n = 1; n <= 9; ++n)
-      if (o & Bit(n)) m.Kandidaten[std::size_t(n - 1)] = m.Kandidaten[std::size_t(n - 1)] | Einzeln(i);
+    const uint64_t o = b.Opt[kZellen[std::size_t(i)].z][kZellen[std::size_t(i)].s];
+    const int w = i / 64, j = i % 64;
+    for (std::size_t d = 0; d < 9; ++d) k[d][w] |= ((o >> (d + 1)) & 1) << j;
   });
+  for (std::size_t d = 0; d < 9; ++d) m.Kandidaten[d].W = k[d];
 }
 
 }  // namespace

@@ -100,15 +100,19 @@ inline constexpr std::array<Einheitenart, 3> kArten = {Art(9, 1, 1, 9, 1, 1), Ar
 // The units of kind a by how many cells of x they hold, each told at its first cell: one or more,
 // two or more. The k-th cells of the units are shifted onto their first cells and added up.
 inline void EinheitenZaehlen(Zahl x, const Einheitenart& a, Zahl& einmal, Zahl& zweimal) {
+#pragma GCC unroll 9
   for (const int v : a.versatz) {
     const Zahl b = (x >> v) & a.erste;
     zweimal |= einmal & b;
     einmal |= b;
   }
 }
-// The cells of x alone in their unit of kind a: the units with exactly one cell spread back over
-// their cells (the units' first cells lie far enough apart that no product overlaps).
-inline Zellmenge AlleinIn(Zellmenge menge, const Einheitenart& a) {
+// The cells of x alone in their unit of kind art (0 rows, 1 columns, 2 boxes): the units with
+// exactly one cell spread back over their cells (the units' first cells lie far enough apart that
+// no product overlaps). The kind is fixed when compiled, so that every shift is by a constant.
+template <std::size_t art>
+Zellmenge AlleinIn(Zellmenge menge) {
+  constexpr Einheitenart a = kArten[art];
   const Zahl x = AlsZahl(menge);
   Zahl einmal = 0, zweimal = 0;
   EinheitenZaehlen(x, a, einmal, zweimal);
