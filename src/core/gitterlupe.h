@@ -82,9 +82,9 @@ class Gitterlupe {
 
   // Commands behind buttons, shortcuts and other named events, by control, event or command name.
   std::map<std::string, std::function<void()>> Befehle;
-  // Commands that change no board, only what the grid shows or how the next entries are taken
-  // (undo and redo themselves, the switches and the check of the notes): they run outside an undo
-  // step, so that a hint goes on after them between its presses.
+  // Commands that are no change of their own: undo and redo, which move between the steps, and the
+  // switches and the check of the notes, which change what the grid shows but no board. They run
+  // outside an undo step, so that a hint goes on after them between its presses.
   std::map<std::string, std::function<void()>> BefehleOhneSchritt;
   // Key filters of edits, by edit name: may change the key; false swallows it.
   std::map<std::string, std::function<bool(std::string&)>> Tastenfilter;
