@@ -4,11 +4,12 @@
 #include <QPainter>
 
 #include "display/markierung.h"
-#include "eingabeweg.h"
-#include "sudokuform.h"
+#include "gitterlupe.h"
+#include "kernfenster.h"
+#include "qtleinwand.h"
 
-TGitterBild::TGitterBild(TSudokuForm& form, QWidget* eltern) : QWidget(eltern), form_(form) {
-  AlsSteuer(this, Bedienelement::SImage);
+TGitterBild::TGitterBild(Kernfenster& fenster, QtLeinwand& leinwand, QWidget* eltern)
+    : QWidget(eltern), fenster_(fenster), leinwand_(leinwand) {
   setFixedSize(465, 465);
   // A click on the grid takes the keyboard back from whatever edit had it.
   setFocusPolicy(Qt::ClickFocus);
@@ -21,15 +22,14 @@ void TGitterBild::Markiere(int ziffer) {
 }
 
 void TGitterBild::paintEvent(QPaintEvent*) {
-  QtLeinwand& leinwand = form_.Leinwand();
   // Moved to a screen of another ratio: the twin starts there from the picture and is sharp
   // again from the next drawing on.
-  leinwand.SetzeAufloesung(devicePixelRatioF());
+  leinwand_.SetzeAufloesung(devicePixelRatioF());
   QPainter p(this);
-  p.drawImage(rect(), leinwand.Anzeige());
+  p.drawImage(rect(), leinwand_.Anzeige());
   // Multiplied onto the picture: white turns yellow, blue and black digits stay dark and legible.
   p.setCompositionMode(QPainter::CompositionMode_Multiply);
-  const Gitterlupe& kern = form_.Kern();
+  const Gitterlupe& kern = fenster_.Kern();
   for (const Markierung& m : ZiffernMarkierungen(kern.B, kern.G, markiert_))
     p.fillRect(QRect(QPoint(m.x1, m.y1), QPoint(m.x2 - 1, m.y2 - 1)),
                m.Zelle ? QColor(255, 236, 140) : QColor(255, 190, 60));
@@ -37,11 +37,11 @@ void TGitterBild::paintEvent(QPaintEvent*) {
 
 void TGitterBild::mousePressEvent(QMouseEvent* ereignis) {
   const QPoint p = ereignis->position().toPoint();
-  form_.Kern().EG.SImageMouseDown(p.x(), p.y(), ereignis->button() == Qt::LeftButton);
-  form_.Spiegeln();
+  fenster_.Kern().EG.SImageMouseDown(p.x(), p.y(), ereignis->button() == Qt::LeftButton);
+  fenster_.Spiegeln();
 }
 
 void TGitterBild::mouseDoubleClickEvent(QMouseEvent*) {
-  form_.Kern().EG.SImageDblClick();
-  form_.Spiegeln();
+  fenster_.Kern().EG.SImageDblClick();
+  fenster_.Spiegeln();
 }

@@ -5,13 +5,15 @@
 
 #include <QWidget>
 
-class TSudokuForm;
+class Kernfenster;
+class QtLeinwand;
 
 class TGitterBild : public QWidget {
   Q_OBJECT
 
  public:
-  TGitterBild(TSudokuForm& form, QWidget* eltern);
+  // Shows leinwand, the picture the core draws, and hands clicks to the window's core.
+  TGitterBild(Kernfenster& fenster, QtLeinwand& leinwand, QWidget* eltern);
 
   // Marks a digit 1..9 wherever it stands or may still stand; the same digit again or 0 clears
   // the mark.
@@ -24,6 +26,7 @@ class TGitterBild : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
  private:
-  TSudokuForm& form_;
+  Kernfenster& fenster_;
+  QtLeinwand& leinwand_;
   int markiert_ = 0;
 };

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "sudokuform.h"
+#include "gitterlupe.h"
+#include "kernfenster.h"
+#include "qtleinwand.h"
 #include "uebersetzung.h"
 
 namespace {
@@ -46,17 +48,17 @@ std::optional<Blattart> FrageArt(QWidget* eltern) {
 }
 }  // namespace
 
-void KopiereRaetsel(TSudokuForm& form) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(form.Kern().NB.Kopieren()));
+void KopiereRaetsel(Gitterlupe& kern) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(kern.NB.Kopieren()));
 }
 
-void FuegeRaetselEin(TSudokuForm& form) {
-  form.Kern().NB.Einfuegen(QGuiApplication::clipboard()->text().toStdString());
-  form.Spiegeln();
+void FuegeRaetselEin(Gitterlupe& kern) {
+  kern.NB.Einfuegen(QGuiApplication::clipboard()->text().toStdString());
 }
 
-void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite, Blattart art) {
-  const QString ueberschrift = QString::fromStdString(form.Kern().E[Bedienelement::SudKommentarEd].Text);
+void DruckeSeite(Kernfenster& fenster, QPainter& maler, const QRect& seite, Blattart art) {
+  Gitterlupe& kern = fenster.Kern();
+  const QString ueberschrift = QString::fromStdString(kern.E[Bedienelement::SudKommentarEd].Text);
   QFont schrift = maler.font();
   schrift.setPointSize(12);
   schrift.setBold(true);
@@ -72,25 +74,25 @@ void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite, Blattar
   maler.translate(seite.left() + (seite.width() - seitenlaenge) / 2, kopf.bottom() + abstand);
   maler.scale(qreal(seitenlaenge) / kGitter, qreal(seitenlaenge) / kGitter);
   VektorLeinwand blatt(maler);
-  form.ZeichneAuf(blatt, [&form, art] { ZeichneBlatt(form.Kern(), art); });
+  fenster.ZeichneAuf(blatt, [&kern, art] { ZeichneBlatt(kern, art); });
   maler.restore();
 }
 
-void Drucke(TSudokuForm& form, QPrinter& drucker, Blattart art) {
+void Drucke(Kernfenster& fenster, QPrinter& drucker, Blattart art) {
   QPainter maler;
   if (maler.begin(&drucker)) {
     // The painter's origin is the top left corner of the printable area.
-    DruckeSeite(form, maler,
+    DruckeSeite(fenster, maler,
                 QRect(QPoint(0, 0), drucker.pageLayout().paintRectPixels(drucker.resolution()).size()), art);
     if (maler.end()) return;
   }
-  form.Meldung("Das Gitter konnte nicht gedruckt werden.");
+  fenster.Kern().O.Meldung("Das Gitter konnte nicht gedruckt werden.");
 }
 
-void DruckeMitDialog(TSudokuForm& form) {
-  const auto art = FrageArt(&form);
+void DruckeMitDialog(Kernfenster& fenster) {
+  const auto art = FrageArt(&fenster.Fenster());
   if (!art) return;
   QPrinter drucker(QPrinter::HighResolution);
-  QPrintDialog dialog(&drucker, &form);
-  if (dialog.exec() == QDialog::Accepted) Drucke(form, drucker, *art);
+  QPrintDialog dialog(&drucker, &fenster.Fenster());
+  if (dialog.exec() == QDialog::Accepted) Drucke(fenster, drucker, *art);
 }
