@@ -6,9 +6,9 @@
 // - the candidates of the empty cells are kept per digit as sets of cells, and beside them, per
 //   digit, the cells that share a unit with one holding it: the eliminations are one operation
 //   per digit, and a digit placed adds its neighbours to its set;
-// - the checks 4 to 9, 13 and 14 work on those sets in the order in which the checks on the masks visit
-//   units and digits wherever one finding can change what a later one sees; the subsets run on
-//   the board, written for them and read back;
+// - the checks 4 to 9, 13 and 14 work on those sets in the order in which the checks on the
+//   masks visit units and digits wherever one finding can change what a later one sees; the
+//   subsets run on the board, written for them and read back;
 // - the status sweep places the cells with one candidate as a set. It decides nothing in an
 //   order: every cell is evaluated on the candidates the checks left. The counts fall somewhere
 //   exactly when the sets changed, since between two sweeps a cell only loses candidates, except
