@@ -30,7 +30,7 @@ void TGitterBild::paintEvent(QPaintEvent*) {
   // Multiplied onto the picture: white turns yellow, blue and black digits stay dark and legible.
   p.setCompositionMode(QPainter::CompositionMode_Multiply);
   const Gitterlupe& kern = form_.Kern();
-  for (const Markierung& m : ZiffernMarkierungen(kern.B, kern.G, markiert_))
+  for (const Markierung& m : ZiffernMarkierungen(kern.B, kern.N, kern.G, markiert_))
     p.fillRect(QRect(QPoint(m.x1, m.y1), QPoint(m.x2 - 1, m.y2 - 1)),
                m.Zelle ? QColor(255, 236, 140) : QColor(255, 190, 60));
 }
