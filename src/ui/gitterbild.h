@@ -24,6 +24,10 @@ class TGitterBild : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
  private:
+  // The picture's side in its own pixels; the window's size ("Ansicht") shows it larger.
+  static constexpr int kSeite = 465;
+  qreal Massstab() const;
+
   TSudokuForm& form_;
   int markiert_ = 0;
 };

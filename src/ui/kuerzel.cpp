@@ -1,8 +1,10 @@
 #include "kuerzel.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "ansicht.h"
 #include "anwendung.h"
 #include "gitterbild.h"
 #include "hilfeerz.h"
@@ -10,6 +12,13 @@
 #include "neuesraetsel.h"
 #include "sudokuform.h"
 #include "zwischenablage_druck.h"
+
+namespace {
+// The menu entry of a button of the window runs that button, so that both do the same.
+void Druecke(TSudokuForm& form, Bedienelement knopf) {
+  if (auto* k = qobject_cast<QAbstractButton*>(form.Steuer(knopf))) k->click();
+}
+}  // namespace
 
 void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k) {
   switch (k) {
@@ -69,6 +78,32 @@ void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k) {
       break;
     case Kuerzel::FehlerSofort:
       form.Kern().NB.FehlerSofortUmschalten();
+      break;
+    case Kuerzel::Oeffnen:
+      Druecke(form, Bedienelement::OeffnenBt);
+      break;
+    case Kuerzel::DatenSpeichern:
+      Druecke(form, Bedienelement::SpeichernBt);
+      break;
+    case Kuerzel::BildSpeichern:
+      Druecke(form, Bedienelement::Bildsp);
+      break;
+    case Kuerzel::FeldSpeichern:
+      Druecke(form, Bedienelement::DatMenSp);
+      break;
+    case Kuerzel::Hilfe:
+      Druecke(form, Bedienelement::HilfeBt);
+      break;
+    case Kuerzel::Groesser:
+      AnsichtGroesser(form);
+      break;
+    case Kuerzel::Kleiner:
+      AnsichtKleiner(form);
+      break;
+    case Kuerzel::NormaleGroesse:
+      SetzeAnsichtsgroesse(form, 100);
+      // The key was the one that clears a marked digit before it named this command.
+      form.Gitter().Markiere(0);
       break;
   }
   form.Spiegeln();

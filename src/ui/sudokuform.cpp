@@ -235,13 +235,12 @@ void TSudokuForm::Meldung(const std::string& text) {
   QMessageBox::information(this, windowTitle(), Q(text));
 }
 
-namespace {
-// The folder of the last file chosen in this run, where every file dialog starts.
 QString& LetzterOrdner() {
   static QString ordner;
   return ordner;
 }
 
+namespace {
 void MerkeOrdner(const QString& pfad) {
   LetzterOrdner() = QFileInfo(pfad).absolutePath();
 }

@@ -15,6 +15,9 @@ class Menues;
 class QMenuBar;
 class TGitterBild;
 
+// The folder of the last file chosen in this run, where every file dialog starts.
+QString& LetzterOrdner();
+
 class TSudokuForm : public QWidget, public Oberflaeche {
   Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
@@ -14,6 +15,7 @@
 #include <optional>
 
 #include "sudokuform.h"
+#include "textdatei/dateiname.h"
 #include "uebersetzung.h"
 
 namespace {
@@ -43,6 +45,14 @@ std::optional<Blattart> FrageArt(QWidget* eltern) {
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   LetzteArt() = loesen->isChecked() ? Blattart::ZumLoesen : Blattart::Stand;
   return LetzteArt();
+}
+
+// Printing to a file, the dialog proposes the comment line as the name, in the folder last used.
+void SchlageDateinamenVor(TSudokuForm& form, QPrinter& drucker) {
+  const QString name =
+      QString::fromStdString(DateinameAus(form.Kern().E[Bedienelement::SudKommentarEd].Text));
+  drucker.setDocName(name);
+  if (!LetzterOrdner().isEmpty()) drucker.setOutputFileName(QDir(LetzterOrdner()).filePath(name + ".pdf"));
 }
 }  // namespace
 
@@ -91,6 +101,7 @@ void DruckeMitDialog(TSudokuForm& form) {
   const auto art = FrageArt(&form);
   if (!art) return;
   QPrinter drucker(QPrinter::HighResolution);
+  SchlageDateinamenVor(form, drucker);
   QPrintDialog dialog(&drucker, &form);
   if (dialog.exec() == QDialog::Accepted) Drucke(form, drucker, *art);
 }

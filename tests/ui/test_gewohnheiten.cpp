@@ -193,11 +193,12 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
   QStringList menues;
   for (QAction* a : leiste->actions())
     if (a->isVisible()) menues << a->text();
-  EXPECT_EQ(menues, QStringList({"&Datei", "&Bearbeiten", "&Rätsel", "&Hilfe"}));
+  EXPECT_EQ(menues, QStringList({"&Datei", "&Bearbeiten", "&Rätsel", "&Ansicht", "&Hilfe"}));
   const auto menue = [&](int i) { return leiste->actions()[i]->menu(); };
   EXPECT_EQ(Eintraege(*menue(0)),
-            QStringList({"&Neues Rätsel … Ctrl+N", "Rätsel &einfügen Ctrl+V", "Rätsel &kopieren Ctrl+C",
-                         "&Drucken … Ctrl+P", "&Beenden Ctrl+Q"}));
+            QStringList({"&Neues Rätsel … Ctrl+N", "Ö&ffnen … Ctrl+O", "Rätsel &einfügen Ctrl+V",
+                         "Rätsel &kopieren Ctrl+C", "Daten &speichern … Ctrl+S", "B&ild speichern … ",
+                         "Fe&ld speichern … ", "&Drucken … Ctrl+P", "&Beenden Ctrl+Q"}));
   EXPECT_EQ(Eintraege(*menue(1)), QStringList({"&Rückgängig Ctrl+Z", "&Wiederholen Ctrl+Shift+Z"}));
   EXPECT_EQ(
       Eintraege(*menue(2)),
@@ -205,7 +206,9 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
                    "Ei&gene Notizen Ctrl+E", "Notizen f&üllen ", "Notizen lee&ren ",
                    "Notizen &prüfen Ctrl+Shift+F", "&Ziffer streicht Notizen ", "Fehler &sofort zeigen "}));
   EXPECT_EQ(Eintraege(*menue(3)),
-            QStringList({"&Tasten und Kürzel … ", "W&eitere Verfahren … ", "Ü&ber Gitterlupe … "}));
+            QStringList({"&Größer Ctrl++", "&Kleiner Ctrl+-", "&Normale Größe Ctrl+0"}));
+  EXPECT_EQ(Eintraege(*menue(4)), QStringList({"&Hilfe zum Programm … F1", "&Tasten und Kürzel … ",
+                                               "W&eitere Verfahren … ", "Ü&ber Gitterlupe … "}));
 
   auto* kontext = bild->findChild<QMenu*>("GitterMenue");
   const auto angeboten = [&](const char* text) {
@@ -252,7 +255,7 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
     QTest::keyClick(box, Qt::Key_Escape);
   });
   Taste(Qt::Key_H, Qt::AltModifier);
-  ASSERT_EQ(QApplication::activePopupWidget(), menue(3));
+  ASSERT_EQ(QApplication::activePopupWidget(), menue(4));
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_B);
   EXPECT_TRUE(ueber.contains("Gitterlupe " GITTERLUPE_VERSION)) << ueber.toStdString();
   EXPECT_TRUE(ueber.contains("GPL-3.0-or-later"));
