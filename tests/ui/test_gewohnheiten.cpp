@@ -173,11 +173,26 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   ASSERT_GE(fenster, 0);
   const QStringList& text = HfVersionForm[std::size_t(fenster)]->HfText;
   EXPECT_EQ(text.value(0), "Tasten und Kürzel");
-  for (const char* zeile :
-       {"Strg+N   Neues Rätsel …", "Strg+Z   Rückgängig", "Strg+Umschalt+Z   Wiederholen",
-        "Strg+Y   Wiederholen", "Strg+C   Rätsel kopieren", "Strg+V   Rätsel einfügen", "Strg+P   Drucken …",
-        "Strg+Q   Beenden", "Strg+H   Nächster Schritt", "Strg+F   Fehler zeigen", "Strg+L   Lösungsweg …",
-        "Strg+E   Eigene Notizen", "Strg+Umschalt+F   Notizen prüfen"})
+  for (const char* zeile : {"Strg+N   Neues Rätsel …",
+                            "Strg+Z   Rückgängig",
+                            "Strg+Umschalt+Z   Wiederholen",
+                            "Strg+Y   Wiederholen",
+                            "Strg+C   Rätsel kopieren",
+                            "Strg+V   Rätsel einfügen",
+                            "Strg+P   Drucken …",
+                            "Strg+Q   Beenden",
+                            "Strg+H   Nächster Schritt",
+                            "Strg+F   Fehler zeigen",
+                            "Strg+L   Lösungsweg …",
+                            "Strg+E   Eigene Notizen",
+                            "Strg+Umschalt+F   Notizen prüfen",
+                            "Strg+O   Öffnen …",
+                            "Strg+S   Daten speichern …",
+                            "Strg++   Größer",
+                            "Strg+=   Größer",
+                            "Strg+-   Kleiner",
+                            "Strg+0   Normale Größe",
+                            "F1   Hilfe zum Programm …"})
     EXPECT_TRUE(text.contains(zeile)) << zeile;
   EXPECT_TRUE(text.filter("Strg+1 bis Strg+9").size() == 1);
   EXPECT_TRUE(text.filter("Alt+1 bis Alt+4").size() == 1);
