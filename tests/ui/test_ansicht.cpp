@@ -191,4 +191,20 @@ TEST_F(Ansicht_, FensterWaechstAlsGanzesUndKehrtGenauZurueck) {
   EXPECT_EQ(Ansichtsgroesse(form), 100) << "100 % is the smallest";
 }
 
+// The window starts at the step the desktop's font asks for: its default size opens the design,
+// a larger font a larger window.
+TEST(AnsichtBeimStart, FolgtDerSchriftDesDesktops) {
+  const QFont vorher = QApplication::font();
+  struct Fall {
+    int Pixel, Prozent;
+  } faelle[] = {{12, 100}, {14, 100}, {17, 125}, {20, 150}, {27, 200}, {40, 200}};
+  for (const Fall& f : faelle) {
+    QFont s = vorher;
+    s.setPixelSize(f.Pixel);
+    QApplication::setFont(s);
+    EXPECT_EQ(AnsichtNachDesktopschrift(), f.Prozent) << f.Pixel;
+  }
+  QApplication::setFont(vorher);
+}
+
 }  // namespace
