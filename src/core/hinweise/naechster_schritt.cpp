@@ -249,7 +249,8 @@ bool NaechsterSchritt::Erster() {
   // The start values have exactly one solution (above): the uniqueness tests may be used.
   const std::optional<Weiterfund> schritt = HinweisSchritt(b, {true});
   if (!schritt) {
-    const Ort o = Ratefeld(b);
+    // "Lösen" guesses on the computed candidates, whatever the player noted.
+    const Ort o = Ratefeld(b_);
     r_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
     Hinweis(
         "Keine der Prüfungen kommt hier weiter: von hier an geht es nur mit Raten.\r„Lösen“ würde zuerst "
