@@ -102,7 +102,7 @@ void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k) {
       break;
     case Kuerzel::NormaleGroesse:
       SetzeAnsichtsgroesse(form, 100);
-      // The key was the one that clears a marked digit before it named this command.
+      // Ctrl+0 is also the key that clears a marked digit: back to normal means both.
       form.Gitter().Markiere(0);
       break;
   }
