@@ -1,6 +1,7 @@
 // The automatic solver on hard puzzles, as "Lösen" runs it with all solutions wanted and the
 // default check selection: the whole solve, one conventional attempt on a branch board, and the
-// cost of one recorded variant in time and memory. The silent interface stands for the window.
+// cost of one recorded variant in time and memory. Board, checks and solver only, as the batch
+// tool holds them.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -8,8 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "gitterlupe.h"
-#include "oberflaeche/stille_oberflaeche.h"
+#include "board/optionen.h"
+#include "checks/startwerte.h"
+#include "solver/loeser.h"
+#include "textdatei/einzeilig.h"
 
 namespace {
 // Expert puzzles from qqwing and two of the well-known hardest ones for solvers that guess.
@@ -20,24 +23,24 @@ const char* const kRaetsel[] = {
     "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9",
 };
 
-void Lade(Gitterlupe& g, const char* text) {
-  const Brett b = BrettAusText(text);
-  g.B.Setzungen = b.Setzungen;
-  g.B.ClZiffer = b.ClZiffer;
-  g.B.SetzungenStart = b.Setzungen;
-  g.P.pruefeClick();
-  g.B.OptStart = g.B.Opt;
-  g.F.EingabeStartwerte = false;
-}
+// A puzzle loaded as start values, with the solver that solves it.
+struct Loesstand {
+  Brett B;
+  Pruefverfahren V{B};
+  Loeser L{B, V};
+  explicit Loesstand(const char* text) {
+    Ladebeobachter still;
+    BrettNeu(B);
+    StartwerteEintragen(B, V, *Einzeilig::LiesZeile(text), kNurEliminationen, still);
+  }
+};
 
 void LoesenAlle(benchmark::State& state) {
   const char* text = kRaetsel[state.range(0)];
   long zweige = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto o = std::make_unique<StilleOberflaeche>();
-    auto g = std::make_unique<Gitterlupe>(*o);
-    Lade(*g, text);
+    auto g = std::make_unique<Loesstand>(text);
     state.ResumeTiming();
     Loesauftrag alle;
     alle.AlleLoesungen = true;
@@ -45,7 +48,6 @@ void LoesenAlle(benchmark::State& state) {
     zweige = g->L.Loese(alle, still).AnzZweige;
     state.PauseTiming();
     g.reset();
-    o.reset();
     state.ResumeTiming();
   }
   state.counters["Zweige"] = double(zweige);
@@ -59,9 +61,7 @@ BENCHMARK(LoesenAlle)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // the general form (0) and in the search's fast form for the default checks (1). Called outside
 // a search, both write the whole board, which a search does only where the board is read.
 void KonvOptZweig(benchmark::State& state) {
-  StilleOberflaeche o;
-  Gitterlupe g(o);
-  Lade(g, kRaetsel[0]);
+  Loesstand g(kRaetsel[0]);
   g.L.SetzungenStartL = g.B.Setzungen;
   bool fehler = false;
   g.L.RatenErster(1, 1, fehler);
@@ -75,9 +75,7 @@ BENCHMARK(KonvOptZweig)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Appending variants: time per record, and the heap it takes (list node, record and text).
 void VarianteAnhaengen(benchmark::State& state) {
-  StilleOberflaeche o;
-  Gitterlupe g(o);
-  Lade(g, kRaetsel[0]);
+  Loesstand g(kRaetsel[0]);
   const long n = 10000;
   double bytes = 0;
   for (auto _ : state) {

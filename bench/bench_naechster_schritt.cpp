@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "board/optionen.h"
+#include "checks/startwerte.h"
 #include "gitterlupe.h"
 #include "oberflaeche/stille_oberflaeche.h"
+#include "textdatei/einzeilig.h"
 
 namespace {
 std::vector<std::string> Korpus() {
@@ -25,13 +28,12 @@ std::vector<std::string> Korpus() {
   return r;
 }
 
-// The puzzle as start values with the candidates of the eliminations, entry mode ended.
+// The puzzle as start values, loaded as "Öffnen" loads it, entry mode ended.
 void Lade(Gitterlupe& g, const std::string& raetsel) {
-  g.B = BrettAusText(raetsel);
-  g.B.SetzungenStart = g.B.Setzungen;
+  Ladebeobachter still;
+  BrettNeu(g.B);
+  StartwerteEintragen(g.B, g.P.V, *Einzeilig::LiesZeile(raetsel), kNurEliminationen, still);
   g.F.EingabeStartwerte = false;
-  g.P.pruefeClick();
-  g.B.OptStart = g.B.Opt;
 }
 
 // Every board on the hint's way through each puzzle, until it is solved or only guessing helps.

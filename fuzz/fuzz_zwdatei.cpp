@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "store/brettbloecke.h"
 #include "store/zwdatei.h"
 #include "textdatei/textdatei.h"
 
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
       for (int s = 1; s <= 9; ++s) {
         const TSudStat& st = w.ZwWertStatus;
         if (st.Setzungen[z][s] < 0 || st.Setzungen[z][s] > 9) std::abort();
-        if (st.Schritt[z][s] < 0 || st.Schritt[z][s] > ZwDatei::kMaxSchritt) std::abort();
+        if (st.Schritt[z][s] < 0 || st.Schritt[z][s] > Brettbloecke::kMaxSchritt) std::abort();
         if ((st.Optionen[z][s] & ~kAlleOptionen) != 0) std::abort();
       }
     std::vector<std::string> datei{"Kopf"};

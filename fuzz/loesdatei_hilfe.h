@@ -2,6 +2,7 @@
 // What the fuzz targets of the solutions file check of every variant they read.
 
 #include "solver/loesdatei.h"
+#include "store/brettbloecke.h"
 
 namespace fuzz {
 
@@ -16,7 +17,7 @@ inline bool Vernuenftig(const TLoes& v) {
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
       if (v.LoesSetzungen(z, s) > 9) return false;
-      if (v.LoesSchritt(z, s) < 0 || v.LoesSchritt(z, s) > LoesDateiFormat::kMaxSchritt) return false;
+      if (v.LoesSchritt(z, s) < 0 || v.LoesSchritt(z, s) > Brettbloecke::kMaxSchritt) return false;
       if ((v.LoesOptionen(z, s) & ~kAlleOptionen) != 0) return false;
     }
   for (int r = 1; r <= 81; ++r) {

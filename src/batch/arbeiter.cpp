@@ -11,6 +11,9 @@
 #include <string_view>
 #include <utility>
 
+#include "board/optionen.h"
+#include "board/pruefliste.h"
+#include "checks/startwerte.h"
 #include "hinweise/loesungsweg.h"
 #include "hinweise/weiterweg.h"
 #include "solver/schnell.h"
@@ -74,7 +77,6 @@ std::string ErsteLoesung(LoesListe& liste) {
 }  // namespace
 
 Arbeiter::Arbeiter(const Einstellungen& e) : e_(e) {
-  g_.FormActivate();
   auftrag_.Pruefungen = e.Pruefungen;
   auftrag_.AllePruefungen = e.Alle;
   auftrag_.AlleLoesungen = e.Grenze == "*";
@@ -93,7 +95,7 @@ Arbeiter::Arbeiter(const Einstellungen& e) : e_(e) {
 
 Einzeilig::Ziffern Arbeiter::Start() const {
   Einzeilig::Ziffern start{};
-  for (int i = 0; i < 81; ++i) start[std::size_t(i)] = uint8_t(g_.B.SetzungenStart[i / 9 + 1][i % 9 + 1]);
+  for (int i = 0; i < 81; ++i) start[std::size_t(i)] = uint8_t(b_.SetzungenStart[i / 9 + 1][i % 9 + 1]);
   return start;
 }
 
@@ -104,25 +106,30 @@ std::pair<long, std::string> Arbeiter::SchnellZaehlen() {
   const long anzahl = Schnell::Loesungen(Start(), std::max(grenze, 2L), &loesung);
   if (anzahl <= 1) return {anzahl, anzahl == 1 ? Einzeilig::Schreibe(loesung) : "-"};
   // Which of several solutions comes first is the recorded search's order.
-  g_.L.Loese(ersteAuftrag_, beobachter_);
-  return {std::min(anzahl, grenze), ErsteLoesung(g_.L.Loesungen)};
+  l_.Loese(ersteAuftrag_, beobachter_);
+  return {std::min(anzahl, grenze), ErsteLoesung(l_.Loesungen)};
 }
 
 int Arbeiter::Lade(const Einzeilig::Ziffern& ziffern, const std::string& ort, std::string& meldungen) {
-  Gitterlupe& g = g_;
-  // The fish run after each given as --pruefungen says; a new puzzle sets the other boxes.
-  for (int nr = ErstePruefung(5); nr <= LetztePruefung(5); ++nr)
-    g.E[KastenDerPruefung(nr)].Checked = e_.Pruefungen[std::size_t(nr)];
-  o_.Meldungen.clear();
-  const int abgelehnt = g.EG.StartwerteEintragen(ziffern, false);
-  for (const std::string& m : o_.Meldungen) meldungen += ort + ": " + EineZeile(m) + '\n';
-  return abgelehnt;
+  struct Sammler : Ladebeobachter {
+    std::string& Text;
+    const std::string& Ort;
+    Sammler(std::string& text, const std::string& o) : Text(text), Ort(o) {}
+    void Abgelehnt(const std::string& t) override { Text += Ort + ": " + EineZeile(t) + '\n'; }
+  } beob(meldungen, ort);
+  // A new puzzle in the window ticks the eliminations and leaves the fish as they are, here as
+  // --pruefungen says.
+  Pruefauswahl auswahl{};
+  for (int nr = 1; nr <= 14; ++nr)
+    auswahl[std::size_t(nr)] =
+        nr < ErstePruefung(2) || (nr >= ErstePruefung(5) && e_.Pruefungen[std::size_t(nr)]);
+  BrettNeu(b_);
+  return StartwerteEintragen(b_, v_, ziffern, auswahl, beob);
 }
 
 Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& ziffern,
                          const std::string& ort) {
   Ergebnis r;
-  Gitterlupe& g = g_;
   const int abgelehnt = Lade(ziffern, ort, r.Meldungen);
   const std::string abgelehntText = std::to_string(abgelehnt);
   r.Fehlerhaft = abgelehnt > 0;
@@ -139,11 +146,11 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   }
 
   const auto start = std::chrono::steady_clock::now();
-  const Loesergebnis ergebnis = g.L.Loese(auftrag_, beobachter_);
+  const Loesergebnis ergebnis = l_.Loese(auftrag_, beobachter_);
   const auto dauer =
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
-  LoesListe& liste = g.L.Loesungen;
+  LoesListe& liste = l_.Loesungen;
   const std::string& leiter = ergebnis.Leitertext;
   const std::string erste = ErsteLoesung(liste);
   const std::string anz = std::to_string(ergebnis.AnzLoes), zweige = std::to_string(ergebnis.AnzZweige);
@@ -162,7 +169,7 @@ Ergebnis Arbeiter::Loese(const std::string& raetsel, const Einzeilig::Ziffern& z
   if (weiterGehen) {
     Weiterkontext k;
     k.Eindeutig = Schnell::Loesungen(Start(), 2) == 1;
-    weiter = BerechneWeiterweg(g.B.SetzungenStart, k);
+    weiter = BerechneWeiterweg(b_.SetzungenStart, k);
   }
   if (!e_.Json) {
     std::string spalten;

@@ -1,14 +1,15 @@
 #pragma once
 // The command line of gitterlupe-batch.
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "checks/pruefverfahren.h"
+
 struct Einstellungen {
   std::string Grenze = "1";
-  std::array<bool, 15> Pruefungen{false, true, true, true};
+  Pruefauswahl Pruefungen = kNurEliminationen;
   bool Alle = false;
   bool Json = false;
   // The solving path after the usual columns (or as "weg" in the JSON object).

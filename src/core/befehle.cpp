@@ -1,5 +1,6 @@
 // The command table: every button, key and click of the window by the name of its control or
-// event, and the key filters of the edits that take only some characters.
+// event, the commands of the shortcuts that the core carries out, and the key filters of the edits
+// that take only some characters.
 
 #include <string>
 
@@ -16,6 +17,14 @@ void Gitterlupe::RegistriereBefehle() {
     if (NB.VorDemHinweis()) NS.NaechsterSchrittClick();
   };
   Befehle["FehlerZeigen"] = [this] { FA.FehlerZeigenClick(); };
+  Befehle["NotizenFuellen"] = [this] { NB.Fuellen(); };
+  Befehle["NotizenLeeren"] = [this] { NB.Leeren(); };
+  BefehleOhneSchritt["Rueckgaengig"] = [this] { V.Rueckgaengig(); };
+  BefehleOhneSchritt["Wiederholen"] = [this] { V.Wiederholen(); };
+  BefehleOhneSchritt["EigeneNotizen"] = [this] { NB.ModusUmschalten(); };
+  BefehleOhneSchritt["NotizenPruefen"] = [this] { NB.Pruefen(); };
+  BefehleOhneSchritt["ZifferStreichtNotizen"] = [this] { NB.ZifferStreichtUmschalten(); };
+  BefehleOhneSchritt["FehlerSofort"] = [this] { NB.FehlerSofortUmschalten(); };
 
   Befehle["pruefe"] = [this] { P.pruefeClick(); };
   Befehle["PRFortsetzung"] = [this] { P.PRFortsetzungClick(); };
@@ -72,4 +81,53 @@ void Gitterlupe::RegistriereBefehle() {
   Befehle["ZwWBtn"] = [this] { EP.ZwWBtnClick(); };
   Befehle["EntwMLesBtn"] = [this] { EP.EntwMLesBtnClick(); };
   Befehle["EntwMSpBtn"] = [this] { EP.EntwMSpBtnClick(); };
+}
+
+bool Gitterlupe::Befehl(Kuerzel k) {
+  switch (k) {
+    case Kuerzel::Rueckgaengig:
+      return Befehl("Rueckgaengig");
+    case Kuerzel::Wiederholen:
+      return Befehl("Wiederholen");
+    case Kuerzel::NaechsterSchritt:
+      return Befehl("NaechsterSchritt");
+    case Kuerzel::FehlerZeigen:
+      return Befehl("FehlerZeigen");
+    case Kuerzel::EigeneNotizen:
+      return Befehl("EigeneNotizen");
+    case Kuerzel::NotizenFuellen:
+      return Befehl("NotizenFuellen");
+    case Kuerzel::NotizenLeeren:
+      return Befehl("NotizenLeeren");
+    case Kuerzel::NotizenPruefen:
+      return Befehl("NotizenPruefen");
+    case Kuerzel::ZifferStreichtNotizen:
+      return Befehl("ZifferStreichtNotizen");
+    case Kuerzel::FehlerSofort:
+      return Befehl("FehlerSofort");
+    // The menu's file commands are the buttons' commands.
+    case Kuerzel::Oeffnen:
+      return Befehl(Bedienelement::OeffnenBt);
+    case Kuerzel::DatenSpeichern:
+      return Befehl(Bedienelement::SpeichernBt);
+    case Kuerzel::BildSpeichern:
+      return Befehl(Bedienelement::Bildsp);
+    case Kuerzel::FeldSpeichern:
+      return Befehl(Bedienelement::DatMenSp);
+    case Kuerzel::NeuesRaetsel:
+    case Kuerzel::Einfuegen:
+    case Kuerzel::Kopieren:
+    case Kuerzel::Drucken:
+    case Kuerzel::Beenden:
+    case Kuerzel::Loesungsweg:
+    case Kuerzel::TastenHilfe:
+    case Kuerzel::WeitereVerfahren:
+    case Kuerzel::Ueber:
+    case Kuerzel::Hilfe:
+    case Kuerzel::Groesser:
+    case Kuerzel::Kleiner:
+    case Kuerzel::NormaleGroesse:
+      break;
+  }
+  return false;
 }

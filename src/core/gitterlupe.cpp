@@ -12,13 +12,22 @@ Gitterlupe::Gitterlupe(Oberflaeche& o) : O(o) {
 }
 
 bool Gitterlupe::Befehl(const std::string& name) {
-  const auto it = Befehle.find(name);
-  if (it == Befehle.end()) return false;
-  const Verlauf::Aenderung aenderung(V);
   // A copy, so that a command may replace entries of the table while it runs.
+  if (const auto it = Befehle.find(name); it != Befehle.end()) {
+    const auto befehl = it->second;
+    Ausfuehren(befehl);
+    return true;
+  }
+  const auto it = BefehleOhneSchritt.find(name);
+  if (it == BefehleOhneSchritt.end()) return false;
   const auto befehl = it->second;
   befehl();
   return true;
+}
+
+void Gitterlupe::Ausfuehren(const std::function<void()>& befehl) {
+  const Verlauf::Aenderung aenderung(V);
+  befehl();
 }
 
 void Gitterlupe::FormCreate() {

@@ -16,6 +16,7 @@
 #include "display/anzeige.h"
 #include "display/blatt.h"
 #include "display/geometrie.h"
+#include "eingabe/tasten.h"
 #include "fenster/auffrischer.h"
 #include "fenster/bedienung.h"
 #include "fenster/dateien.h"
@@ -79,13 +80,23 @@ class Gitterlupe {
   Fehleranzeige FA{B, O, R};
   NotizBefehle NB{B, N, O, R, V, LB, RT};
 
-  // Commands behind buttons and other named events, by control or event name.
+  // Commands behind buttons, shortcuts and other named events, by control, event or command name.
   std::map<std::string, std::function<void()>> Befehle;
+  // Commands that are no change of their own: undo and redo, which move between the steps, and the
+  // switches and the check of the notes, which change what the grid shows but no board. They run
+  // outside an undo step, so that a hint goes on after them between its presses.
+  std::map<std::string, std::function<void()>> BefehleOhneSchritt;
   // Key filters of edits, by edit name: may change the key; false swallows it.
   std::map<std::string, std::function<bool(std::string&)>> Tastenfilter;
   // Runs the command of that name; false when there is none.
   bool Befehl(const std::string& name);
   bool Befehl(Bedienelement b) { return Befehl(std::string(Name(b))); }
+  // A shortcut's command by the same path; false for the window's own (dialogs, clipboard, printing,
+  // help), which it runs itself.
+  bool Befehl(Kuerzel k);
+  // Runs a command as one undo step: the path of every command that changes the board, also of the
+  // window's own that carry what it asked for (a puzzle made in a dialog).
+  void Ausfuehren(const std::function<void()>& befehl);
 
   // Lifecycle.
   void FormCreate();

@@ -19,8 +19,6 @@
 #include <vector>
 
 #include "bildschirm.h"
-#include "gitterbild.h"
-#include "sudokuform.h"
 
 namespace {
 constexpr const char* kName = "Ansichtsgroesse";
@@ -37,15 +35,15 @@ struct Entwurf {
 
 class Ansicht : public QObject {
  public:
-  explicit Ansicht(TSudokuForm& form) : QObject(&form), form_(form), appSchrift_(QApplication::font()) {
+  explicit Ansicht(QWidget& fenster) : QObject(&fenster), form_(fenster), appSchrift_(QApplication::font()) {
     setObjectName(kName);
-    for (QWidget* w : form.findChildren<QWidget*>()) {
+    for (QWidget* w : fenster.findChildren<QWidget*>()) {
       if (w->isWindow()) continue;
       entwurf_.push_back({w, w->geometry(), w->minimumSize(), w->maximumSize(), w->font(), VomEntwurf(*w)});
     }
-    if (auto* rollen = form.findChild<QScrollArea*>()) flaeche_ = rollen->widget();
-    leiste_ = form.findChild<QMenuBar*>();
-    fenster_ = {form.minimumSize(), form.maximumSize(), form.size()};
+    if (auto* rollen = fenster.findChild<QScrollArea*>()) flaeche_ = rollen->widget();
+    leiste_ = fenster.findChild<QMenuBar*>();
+    anfang_ = {fenster.minimumSize(), fenster.maximumSize(), fenster.size()};
   }
 
   int Prozent() const { return prozent_; }
@@ -66,9 +64,6 @@ class Ansicht : public QObject {
                                qRound(e.Ort.height() * f)));
     }
     PasseFensterAn();
-    // Drawn again at the new size, so that the grid is as sharp as at 100 %.
-    form_.Leinwand().SetzeAufloesung(form_.Gitter().devicePixelRatioF() * f);
-    form_.Kern().ZeichneGanzNeu();
   }
 
  private:
@@ -98,9 +93,9 @@ class Ansicht : public QObject {
   // scrolling inside the screen's area.
   void PasseFensterAn() {
     if (prozent_ == 100) {
-      form_.setMinimumSize(fenster_.Min);
-      form_.setMaximumSize(fenster_.Max);
-      form_.resize(fenster_.Groesse);
+      form_.setMinimumSize(anfang_.Min);
+      form_.setMaximumSize(anfang_.Max);
+      form_.resize(anfang_.Groesse);
       return;
     }
     const QSize voll(
@@ -116,19 +111,20 @@ class Ansicht : public QObject {
       form_.resize(Eingepasst(voll + QSize(rand, rand), form_));
   }
 
-  TSudokuForm& form_;
+  QWidget& form_;
   QFont appSchrift_;
   std::vector<Entwurf> entwurf_;
   QWidget* flaeche_ = nullptr;
   QMenuBar* leiste_ = nullptr;
+  // The window's limits and size at 100 %.
   struct {
     QSize Min, Max, Groesse;
-  } fenster_;
+  } anfang_;
   int prozent_ = 100;
 };
 
-Ansicht* Gefunden(TSudokuForm& form) {
-  return static_cast<Ansicht*>(form.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+Ansicht* Gefunden(QWidget& fenster) {
+  return static_cast<Ansicht*>(fenster.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
 }
 
 int Naechste(int prozent) {
@@ -137,35 +133,35 @@ int Naechste(int prozent) {
 }
 }  // namespace
 
-int Ansichtsgroesse(TSudokuForm& form) {
-  const Ansicht* a = Gefunden(form);
+int Ansichtsgroesse(QWidget& fenster) {
+  const Ansicht* a = Gefunden(fenster);
   return a ? a->Prozent() : 100;
 }
 
-void SetzeAnsichtsgroesse(TSudokuForm& form, int prozent) {
+void SetzeAnsichtsgroesse(QWidget& fenster, int prozent) {
   const int stufe = Naechste(prozent);
-  Ansicht* a = Gefunden(form);
+  Ansicht* a = Gefunden(fenster);
   if (!a) {
     if (stufe == 100) return;
-    a = new Ansicht(form);
+    a = new Ansicht(fenster);
   }
   a->Setze(stufe);
 }
 
-void AnsichtGroesser(TSudokuForm& form) {
-  const int jetzt = Ansichtsgroesse(form);
+void AnsichtGroesser(QWidget& fenster) {
+  const int jetzt = Ansichtsgroesse(fenster);
   for (const int p : kAnsichtsstufen)
     if (p > jetzt) {
-      SetzeAnsichtsgroesse(form, p);
+      SetzeAnsichtsgroesse(fenster, p);
       return;
     }
 }
 
-void AnsichtKleiner(TSudokuForm& form) {
-  const int jetzt = Ansichtsgroesse(form);
+void AnsichtKleiner(QWidget& fenster) {
+  const int jetzt = Ansichtsgroesse(fenster);
   for (auto p = std::rbegin(kAnsichtsstufen); p != std::rend(kAnsichtsstufen); ++p)
     if (*p < jetzt) {
-      SetzeAnsichtsgroesse(form, *p);
+      SetzeAnsichtsgroesse(fenster, *p);
       return;
     }
 }

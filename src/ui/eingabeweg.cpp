@@ -7,8 +7,10 @@
 #include <QMouseEvent>
 
 #include "fenster/tastenweg.h"
+#include "gitterbild.h"
+#include "gitterlupe.h"
+#include "kernfenster.h"
 #include "kuerzel.h"
-#include "sudokuform.h"
 
 namespace {
 const char* const kSteuer = "gitterlupeSteuer";
@@ -40,7 +42,8 @@ QWidget* SteuerVon(QWidget* w) {
   return w;
 }
 
-Eingabeweg::Eingabeweg(TSudokuForm& form) : form_(form) {
+Eingabeweg::Eingabeweg(Kernfenster& fenster, TGitterBild& gitter, QWidget& speicher)
+    : fenster_(fenster), gitter_(gitter), speicher_(speicher) {
   qApp->installEventFilter(this);
 }
 
@@ -52,7 +55,7 @@ bool Eingabeweg::eventFilter(QObject* objekt, QEvent* ereignis) {
   const auto typ = ereignis->type();
   if (typ != QEvent::MouseButtonPress && typ != QEvent::KeyPress && typ != QEvent::KeyRelease) return false;
   auto* w = qobject_cast<QWidget*>(objekt);
-  if (!w || w->window() != &form_) return false;
+  if (!w || w->window() != &fenster_.Fenster()) return false;
   if (typ == QEvent::MouseButtonPress) {
     Mausdruck(w, *static_cast<QMouseEvent*>(ereignis));
     return false;
@@ -60,12 +63,12 @@ bool Eingabeweg::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (QApplication::activeModalWidget()) return false;
   QWidget* fokus = QApplication::focusWidget();
   // Only the focused widget's copy of the event counts; parents see it again when it is ignored.
-  if (objekt != (fokus ? fokus : &form_)) return false;
+  if (objekt != (fokus ? fokus : &fenster_.Fenster())) return false;
   const QWidget* steuer = SteuerVon(fokus);
   const std::string fokusName = steuer ? steuer->objectName().toStdString() : std::string();
   auto& taste = *static_cast<QKeyEvent*>(ereignis);
   if (typ == QEvent::KeyRelease) {
-    if (!taste.isAutoRepeat() && form_.Kern().Befehl(fokusName + "KeyUp")) form_.Spiegeln();
+    if (!taste.isAutoRepeat() && fenster_.Kern().Befehl(fokusName + "KeyUp")) fenster_.Spiegeln();
     return false;
   }
   return Tastendruck(taste, fokus, fokusName);
@@ -77,31 +80,30 @@ void Eingabeweg::Mausdruck(QWidget* getroffen, const QMouseEvent& ereignis) {
   QWidget* steuer = SteuerVon(getroffen);
   // Buttons click themselves and the grid takes its own clicks.
   if (!steuer || qobject_cast<QAbstractButton*>(getroffen) || qobject_cast<QAbstractButton*>(steuer) ||
-      steuer == form_.Steuer(Bedienelement::SImage))
+      steuer == &gitter_)
     return;
   const std::string name = steuer->objectName().toStdString();
-  if (form_.Kern().Befehl(name + "MouseDown") || form_.Kern().Befehl(name)) form_.Spiegeln();
+  if (fenster_.Kern().Befehl(name + "MouseDown") || fenster_.Kern().Befehl(name)) fenster_.Spiegeln();
 }
 
 bool Eingabeweg::Tastendruck(QKeyEvent& ereignis, QWidget* fokus, const std::string& fokusName) {
   // Arrows, deletion keys and the window's shortcuts first: their meaning does not depend on a
   // typed character.
-  if (FensterTaste(form_, ereignis, fokusName)) return true;
-  Gitterlupe& kern = form_.Kern();
+  if (FensterTaste(fenster_, gitter_, ereignis, fokusName)) return true;
+  Gitterlupe& kern = fenster_.Kern();
   const Taste taste = AlsTaste(ereignis);
   switch (Tastenweg(taste, fokusName, kern.F.EingabeInSpeicher)) {
     case TastenZiel::Gitter:
       kern.EG.FormKeyPress(taste.Zeichen, fokusName);
-      form_.Spiegeln();
+      fenster_.Spiegeln();
       return true;
     case TastenZiel::Speicher: {
       // The memo becomes editable before the key reaches it, wherever the focus was.
       kern.EG.FormKeyPress(taste.Zeichen, fokusName);
-      form_.Spiegeln();
-      QWidget* memo = form_.Steuer(Bedienelement::Startdaten);
-      if (!memo || memo == fokus) return false;
-      memo->setFocus();
-      QCoreApplication::sendEvent(memo, &ereignis);
+      fenster_.Spiegeln();
+      if (&speicher_ == fokus) return false;
+      speicher_.setFocus();
+      QCoreApplication::sendEvent(&speicher_, &ereignis);
       return true;
     }
     case TastenZiel::Steuer:
@@ -111,10 +113,10 @@ bool Eingabeweg::Tastendruck(QKeyEvent& ereignis, QWidget* fokus, const std::str
   if (taste.Zeichen.empty() || taste.Befehl || filter == kern.Tastenfilter.end()) return false;
   std::string zeichen = taste.Zeichen;
   const bool durch = filter->second(zeichen);
-  form_.Spiegeln();
+  fenster_.Spiegeln();
   if (durch && zeichen == taste.Zeichen) return false;
   if (durch)
-    if (auto* edit = qobject_cast<QLineEdit*>(form_.Steuer(QString::fromStdString(fokusName))))
+    if (auto* edit = qobject_cast<QLineEdit*>(SteuerVon(fokus)))
       edit->insert(QString::fromStdString(zeichen));
   return true;
 }

@@ -8,10 +8,11 @@
 
 #include "fenster/bedienelemente.h"
 
+class Kernfenster;
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
-class TSudokuForm;
+class TGitterBild;
 
 // Gives a widget its control name and marks it as one of the window's controls, the units to
 // which clicks and keys are credited.
@@ -24,8 +25,9 @@ QWidget* SteuerVon(QWidget* w);
 
 class Eingabeweg : public QObject {
  public:
-  // Watches every event of the application for the form's window.
-  explicit Eingabeweg(TSudokuForm& form);
+  // Watches every event of the application for the window; gitter is its grid picture, speicher
+  // the memo of the store.
+  Eingabeweg(Kernfenster& fenster, TGitterBild& gitter, QWidget& speicher);
   ~Eingabeweg() override;
 
  protected:
@@ -35,5 +37,7 @@ class Eingabeweg : public QObject {
   void Mausdruck(QWidget* getroffen, const QMouseEvent& ereignis);
   bool Tastendruck(QKeyEvent& ereignis, QWidget* fokus, const std::string& fokusName);
 
-  TSudokuForm& form_;
+  Kernfenster& fenster_;
+  TGitterBild& gitter_;
+  QWidget& speicher_;
 };

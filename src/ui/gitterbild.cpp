@@ -2,13 +2,15 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "display/markierung.h"
-#include "eingabeweg.h"
-#include "sudokuform.h"
+#include "gitterlupe.h"
+#include "kernfenster.h"
+#include "qtleinwand.h"
 
-TGitterBild::TGitterBild(TSudokuForm& form, QWidget* eltern) : QWidget(eltern), form_(form) {
-  AlsSteuer(this, Bedienelement::SImage);
+TGitterBild::TGitterBild(Kernfenster& fenster, QtLeinwand& leinwand, QWidget* eltern)
+    : QWidget(eltern), fenster_(fenster), leinwand_(leinwand) {
   setFixedSize(kSeite, kSeite);
   // A click on the grid takes the keyboard back from whatever edit had it.
   setFocusPolicy(Qt::ClickFocus);
@@ -25,28 +27,37 @@ void TGitterBild::Markiere(int ziffer) {
 }
 
 void TGitterBild::paintEvent(QPaintEvent*) {
-  QtLeinwand& leinwand = form_.Leinwand();
   // Moved to a screen of another ratio: the twin starts there from the picture and is sharp
   // again from the next drawing on.
-  leinwand.SetzeAufloesung(devicePixelRatioF() * Massstab());
+  leinwand_.SetzeAufloesung(devicePixelRatioF() * Massstab());
   QPainter p(this);
-  p.drawImage(rect(), leinwand.Anzeige());
+  p.drawImage(rect(), leinwand_.Anzeige());
   // Multiplied onto the picture: white turns yellow, blue and black digits stay dark and legible.
   p.setCompositionMode(QPainter::CompositionMode_Multiply);
   p.scale(Massstab(), Massstab());
-  const Gitterlupe& kern = form_.Kern();
+  const Gitterlupe& kern = fenster_.Kern();
   for (const Markierung& m : ZiffernMarkierungen(kern.B, kern.N, kern.G, markiert_))
     p.fillRect(QRect(QPoint(m.x1, m.y1), QPoint(m.x2 - 1, m.y2 - 1)),
                m.Zelle ? QColor(255, 236, 140) : QColor(255, 190, 60));
 }
 
+void TGitterBild::resizeEvent(QResizeEvent* ereignis) {
+  // Grown or shrunk with the window: the picture is drawn again at the new resolution, as sharp
+  // as at its own size.
+  if (Massstab() != 1.0 || (ereignis->oldSize().isValid() && ereignis->oldSize() != size())) {
+    leinwand_.SetzeAufloesung(devicePixelRatioF() * Massstab());
+    fenster_.Kern().ZeichneGanzNeu();
+  }
+  QWidget::resizeEvent(ereignis);
+}
+
 void TGitterBild::mousePressEvent(QMouseEvent* ereignis) {
   const QPoint p = (ereignis->position() / Massstab()).toPoint();
-  form_.Kern().EG.SImageMouseDown(p.x(), p.y(), ereignis->button() == Qt::LeftButton);
-  form_.Spiegeln();
+  fenster_.Kern().EG.SImageMouseDown(p.x(), p.y(), ereignis->button() == Qt::LeftButton);
+  fenster_.Spiegeln();
 }
 
 void TGitterBild::mouseDoubleClickEvent(QMouseEvent*) {
-  form_.Kern().EG.SImageDblClick();
-  form_.Spiegeln();
+  fenster_.Kern().EG.SImageDblClick();
+  fenster_.Spiegeln();
 }

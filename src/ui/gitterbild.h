@@ -5,13 +5,15 @@
 
 #include <QWidget>
 
-class TSudokuForm;
+class Kernfenster;
+class QtLeinwand;
 
 class TGitterBild : public QWidget {
   Q_OBJECT
 
  public:
-  TGitterBild(TSudokuForm& form, QWidget* eltern);
+  // Shows leinwand, the picture the core draws, and hands clicks to the window's core.
+  TGitterBild(Kernfenster& fenster, QtLeinwand& leinwand, QWidget* eltern);
 
   // Marks a digit 1..9 wherever it stands or may still stand; the same digit again or 0 clears
   // the mark.
@@ -20,6 +22,7 @@ class TGitterBild : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
   void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
@@ -28,6 +31,7 @@ class TGitterBild : public QWidget {
   static constexpr int kSeite = 465;
   qreal Massstab() const;
 
-  TSudokuForm& form_;
+  Kernfenster& fenster_;
+  QtLeinwand& leinwand_;
   int markiert_ = 0;
 };

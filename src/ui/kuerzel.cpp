@@ -1,47 +1,38 @@
 #include "kuerzel.h"
 
-#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QKeySequence>
 
 #include "ansicht.h"
 #include "anwendung.h"
 #include "gitterbild.h"
+#include "gitterlupe.h"
 #include "hilfeerz.h"
+#include "kernfenster.h"
 #include "loesungswegform.h"
 #include "neuesraetsel.h"
-#include "sudokuform.h"
 #include "zwischenablage_druck.h"
 
-namespace {
-// The menu entry of a button of the window runs that button, so that both do the same.
-void Druecke(TSudokuForm& form, Bedienelement knopf) {
-  if (auto* k = qobject_cast<QAbstractButton*>(form.Steuer(knopf))) k->click();
-}
-}  // namespace
-
-void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k) {
+void KuerzelAusfuehren(Kernfenster& fenster, TGitterBild& gitter, Kuerzel k) {
   switch (k) {
     case Kuerzel::NeuesRaetsel:
-      NeuesRaetsel(form);
+      NeuesRaetsel(fenster);
       break;
     case Kuerzel::Einfuegen:
-      FuegeRaetselEin(form);
+      FuegeRaetselEin(fenster.Kern());
       break;
     case Kuerzel::Kopieren:
-      KopiereRaetsel(form);
+      KopiereRaetsel(fenster.Kern());
       break;
     case Kuerzel::Drucken:
-      DruckeMitDialog(form);
+      DruckeMitDialog(fenster);
       break;
     case Kuerzel::Beenden:
-      form.close();
+      fenster.Fenster().close();
       break;
     case Kuerzel::Rueckgaengig:
-      form.Kern().V.Rueckgaengig();
-      break;
     case Kuerzel::Wiederholen:
-      form.Kern().V.Wiederholen();
+      fenster.Kern().Befehl(k);
       break;
     case Kuerzel::TastenHilfe:
       TastenHilfe();
@@ -50,83 +41,66 @@ void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k) {
       WeitereVerfahrenHilfe();
       break;
     case Kuerzel::Ueber:
-      UeberGitterlupe(&form);
+      UeberGitterlupe(&fenster.Fenster());
       break;
     case Kuerzel::NaechsterSchritt:
-      form.Kern().Befehl("NaechsterSchritt");
-      break;
     case Kuerzel::FehlerZeigen:
-      form.Kern().Befehl("FehlerZeigen");
+      fenster.Kern().Befehl(k);
       break;
     case Kuerzel::Loesungsweg:
-      ZeigeLoesungsweg(form);
+      ZeigeLoesungsweg(fenster.Kern(), fenster.Fenster(), gitter);
       break;
     case Kuerzel::EigeneNotizen:
-      form.Kern().NB.ModusUmschalten();
-      break;
     case Kuerzel::NotizenFuellen:
-      form.Kern().NB.Fuellen();
-      break;
     case Kuerzel::NotizenLeeren:
-      form.Kern().NB.Leeren();
-      break;
     case Kuerzel::NotizenPruefen:
-      form.Kern().NB.Pruefen();
-      break;
     case Kuerzel::ZifferStreichtNotizen:
-      form.Kern().NB.ZifferStreichtUmschalten();
-      break;
     case Kuerzel::FehlerSofort:
-      form.Kern().NB.FehlerSofortUmschalten();
+      fenster.Kern().Befehl(k);
       break;
     case Kuerzel::Oeffnen:
-      Druecke(form, Bedienelement::OeffnenBt);
-      break;
     case Kuerzel::DatenSpeichern:
-      Druecke(form, Bedienelement::SpeichernBt);
-      break;
     case Kuerzel::BildSpeichern:
-      Druecke(form, Bedienelement::Bildsp);
-      break;
     case Kuerzel::FeldSpeichern:
-      Druecke(form, Bedienelement::DatMenSp);
+      fenster.Kern().Befehl(k);
       break;
     case Kuerzel::Hilfe:
-      Druecke(form, Bedienelement::HilfeBt);
+      HilfeBtClick();
       break;
     case Kuerzel::Groesser:
-      AnsichtGroesser(form);
+      AnsichtGroesser(fenster.Fenster());
       break;
     case Kuerzel::Kleiner:
-      AnsichtKleiner(form);
+      AnsichtKleiner(fenster.Fenster());
       break;
     case Kuerzel::NormaleGroesse:
-      SetzeAnsichtsgroesse(form, 100);
+      SetzeAnsichtsgroesse(fenster.Fenster(), 100);
       // Ctrl+0 is also the key that clears a marked digit: back to normal means both.
-      form.Gitter().Markiere(0);
+      gitter.Markiere(0);
       break;
   }
-  form.Spiegeln();
+  fenster.Spiegeln();
 }
 
-bool FensterTaste(TSudokuForm& form, const QKeyEvent& taste, const std::string& fokus) {
+bool FensterTaste(Kernfenster& fenster, TGitterBild& gitter, const QKeyEvent& taste,
+                  const std::string& fokus) {
   // The keypad's arrows, Delete and digits are the same keys.
   const QKeyCombination kombination(taste.modifiers() & ~Qt::KeypadModifier, Qt::Key(taste.key()));
   const std::string name = QKeySequence(kombination).toString(QKeySequence::PortableText).toStdString();
   if (const auto k = KuerzelFuer(name)) {
-    KuerzelAusfuehren(form, *k);
+    KuerzelAusfuehren(fenster, gitter, *k);
     return true;
   }
   if (const auto ziffer = MarkierungsTaste(name)) {
-    form.Gitter().Markiere(*ziffer);
+    gitter.Markiere(*ziffer);
     return true;
   }
   if (const auto farbe = FarbTaste(name)) {
-    form.Kern().NB.FaerbeZelle(*farbe);
-    form.Spiegeln();
+    fenster.Kern().NB.FaerbeZelle(*farbe);
+    fenster.Spiegeln();
     return true;
   }
-  if (!form.Kern().EG.Sondertaste(name, fokus)) return false;
-  form.Spiegeln();
+  if (!fenster.Kern().EG.Sondertaste(name, fokus)) return false;
+  fenster.Spiegeln();
   return true;
 }

@@ -7,12 +7,16 @@
 
 #include "eingabe/tasten.h"
 
+class Kernfenster;
 class QKeyEvent;
-class TSudokuForm;
+class TGitterBild;
 
-// Runs the command of a shortcut, also from the menu bar and the grid's context menu.
-void KuerzelAusfuehren(TSudokuForm& form, Kuerzel k);
+// Runs the command of a shortcut, also from the menu bar and the grid's context menu: the core's
+// commands by the path of the buttons, the window's own (dialogs, clipboard, printing, help) here.
+// gitter is the window's grid picture.
+void KuerzelAusfuehren(Kernfenster& fenster, TGitterBild& gitter, Kuerzel k);
 
 // True when the key was one of these and has been handled; the focused control must then not
 // see it. fokus names the focused control.
-bool FensterTaste(TSudokuForm& form, const QKeyEvent& taste, const std::string& fokus);
+bool FensterTaste(Kernfenster& fenster, TGitterBild& gitter, const QKeyEvent& taste,
+                  const std::string& fokus);

@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QProgressDialog>
 
-#include "sudokuform.h"
-
 namespace {
 // A short solve stays free of any window; a long one gets it after this long.
 constexpr qint64 kZeigenNachMs = 1000;
@@ -26,7 +24,7 @@ Lauf& Aktueller() {
 }
 }  // namespace
 
-bool LoesFortschrittAnzeigen(QWidget* eltern, long anzLoesungen) {
+bool LoesFortschrittAnzeigen(QWidget* eltern, long anzLoesungen, const std::function<void()>& zwischenstand) {
   Lauf& l = Aktueller();
   if (anzLoesungen < 0) {
     delete l.fenster;
@@ -42,12 +40,7 @@ bool LoesFortschrittAnzeigen(QWidget* eltern, long anzLoesungen) {
   if (l.fenster && l.fenster->wasCanceled()) return false;
   if (l.seitTakt.elapsed() < kTaktMs) return true;
   l.seitTakt.restart();
-  // The progress label and the candidate total follow the solve from its start.
-  if (auto* form = qobject_cast<TSudokuForm*>(eltern)) {
-    form->Spiegeln();
-    for (Bedienelement name : {Bedienelement::Fortschritt, Bedienelement::FreieOptionenEd})
-      if (QWidget* w = form->Steuer(name)) w->repaint();
-  }
+  if (zwischenstand) zwischenstand();
   if (!l.fenster) {
     if (l.seitStart.elapsed() < kZeigenNachMs) return true;
     l.fenster = new QProgressDialog(eltern);

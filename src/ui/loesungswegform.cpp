@@ -11,13 +11,12 @@
 #include <algorithm>
 
 #include "bildschirm.h"
+#include "gitterlupe.h"
 #include "hinweise/wegansicht.h"
-#include "sudokuform.h"
 
-void ZeigeLoesungsweg(TSudokuForm& form) {
-  Gitterlupe& kern = form.Kern();
+void ZeigeLoesungsweg(Gitterlupe& kern, QWidget& hauptfenster, QWidget& gitter) {
   Wegansicht ansicht(kern.B, kern.R, kern.O, kern.G);
-  QDialog fenster(&form);
+  QDialog fenster(&hauptfenster);
   fenster.setObjectName("LoesungswegForm");
   fenster.setWindowTitle("Lösungsweg");
   auto* spalte = new QVBoxLayout(&fenster);
@@ -54,7 +53,7 @@ void ZeigeLoesungsweg(TSudokuForm& form) {
     zeile.cursor.clearSelection();
     text->setExtraSelections({zeile});
     ansicht.ZeigeSchritt(text->textCursor().blockNumber());
-    form.BildGeaendert();
+    kern.O.BildGeaendert();
   };
   QObject::connect(text, &QPlainTextEdit::cursorPositionChanged, &fenster, zeige);
 
@@ -65,24 +64,20 @@ void ZeigeLoesungsweg(TSudokuForm& form) {
   int breite = 0;
   for (const QString& z : zeilen) breite = std::max(breite, fm.horizontalAdvance(z));
   QSize groesse = Eingepasst(QSize(breite + 60, fm.lineSpacing() * int(zeilen.size()) + 160), fenster);
-  if (QWidget* gitter = form.Steuer(Bedienelement::SImage)) {
-    constexpr int kAbstand = 10, kLesbar = 320;
-    const QRect platz = form.screen()->availableGeometry();
-    const QRect g(gitter->mapToGlobal(QPoint(0, 0)), gitter->size());
-    // The window's frame is not known before it is shown: a usual border's width.
-    const int rahmen = 16;
-    const int rechts = platz.right() - g.right() - kAbstand - rahmen;
-    const int links = g.left() - platz.left() - kAbstand - rahmen;
-    const bool nachRechts = rechts >= kLesbar || rechts >= links;
-    const int raum = nachRechts ? rechts : links;
-    if (raum >= kLesbar) groesse.setWidth(std::min(groesse.width(), raum));
-    fenster.resize(groesse);
-    const int x = nachRechts ? g.right() + 1 + kAbstand : g.left() - kAbstand - rahmen - groesse.width();
-    fenster.move(std::clamp(x, platz.left(), std::max(platz.left(), platz.right() - groesse.width())),
-                 std::clamp(g.top(), platz.top(), std::max(platz.top(), platz.bottom() - groesse.height())));
-  } else {
-    fenster.resize(groesse);
-  }
+  constexpr int kAbstand = 10, kLesbar = 320;
+  const QRect platz = hauptfenster.screen()->availableGeometry();
+  const QRect g(gitter.mapToGlobal(QPoint(0, 0)), gitter.size());
+  // The window's frame is not known before it is shown: a usual border's width.
+  const int rahmen = 16;
+  const int rechts = platz.right() - g.right() - kAbstand - rahmen;
+  const int links = g.left() - platz.left() - kAbstand - rahmen;
+  const bool nachRechts = rechts >= kLesbar || rechts >= links;
+  const int raum = nachRechts ? rechts : links;
+  if (raum >= kLesbar) groesse.setWidth(std::min(groesse.width(), raum));
+  fenster.resize(groesse);
+  const int x = nachRechts ? g.right() + 1 + kAbstand : g.left() - kAbstand - rahmen - groesse.width();
+  fenster.move(std::clamp(x, platz.left(), std::max(platz.left(), platz.right() - groesse.width())),
+               std::clamp(g.top(), platz.top(), std::max(platz.top(), platz.bottom() - groesse.height())));
   text->setFocus();
   zeige();
   fenster.exec();

@@ -7,8 +7,6 @@
 #include <set>
 
 #include "gitterlupe.h"
-#include "kuerzel.h"
-#include "sudokuform.h"
 
 namespace {
 constexpr Menue kMenues[] = {Menue::Datei, Menue::Bearbeiten, Menue::Raetsel, Menue::Ansicht, Menue::Hilfe};
@@ -28,11 +26,12 @@ std::optional<bool> Schaltzustand(const Gitterlupe& kern, Kuerzel k) {
 }
 }  // namespace
 
-Menues::Menues(TSudokuForm& form, QMenuBar& leiste, QWidget& gitter) {
+Menues::Menues(QMenuBar& leiste, QWidget& gitter, std::function<void(Kuerzel)> ausfuehren)
+    : ausfuehren_(std::move(ausfuehren)) {
   leiste.setObjectName("Menueleiste");
   for (const Menue m : kMenues) {
     QMenu* menue = leiste.addMenu(QString::fromUtf8(MenueText(m)));
-    Fuelle(*menue, form, false, m);
+    Fuelle(*menue, false, m);
     // A menu whose commands have not been written yet stays out of the bar.
     menue->menuAction()->setVisible(!menue->isEmpty());
   }
@@ -41,14 +40,14 @@ Menues::Menues(TSudokuForm& form, QMenuBar& leiste, QWidget& gitter) {
   kontext->setObjectName("GitterMenue");
   for (const Menue m : kMenues) {
     if (!kontext->isEmpty() && !kontext->actions().back()->isSeparator()) kontext->addSeparator();
-    Fuelle(*kontext, form, true, m);
+    Fuelle(*kontext, true, m);
   }
   gitter.setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(&gitter, &QWidget::customContextMenuRequested, kontext,
                    [kontext, &gitter](const QPoint& p) { kontext->popup(gitter.mapToGlobal(p)); });
 }
 
-void Menues::Fuelle(QMenu& menue, TSudokuForm& form, bool nurKontext, Menue welches) {
+void Menues::Fuelle(QMenu& menue, bool nurKontext, Menue welches) {
   std::set<Kuerzel> gezeigt;
   for (const KuerzelEintrag& k : kKuerzel) {
     if (k.Im != welches || (nurKontext && !k.Kontext)) continue;
@@ -59,8 +58,8 @@ void Menues::Fuelle(QMenu& menue, TSudokuForm& form, bool nurKontext, Menue welc
     // The window's key handling runs the shortcuts wherever the focus is; the menus only show them.
     aktion->setShortcutContext(Qt::WidgetShortcut);
     const Kuerzel befehl = k.Befehl;
-    QObject::connect(aktion, &QAction::triggered, &form,
-                     [&form, befehl] { KuerzelAusfuehren(form, befehl); });
+    QObject::connect(aktion, &QAction::triggered, aktion,
+                     [ausfuehren = ausfuehren_, befehl] { ausfuehren(befehl); });
     aktionen_.emplace_back(aktion, befehl);
   }
 }

@@ -13,7 +13,8 @@
 #include <random>
 
 #include "generator/erzeuger.h"
-#include "sudokuform.h"
+#include "gitterlupe.h"
+#include "kernfenster.h"
 #include "uebersetzung.h"
 
 namespace {
@@ -90,8 +91,8 @@ class Fortschritt {
 
 }  // namespace
 
-void NeuesRaetsel(TSudokuForm& fenster, std::chrono::milliseconds fortschrittNach) {
-  const auto wahl = Frage(&fenster);
+void NeuesRaetsel(Kernfenster& fenster, std::chrono::milliseconds fortschrittNach) {
+  const auto wahl = Frage(&fenster.Fenster());
   if (!wahl) return;
   ErzeugerAuftrag auftrag;
   auftrag.Stufe = wahl->Stufe;
@@ -100,14 +101,14 @@ void NeuesRaetsel(TSudokuForm& fenster, std::chrono::milliseconds fortschrittNac
   Erzeuger erzeuger;
   ErzeugerErgebnis e;
   {
-    Fortschritt fortschritt(&fenster, fortschrittNach);
+    Fortschritt fortschritt(&fenster.Fenster(), fortschrittNach);
     e = erzeuger.Erzeuge(auftrag, [&] { return fortschritt.Weiter(); });
   }
   Gitterlupe& g = fenster.Kern();
   if (e.Gefunden) {
     // One undo step, as for every other way of loading a puzzle.
-    const Verlauf::Aenderung aenderung(g.V);
-    g.EG.StartwerteLaden(e.Raetsel, {}, ErzeugerKommentar(auftrag) + " - " + g.O.DatumZeit());
+    g.Ausfuehren(
+        [&] { g.EG.StartwerteLaden(e.Raetsel, {}, ErzeugerKommentar(auftrag) + " - " + g.O.DatumZeit()); });
   } else if (!e.Abgebrochen) {
     g.O.Meldung("Aus " + std::to_string(e.Gitter) +
                 " Gittern ist kein Rätsel dieser Schwierigkeit entstanden." +

@@ -4,9 +4,9 @@
 
 #include <chrono>
 
-class TSudokuForm;
+class Kernfenster;
 
 // Asks, makes and loads; the board stays as it was when the user cancels either the question or
 // the making. A making that takes longer than fortschrittNach shows a progress window with
 // "Abbrechen".
-void NeuesRaetsel(TSudokuForm& fenster, std::chrono::milliseconds fortschrittNach = std::chrono::seconds(1));
+void NeuesRaetsel(Kernfenster& fenster, std::chrono::milliseconds fortschrittNach = std::chrono::seconds(1));

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "gitterlupe.h"
-#include "sudokuform.h"
+#include "kernfenster.h"
 
 namespace {
 QIcon Farbfeld(Farbe f) {
@@ -16,7 +16,7 @@ QIcon Farbfeld(Farbe f) {
 }
 }  // namespace
 
-Farbmenue::Farbmenue(TSudokuForm& form, QWidget& gitter) : QObject(&gitter), form_(form) {
+Farbmenue::Farbmenue(Kernfenster& fenster, QWidget& gitter) : QObject(&gitter), fenster_(fenster) {
   auto* kontext = gitter.findChild<QMenu*>("GitterMenue");
   // Before the help, which stays the last entry: the colours belong with the puzzle's commands.
   QAction* vor = nullptr;
@@ -33,16 +33,16 @@ Farbmenue::Farbmenue(TSudokuForm& form, QWidget& gitter) : QObject(&gitter), for
     const QString name = QString::fromUtf8(kNotizfarbNamen[std::size_t(k)]);
     const QIcon feld = Farbfeld(kNotizfarben[std::size_t(k)]);
     QAction* fuerZelle = zelle_->addAction(feld, name, [this, k] {
-      form_.Kern().NB.FaerbeZelle(k);
-      form_.Spiegeln();
+      fenster_.Kern().NB.FaerbeZelle(k);
+      fenster_.Spiegeln();
     });
     // Alt with the digit does the same from the keyboard; the menu only names it.
     fuerZelle->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + k)));
     fuerZelle->setShortcutContext(Qt::WidgetShortcut);
     notiz_->addAction(feld, name, [this, k] {
-      const Gitterlupe& kern = form_.Kern();
-      form_.Kern().NB.FaerbeMarke(kern.B.Aktive_Zeile, kern.B.Aktive_Spalte, ziffer_, k);
-      form_.Spiegeln();
+      const Gitterlupe& kern = fenster_.Kern();
+      fenster_.Kern().NB.FaerbeMarke(kern.B.Aktive_Zeile, kern.B.Aktive_Spalte, ziffer_, k);
+      fenster_.Spiegeln();
     });
   }
   QObject::connect(kontext, &QMenu::aboutToShow, this, [this] { Vorbereiten(); });
@@ -55,7 +55,7 @@ bool Farbmenue::eventFilter(QObject*, QEvent* ereignis) {
 }
 
 void Farbmenue::Vorbereiten() {
-  const Gitterlupe& kern = form_.Kern();
+  const Gitterlupe& kern = fenster_.Kern();
   const int z = kern.B.Aktive_Zeile, s = kern.B.Aktive_Spalte;
   const bool aktiv = z >= 1 && z <= 9 && s >= 1 && s <= 9;
   zelle_->menuAction()->setEnabled(aktiv);

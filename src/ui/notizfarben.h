@@ -5,14 +5,14 @@
 #include <QObject>
 #include <QPoint>
 
+class Kernfenster;
 class QMenu;
 class QWidget;
-class TSudokuForm;
 
 class Farbmenue : public QObject {
  public:
   // Adds the submenus to the grid's context menu, which must exist.
-  Farbmenue(TSudokuForm& form, QWidget& gitter);
+  Farbmenue(Kernfenster& fenster, QWidget& gitter);
 
  protected:
   // Notes where the context menu was asked for, before the menu opens.
@@ -21,7 +21,7 @@ class Farbmenue : public QObject {
  private:
   void Vorbereiten();
 
-  TSudokuForm& form_;
+  Kernfenster& fenster_;
   QPoint stelle_;
   QMenu* zelle_ = nullptr;
   QMenu* notiz_ = nullptr;

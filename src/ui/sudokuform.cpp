@@ -28,6 +28,8 @@
 #include "gitterbild.h"
 #include "hilfeerz.h"
 #include "infoform.h"
+#include "kuerzel.h"
+#include "letzterordner.h"
 #include "loesfortschritt.h"
 #include "menues.h"
 #include "notizfarben.h"
@@ -59,13 +61,14 @@ TSudokuForm::TSudokuForm() {
   leinwand_.SetzeAufloesung(devicePixelRatioF());
   kern_ = std::make_unique<Gitterlupe>(*this);
   Verbinde();
-  menues_ = std::make_unique<Menues>(*this, *leiste_, *SImage);
+  menues_ = std::make_unique<Menues>(*leiste_, *SImage,
+                                     [this](Kuerzel k) { KuerzelAusfuehren(*this, *SImage, k); });
   // Owned by the grid, whose context menu it extends.
   new Farbmenue(*this, *SImage);
   // The window's size counts the menu bar, whose height its menus decide.
   Einpassen();
   Spiegeln();
-  eingabeweg_ = std::make_unique<Eingabeweg>(*this);
+  eingabeweg_ = std::make_unique<Eingabeweg>(*this, *SImage, *Steuer(Bedienelement::Startdaten));
 }
 
 TSudokuForm::~TSudokuForm() = default;
@@ -235,11 +238,6 @@ void TSudokuForm::Meldung(const std::string& text) {
   QMessageBox::information(this, windowTitle(), Q(text));
 }
 
-QString& LetzterOrdner() {
-  static QString ordner;
-  return ordner;
-}
-
 namespace {
 void MerkeOrdner(const QString& pfad) {
   LetzterOrdner() = QFileInfo(pfad).absolutePath();
@@ -338,5 +336,10 @@ void TSudokuForm::BildGeaendert() {
 }
 
 bool TSudokuForm::LoesFortschritt(long anzLoesungen) {
-  return LoesFortschrittAnzeigen(this, anzLoesungen);
+  // The progress label and the candidate total follow the solve from its start.
+  return LoesFortschrittAnzeigen(this, anzLoesungen, [this] {
+    Spiegeln();
+    for (Bedienelement name : {Bedienelement::Fortschritt, Bedienelement::FreieOptionenEd})
+      if (QWidget* w = Steuer(name)) w->repaint();
+  });
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "gitterlupe.h"
+#include "kernfenster.h"
 #include "qtleinwand.h"
 
 class Eingabeweg;
@@ -15,26 +16,22 @@ class Menues;
 class QMenuBar;
 class TGitterBild;
 
-// The folder of the last file chosen in this run, where every file dialog starts.
-QString& LetzterOrdner();
-
-class TSudokuForm : public QWidget, public Oberflaeche {
+class TSudokuForm : public QWidget, public Oberflaeche, public Kernfenster {
   Q_OBJECT
 
  public:
   TSudokuForm();
   ~TSudokuForm() override;
 
-  Gitterlupe& Kern() { return *kern_; }
+  Gitterlupe& Kern() override { return *kern_; }
+  QWidget& Fenster() override { return *this; }
   QtLeinwand& Leinwand() { return leinwand_; }
   TGitterBild& Gitter() { return *SImage; }
   // The widget of a control; by a name read at run time, nullptr when there is no such control.
   QWidget* Steuer(Bedienelement b) const { return steuer_[std::size_t(b)]; }
   QWidget* Steuer(const QString& name) const;
-  // Writes the core's control state into the widgets (signals blocked).
-  void Spiegeln();
-  // Lets the core draw onto another canvas (a printed page) for the time of zeichnen.
-  void ZeichneAuf(::Leinwand& ziel, const std::function<void()>& zeichnen);
+  void Spiegeln() override;
+  void ZeichneAuf(::Leinwand& ziel, const std::function<void()>& zeichnen) override;
   // Opens a file as "Öffnen" does, as if the file dialog had named it (a file from the command
   // line or the file manager).
   void Oeffne(const std::string& pfad);

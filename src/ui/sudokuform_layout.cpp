@@ -313,7 +313,8 @@ void TSudokuForm::BaueLayout() {
 
   BaueKopf(f);
 
-  SImage = new TGitterBild(*this, f);
+  SImage = new TGitterBild(*this, leinwand_, f);
+  AlsSteuer(SImage, Bedienelement::SImage);
   SImage->move(kGitterX, kGitterY);
 
   const int einstY = kUnten - kEinstH;

@@ -14,7 +14,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "sudokuform.h"
+#include "gitterlupe.h"
+#include "kernfenster.h"
+#include "letzterordner.h"
+#include "qtleinwand.h"
 #include "textdatei/dateiname.h"
 #include "uebersetzung.h"
 
@@ -48,25 +51,24 @@ std::optional<Blattart> FrageArt(QWidget* eltern) {
 }
 
 // Printing to a file, the dialog proposes the comment line as the name, in the folder last used.
-void SchlageDateinamenVor(TSudokuForm& form, QPrinter& drucker) {
-  const QString name =
-      QString::fromStdString(DateinameAus(form.Kern().E[Bedienelement::SudKommentarEd].Text));
+void SchlageDateinamenVor(const Gitterlupe& kern, QPrinter& drucker) {
+  const QString name = QString::fromStdString(DateinameAus(kern.E[Bedienelement::SudKommentarEd].Text));
   drucker.setDocName(name);
   if (!LetzterOrdner().isEmpty()) drucker.setOutputFileName(QDir(LetzterOrdner()).filePath(name + ".pdf"));
 }
 }  // namespace
 
-void KopiereRaetsel(TSudokuForm& form) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(form.Kern().NB.Kopieren()));
+void KopiereRaetsel(Gitterlupe& kern) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(kern.NB.Kopieren()));
 }
 
-void FuegeRaetselEin(TSudokuForm& form) {
-  form.Kern().NB.Einfuegen(QGuiApplication::clipboard()->text().toStdString());
-  form.Spiegeln();
+void FuegeRaetselEin(Gitterlupe& kern) {
+  kern.NB.Einfuegen(QGuiApplication::clipboard()->text().toStdString());
 }
 
-void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite, Blattart art) {
-  const QString ueberschrift = QString::fromStdString(form.Kern().E[Bedienelement::SudKommentarEd].Text);
+void DruckeSeite(Kernfenster& fenster, QPainter& maler, const QRect& seite, Blattart art) {
+  Gitterlupe& kern = fenster.Kern();
+  const QString ueberschrift = QString::fromStdString(kern.E[Bedienelement::SudKommentarEd].Text);
   QFont schrift = maler.font();
   schrift.setPointSize(12);
   schrift.setBold(true);
@@ -82,26 +84,26 @@ void DruckeSeite(TSudokuForm& form, QPainter& maler, const QRect& seite, Blattar
   maler.translate(seite.left() + (seite.width() - seitenlaenge) / 2, kopf.bottom() + abstand);
   maler.scale(qreal(seitenlaenge) / kGitter, qreal(seitenlaenge) / kGitter);
   VektorLeinwand blatt(maler);
-  form.ZeichneAuf(blatt, [&form, art] { ZeichneBlatt(form.Kern(), art); });
+  fenster.ZeichneAuf(blatt, [&kern, art] { ZeichneBlatt(kern, art); });
   maler.restore();
 }
 
-void Drucke(TSudokuForm& form, QPrinter& drucker, Blattart art) {
+void Drucke(Kernfenster& fenster, QPrinter& drucker, Blattart art) {
   QPainter maler;
   if (maler.begin(&drucker)) {
     // The painter's origin is the top left corner of the printable area.
-    DruckeSeite(form, maler,
+    DruckeSeite(fenster, maler,
                 QRect(QPoint(0, 0), drucker.pageLayout().paintRectPixels(drucker.resolution()).size()), art);
     if (maler.end()) return;
   }
-  form.Meldung("Das Gitter konnte nicht gedruckt werden.");
+  fenster.Kern().O.Meldung("Das Gitter konnte nicht gedruckt werden.");
 }
 
-void DruckeMitDialog(TSudokuForm& form) {
-  const auto art = FrageArt(&form);
+void DruckeMitDialog(Kernfenster& fenster) {
+  const auto art = FrageArt(&fenster.Fenster());
   if (!art) return;
   QPrinter drucker(QPrinter::HighResolution);
-  SchlageDateinamenVor(form, drucker);
-  QPrintDialog dialog(&drucker, &form);
-  if (dialog.exec() == QDialog::Accepted) Drucke(form, drucker, *art);
+  SchlageDateinamenVor(fenster.Kern(), drucker);
+  QPrintDialog dialog(&drucker, &fenster.Fenster());
+  if (dialog.exec() == QDialog::Accepted) Drucke(fenster, drucker, *art);
 }

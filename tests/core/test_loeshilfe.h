@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "board/optionen.h"
+#include "checks/startwerte.h"
 #include "testoberflaeche.h"
 #include "textdatei/einzeilig.h"
 
@@ -29,13 +31,15 @@ struct LoesProgramm {
   LoesProgramm() { G.FormActivate(); }
 };
 
-// The puzzle as start values with the candidates of one check pass, entry mode ended.
-inline void Lade(Gitterlupe& g, const std::string& text81) {
-  Setze(g, text81.c_str());
-  g.P.pruefeClick();
-  g.B.SetzungenStart = g.B.Setzungen;
-  g.B.OptStart = g.B.Opt;
+// The puzzle as start values, loaded as "Öffnen" loads it, entry mode ended. Returns how many
+// givens the input check refused.
+inline int Lade(Gitterlupe& g, const std::string& text81) {
+  Ladebeobachter still;
+  BrettNeu(g.B);
+  const int abgelehnt =
+      StartwerteEintragen(g.B, g.P.V, *Einzeilig::LiesZeile(text81), kNurEliminationen, still);
   g.F.EingabeStartwerte = false;
+  return abgelehnt;
 }
 
 inline std::vector<std::string> Texte(Loeser& l) {
@@ -146,19 +150,21 @@ inline Einzeilig::Ziffern ZiffernVon(const std::string& text81) {
   return *Einzeilig::LiesZeile(text81);
 }
 
-// "Lösen" with two solutions wanted: the count it reaches and the Stufe it finds.
+// "Lösen" with two solutions wanted: the count it reaches and the Stufe it finds, and how many
+// givens loading refused.
 struct BisZwei {
   long AnzLoes;
   int Stufe;
+  int Abgelehnt;
 };
 inline BisZwei LoeseBisZwei(const std::string& text81) {
   LoesProgramm p;
-  Lade(p.G, Rohtext(text81));
+  const int abgelehnt = Lade(p.G, Rohtext(text81));
   Loesauftrag a;
   a.Grenze = 2;
   Loesbeobachter still;
   const Loesergebnis r = p.G.L.Loese(a, still);
-  return {r.AnzLoes, r.Stufe};
+  return {r.AnzLoes, r.Stufe, abgelehnt};
 }
 
 inline std::vector<std::string> LiesRaetsel(const std::string& datei) {

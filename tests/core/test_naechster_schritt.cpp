@@ -189,6 +189,22 @@ TEST(NaechsterSchritt, DreiDrueckeZeigenOrtUndFundUndSetzenAlsEinRueckgaengigSch
   EXPECT_EQ(q.O.Hinweise[2], q.O.Hinweise[0]);
 }
 
+// The shortcuts that only switch what the notes do are no command of their own: between two
+// presses, switching one on and off again lets the hint go on with what it found.
+TEST(NaechsterSchritt, SchalterDerNotizenUnterbrechenDenHinweisNicht) {
+  for (const Kuerzel k : {Kuerzel::EigeneNotizen, Kuerzel::ZifferStreichtNotizen, Kuerzel::FehlerSofort}) {
+    SCOPED_TRACE(int(k));
+    Programm q;
+    Lade(q.G, Rohtext("..6.4.......8.5....9...2.1...........1....954..9.....8.7.5.1.92..5.8..6..82.6...1"));
+    Druecke(q);
+    ASSERT_TRUE(q.G.Befehl(k));
+    ASSERT_TRUE(q.G.Befehl(k));
+    Druecke(q);
+    ASSERT_EQ(q.O.Hinweise.size(), 2u);
+    EXPECT_NE(q.O.Hinweise[1], q.O.Hinweise[0]);
+  }
+}
+
 // A cell with one candidate: where, then what, then the digit placed in green.
 TEST(NaechsterSchritt, EinzigeOptionWirdGruenGesetzt) {
   const std::string raetsel =

@@ -47,7 +47,11 @@ TEST(Schnell, ZaehltBisZweiWieDerLoeserUndDieReferenz) {
     Schnell::Einzelne wie{};
     const int n = Schnell::Loesungen(ZiffernVon(p), 2, nullptr, &wie);
     const BisZwei loes = LoeseBisZwei(p);
-    EXPECT_EQ(n, loes.AnzLoes);
+    // Loading refuses a repeated given, so the solver never sees one; the fast count, which takes
+    // digits as they come, answers with the reference.
+    if (loes.Abgelehnt == 0) {
+      EXPECT_EQ(n, loes.AnzLoes);
+    }
     EXPECT_EQ(n, Referenz(p).Zaehle(2));
     ++arten[wie];
     switch (wie) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/brettbloecke.h"
 #include "store/zwdatei.h"
 #include "test_datei_hilfe.h"
 #include "testoberflaeche.h"
@@ -200,7 +201,7 @@ TEST(ZwDatei, SchrittzeilenLesen) {
       {"5,6;7x8", {5, 6, 7, 8, 0, 0, 0, 0, 0}},           // any one character separates
       {"1ä2", {1, 2, 0, 0, 0, 0, 0, 0, 0}},               // a separator may be any character
       {"", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"99999999999999999999 1", {ZwDatei::kMaxSchritt, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"99999999999999999999 1", {Brettbloecke::kMaxSchritt, 1, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const Fall& f : faelle) {
     Zeilen z = HandBlock();

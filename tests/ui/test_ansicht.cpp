@@ -26,6 +26,7 @@
 #include "fenster_hilfe.h"
 #include "hilfeerz.h"
 #include "hilfeform.h"
+#include "letzterordner.h"
 
 namespace {
 

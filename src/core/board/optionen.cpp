@@ -7,6 +7,32 @@ void OptionenNeu(Brett& b) {
     for (int s = 1; s <= 9; ++s) b.Opt[z][s] = kAlleOptionen;
 }
 
+void BrettNeu(Brett& b) {
+  b.Aktive_Zeile = 0;
+  b.Aktive_Spalte = 0;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      b.Setzungen[z][s] = 0;
+      b.Schritt[z][s] = 0;
+      b.ClZiffer[z][s] = Farben::Weiss;
+    }
+  b.Takt = 0;
+  OptionenNeu(b);
+  b.ZeilenAnz = {};
+  b.SpaltenAnz = {};
+  b.QuadrantenAnz = {};
+}
+
+bool TippeZiffer(Brett& b, int z, int s, int d, bool pruefen) {
+  b.Takt += 1;
+  b.Setzungen[z][s] = d;
+  b.Schritt[z][s] = b.Takt;
+  b.Opt[z][s] = 0;
+  if (!pruefen || EingabeUberpruefung(b)) return true;
+  b.Setzungen[z][s] = 0;
+  return false;
+}
+
 namespace {
 // Of two equal digits the later entry goes; on equal steps the first one found. Returns false
 // when the pair was a duplicate; sets stop when the scan's outer cell was the one removed.

@@ -66,3 +66,13 @@ void Pruefverfahren::Eliminationen() {
   else
     Grundpruefungen::Eliminationen(b_);
 }
+
+void Pruefverfahren::Durchlauf(const Pruefauswahl& auswahl) {
+  int nr = 1;
+  if (auswahl[1] && auswahl[2] && auswahl[3]) {
+    Eliminationen();
+    nr = 4;
+  }
+  for (; nr <= 14; ++nr)
+    if (auswahl[std::size_t(nr)]) Pruefung(nr);
+}

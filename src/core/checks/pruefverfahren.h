@@ -3,10 +3,16 @@
 // the path of findings, when somebody listens; they draw nothing and ask nothing, so the same
 // checks serve the window, the solver and the readers that try them on a copy of a board.
 
+#include <array>
 #include <optional>
 
 #include "board/brett.h"
 #include "checks/fund.h"
+
+// The checks 1..14 a pass runs (index 0 unused).
+using Pruefauswahl = std::array<bool, 15>;
+// The eliminations 1..3 alone, as the window starts and a new puzzle begins.
+inline constexpr Pruefauswahl kNurEliminationen{false, true, true, true};
 
 class Pruefverfahren {
  public:
@@ -23,6 +29,8 @@ class Pruefverfahren {
   void Pruefung(int nr);
   // Checks 1, 2 and 3 in turn; in one sweep when nobody hears them, which strikes the same.
   void Eliminationen();
+  // One pass of the selected checks in list order, on the candidates as they are.
+  void Durchlauf(const Pruefauswahl& auswahl);
 
  private:
   // The melder of the check that runs, when its listener wants its findings.

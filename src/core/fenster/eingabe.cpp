@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/optionen.h"
+#include "checks/startwerte.h"
 #include "eingabe/tasten.h"
 #include "fenster/pruefungen.h"
 #include "fenster/tastenweg.h"
@@ -60,13 +61,6 @@ bool Gittereingabe::FormKeyPress(const std::string& key, const std::string& foku
   return true;
 }
 
-namespace {
-std::string Abgelehnt(const std::string& ch, int z, int s) {
-  return "Die Eingabe " + ch + " ist in der aktiven Zelle (" + std::to_string(z) + "," + std::to_string(s) +
-         ") nicht möglich";
-}
-}  // namespace
-
 void Gittereingabe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
   const int z = b_.Aktive_Zeile, s = b_.Aktive_Spalte;
   const bool aktiv = z >= 1 && z <= 9 && s >= 1 && s <= 9;
@@ -75,12 +69,7 @@ void Gittereingabe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
     if (aktiv) {
       const int d = c - '0';
       const bool ersetzt = b_.Setzungen[z][s] != 0;
-      b_.Takt += 1;
-      b_.Setzungen[z][s] = d;
-      b_.Schritt[z][s] = b_.Takt;
-      b_.Opt[z][s] = 0;
-      const bool richtig = !e_[Bedienelement::EUeberPr].Checked || EingabeUberpruefung(b_);
-      if (richtig) {
+      if (TippeZiffer(b_, z, s, d, e_[Bedienelement::EUeberPr].Checked)) {
         b_.ClZiffer[z][s] = ClZ;
         if (n_.ZifferStreicht) StreicheBeiNachbarn(n_.Inhalt, z, s, d);
         a_.ZeichnegrZiffer(z, s, d, ClZ);
@@ -89,8 +78,7 @@ void Gittereingabe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
         if (ersetzt) OptionenNeu(b_);
         PruefungNachEingabe();
       } else {
-        b_.Setzungen[z][s] = 0;
-        o_.Meldung(Abgelehnt(ch, z, s));
+        o_.Meldung(AbgelehnteEingabe(ch, z, s));
       }
     }
   } else if (c == 'a') {
@@ -116,7 +104,7 @@ void Gittereingabe::ZifferEingabe(const std::string& ch, Farbe ClZ) {
   } else if (c == 'l') {
     EingabeLoeschen();
   } else {
-    o_.Meldung(Abgelehnt(ch, z, s));
+    o_.Meldung(AbgelehnteEingabe(ch, z, s));
   }
   AnzOptBer(b_, e_);
   a_.ZeichneGanzNeu();

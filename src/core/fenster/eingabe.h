@@ -58,18 +58,9 @@ class Gittereingabe final : public Zifferneingabe {
   void NeuBtClick();
   void SetzungenAlsStartwBtnClick();
   void ZurueckStartwBtnClick();
-  // Enters the digits 1..9 of ziffern as black values into their empty cells at once, with the
-  // board exactly as entering them one after the other (each made the active cell and typed)
-  // would leave it. That is known in advance when no digit repeats in a unit, so the input check
-  // refuses none, and the pass after each entry is the eliminations alone, whose strikes do not
-  // depend on the order. Otherwise, or when a cell is filled, it changes nothing and returns false.
-  bool WerteAlsMenge(const Einzeilig::Ziffern& ziffern);
-  // Loads the digits 1..9 of ziffern as the start values of a new puzzle, as "Öffnen" does: each
-  // made the active cell and typed through the input check, which refuses a digit its unit already
-  // holds and says so. Returns how many it refused. Where nobody sees the grid (sichtbar false),
-  // the entries redraw no candidates, and all digits go in at once where that leaves the same
-  // board (WerteAlsMenge).
-  int StartwerteEintragen(const Einzeilig::Ziffern& ziffern, bool sichtbar);
+  // Loads the digits 1..9 of ziffern as the start values of a new puzzle, as "Öffnen" does, with
+  // the ticked checks after each given, shown as they go in (StartwerteEintragen of the checks).
+  void StartwerteEintragen(const Einzeilig::Ziffern& ziffern);
   // Takes a puzzle as the new start values, the way every way of loading one ends: a new board,
   // the memo showing the given lines meanwhile, each digit a black start value through the input
   // check, the comment line, a snapshot, and the end of start-value entry.

@@ -1,5 +1,6 @@
 // The reset to a new puzzle and the start values.
 
+#include "checks/startwerte.h"
 #include "board/optionen.h"
 #include "fenster/eingabe.h"
 #include "fenster/pruefungen.h"
@@ -12,27 +13,15 @@ void Gittereingabe::SudokuNeu() {
   Leinwand& c = o_.Gitterbild();
   c.PinselFarbe(Farben::Weiss);
   c.Fuellen(1, 1, Farben::Weiss);
-  b_.Aktive_Zeile = 0;
-  b_.Aktive_Spalte = 0;
   f_.Neuzeichnen = true;
   // The eliminations on, the checks up to the subsets off; the fish keep their ticks.
   for (int nr = 1; nr < ErstePruefung(5); ++nr) e_[KastenDerPruefung(nr)].Checked = nr < ErstePruefung(2);
   e_[Bedienelement::EUeberPr].Checked = true;
   a_.ZeichneGrRahmen(Farben::Rot);
   a_.ZeichneQuadranten(Farben::Rot);
-  for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) {
-      b_.Setzungen[z][s] = 0;
-      b_.Schritt[z][s] = 0;
-      b_.ClZiffer[z][s] = Farben::Weiss;
-    }
-  b_.Takt = 0;
+  BrettNeu(b_);
   // The marks and colours of the old puzzle mean nothing in a new one.
   n_.Inhalt = {};
-  OptionenNeu(b_);
-  b_.ZeilenAnz = {};
-  b_.SpaltenAnz = {};
-  b_.QuadrantenAnz = {};
   if (f_.Neuzeichnen) a_.Neuschreibung();
   o_.BildGeaendert();
 }
@@ -90,71 +79,53 @@ void Gittereingabe::ZurueckStartwBtnClick() {
   a_.ZeichneGanzNeu();
 }
 
-int Gittereingabe::StartwerteEintragen(const Einzeilig::Ziffern& ziffern, bool sichtbar) {
+namespace {
+// Loading shows each given as it is entered, with the explanations of the ticked checks.
+class Ladeanzeige : public Ladebeobachter {
+ public:
+  Ladeanzeige(Brett& b, Bedienung& e, Schalter& f, Anzeige& a, Oberflaeche& o, Pruefungen& p)
+      : b_(b), e_(e), f_(f), a_(a), o_(o), p_(p) {}
+  void Aktiviert(int altZ, int altS, int z, int s) override {
+    if (altZ != 0 && altS != 0) a_.SetzeAktiv(altZ, altS, false);
+    a_.SetzeAktiv(z, s, true);
+  }
+  void Eingetragen(int z, int s, int d) override { a_.ZeichnegrZiffer(z, s, d, Farben::Schwarz); }
+  void Durchlauf(Pruefverfahren&, const Pruefauswahl&) override {
+    p_.Pruefdurchlauf();
+    if (f_.Neuzeichnen) a_.Neuschreibung();
+  }
+  void Abgelehnt(const std::string& text) override { o_.Meldung(text); }
+  void Eingabeende() override {
+    AnzOptBer(b_, e_);
+    a_.ZeichneGanzNeu();
+  }
+
+ private:
+  Brett& b_;
+  Bedienung& e_;
+  Schalter& f_;
+  Anzeige& a_;
+  Oberflaeche& o_;
+  Pruefungen& p_;
+};
+}  // namespace
+
+void Gittereingabe::StartwerteEintragen(const Einzeilig::Ziffern& ziffern) {
   SudokuNeu();
-  f_.Neuzeichnen = sichtbar;
   f_.EingabeStartwerte = true;
-  int abgelehnt = 0;
-  // One by one, as typed, only when the set cannot be entered at once: the input check and its
-  // check pass after each given are most of the cost of loading.
-  if (sichtbar || !WerteAlsMenge(ziffern))
-    for (int i = 0; i < int(ziffern.size()); ++i) {
-      const int ziffer = ziffern[std::size_t(i)];
-      if (ziffer < 1 || ziffer > 9) continue;
-      const int z = i / 9 + 1, s = i % 9 + 1;
-      if (b_.Aktive_Zeile != 0 && b_.Aktive_Spalte != 0)
-        a_.SetzeAktiv(b_.Aktive_Zeile, b_.Aktive_Spalte, false);
-      a_.SetzeAktiv(z, s, true);
-      ZifferEingabe(std::string(1, char('0' + ziffer)), Farben::Schwarz);
-      if (b_.Setzungen[z][s] != ziffer) ++abgelehnt;
-    }
+  Pruefauswahl auswahl{};
+  for (int nr = 1; nr <= 14; ++nr) auswahl[std::size_t(nr)] = e_[KastenDerPruefung(nr)].Checked;
+  Ladeanzeige anzeige(b_, e_, f_, a_, o_, p_);
+  ::StartwerteEintragen(b_, p_.V, ziffern, auswahl, anzeige);
   f_.EingabeStartwerte = false;
   e_[Bedienelement::NeuBt].Caption = "Neu";
-  b_.SetzungenStart = b_.Setzungen;
-  b_.OptStart = b_.Opt;
-  return abgelehnt;
 }
 
 void Gittereingabe::StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
                                     const std::string& kommentar) {
   // The memo holds the lines read, for the store; the entries do not read it.
   if (!memo.empty()) e_[Bedienelement::Startdaten].Zeilen = memo;
-  StartwerteEintragen(ziffern, true);
+  StartwerteEintragen(ziffern);
   e_[Bedienelement::SudKommentarEd].Text = kommentar;
   zw_.DatenSpClick();
-}
-
-bool Gittereingabe::WerteAlsMenge(const Einzeilig::Ziffern& ziffern) {
-  for (int nr = 1; nr <= 14; ++nr)
-    if (e_[KastenDerPruefung(nr)].Checked != (nr <= 3)) return false;
-  int letzte = -1;
-  for (int i = 0; i < int(ziffern.size()); ++i) {
-    const int v = ziffern[std::size_t(i)];
-    if (v < 1 || v > 9) continue;
-    if (b_.Setzungen[i / 9 + 1][i % 9 + 1] != 0) return false;
-    letzte = i;
-  }
-  if (letzte < 0) return true;
-  const Feld9x9<int> vorher = b_.Setzungen;
-  for (int i = 0; i <= letzte; ++i) {
-    const int v = ziffern[std::size_t(i)];
-    if (v >= 1 && v <= 9) b_.Setzungen[i / 9 + 1][i % 9 + 1] = v;
-  }
-  if (b_.Doppelt()) {
-    b_.Setzungen = vorher;
-    return false;
-  }
-  for (int i = 0; i <= letzte; ++i) {
-    const int z = i / 9 + 1, s = i % 9 + 1;
-    if (b_.Setzungen[z][s] == vorher[z][s]) continue;
-    b_.Schritt[z][s] = ++b_.Takt;
-    b_.Opt[z][s] = 0;
-    b_.ClZiffer[z][s] = Farben::Schwarz;
-  }
-  if (b_.Aktive_Zeile != 0 && b_.Aktive_Spalte != 0) a_.SetzeAktiv(b_.Aktive_Zeile, b_.Aktive_Spalte, false);
-  a_.SetzeAktiv(letzte / 9 + 1, letzte % 9 + 1, true);
-  PruefungNachEingabe();
-  AnzOptBer(b_, e_);
-  a_.ZeichneGanzNeu();
-  return true;
 }

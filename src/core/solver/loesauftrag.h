@@ -4,20 +4,17 @@
 // window reads its boxes and edits into a request and writes the result back, and the batch tool,
 // the generator, the benchmarks and the tests ask the same way.
 
-#include <array>
 #include <cstddef>
 #include <string>
 
 #include "checks/fund.h"
+#include "checks/pruefverfahren.h"
 #include "solver/varianten.h"
-
-// The checks 1..14 an attempt runs (index 0 unused); the eliminations 1..3 always run.
-using Pruefauswahl = std::array<bool, 15>;
 
 struct Loesauftrag {
   // The user's own checks, for the attempt on the board as it is and for the search; as the
-  // window starts, the eliminations.
-  Pruefauswahl Pruefungen{false, true, true, true};
+  // window starts, the eliminations. An attempt runs the eliminations 1..3 whatever it says.
+  Pruefauswahl Pruefungen = kNurEliminationen;
   // "Probieren auf Basis aller Prüfverfahren": the search runs all fourteen, as Stufe 5 does.
   bool AllePruefungen = false;
   // Solutions wanted: up to Grenze, or all.

@@ -13,8 +13,6 @@ namespace LoesDateiFormat {
 inline constexpr std::size_t kBlockZeilen = 203;
 // The smallest file that holds one variant: the header and one block.
 inline constexpr std::size_t kMinZeilen = 1 + kBlockZeilen;
-// Step numbers read back are capped here, so that the step counter taken from them can still grow.
-inline constexpr int kMaxSchritt = 999'999'999;
 
 // The 203 lines of the variant at list position p; letzte tells whether another one follows.
 std::vector<std::string> Block(const TLoes& v, std::size_t p, bool letzte);

@@ -13,8 +13,6 @@ namespace ZwDatei {
 inline constexpr std::size_t kBlockZeilen = 128;
 // The smallest file that holds one entry: the header and one block.
 inline constexpr std::size_t kMinZeilen = 1 + kBlockZeilen;
-// Step numbers read back are capped here, so that the step counter taken from them can still grow.
-inline constexpr int kMaxSchritt = 999'999'999;
 
 // The 128 lines of one entry.
 std::vector<std::string> Block(const TZwWert& w);
