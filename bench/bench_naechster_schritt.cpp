@@ -62,7 +62,8 @@ void ErsterDruck(benchmark::State& state) {
       double ms = 1e9;
       for (int lauf = 0; lauf < 5; ++lauf) {
         g.B = b;
-        NaechsterSchritt erster(g.B, g.O, g.G, g.R, g.A, g.EG, g.V);  // a fresh hint: every run a first press
+        NaechsterSchritt erster(g.B, g.N, g.O, g.G, g.R, g.A, g.EG,
+                                g.V);  // a fresh hint: every run a first press
         const auto start = std::chrono::steady_clock::now();
         erster.NaechsterSchrittClick();
         ms = std::min(

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <csignal>
 
+#include "ansicht.h"
 #include "anwendung.h"
 #include "hilfeerz.h"
 #include "hilfeform.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   ErzeugeInfoForm();
   // Every help topic opens a window of its own; this first instance is never shown.
   THilfeForm hilfe;
+  SetzeAnsichtsgroesse(form, AnsichtNachDesktopschrift());
   form.show();
   // After the first activation, which would otherwise put the date behind the file's comment.
   if (datei) form.Oeffne(*datei);

@@ -105,6 +105,15 @@ bool Gitterlupe::Befehl(Kuerzel k) {
       return Befehl("ZifferStreichtNotizen");
     case Kuerzel::FehlerSofort:
       return Befehl("FehlerSofort");
+    // The menu's file commands are the buttons' commands.
+    case Kuerzel::Oeffnen:
+      return Befehl(Bedienelement::OeffnenBt);
+    case Kuerzel::DatenSpeichern:
+      return Befehl(Bedienelement::SpeichernBt);
+    case Kuerzel::BildSpeichern:
+      return Befehl(Bedienelement::Bildsp);
+    case Kuerzel::FeldSpeichern:
+      return Befehl(Bedienelement::DatMenSp);
     case Kuerzel::NeuesRaetsel:
     case Kuerzel::Einfuegen:
     case Kuerzel::Kopieren:
@@ -114,6 +123,10 @@ bool Gitterlupe::Befehl(Kuerzel k) {
     case Kuerzel::TastenHilfe:
     case Kuerzel::WeitereVerfahren:
     case Kuerzel::Ueber:
+    case Kuerzel::Hilfe:
+    case Kuerzel::Groesser:
+    case Kuerzel::Kleiner:
+    case Kuerzel::NormaleGroesse:
       break;
   }
   return false;

@@ -74,9 +74,9 @@ class Gitterlupe {
   LoesDatei LD{E, O, R, DZ, L, LF};
   Dateien D{B, F, E, O, DZ, A, EG, RT};
   Raetseltausch RT{B, O, EG, V};
-  Transformationen T{B, E, O, R};
+  Transformationen T{B, N.Inhalt, E, O, R};
   EntwPanelBefehle EP{F, E, O, R, DZ, ZW};
-  NaechsterSchritt NS{B, O, G, R, A, EG, V};
+  NaechsterSchritt NS{B, N, O, G, R, A, EG, V};
   Fehleranzeige FA{B, O, R};
   NotizBefehle NB{B, N, O, R, V, LB, RT};
 

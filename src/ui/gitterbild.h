@@ -22,10 +22,15 @@ class TGitterBild : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
   void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
  private:
+  // The picture's side in its own pixels; the window's size ("Ansicht") shows it larger.
+  static constexpr int kSeite = 465;
+  qreal Massstab() const;
+
   Kernfenster& fenster_;
   QtLeinwand& leinwand_;
   int markiert_ = 0;

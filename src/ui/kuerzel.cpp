@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "ansicht.h"
 #include "anwendung.h"
 #include "gitterbild.h"
 #include "gitterlupe.h"
@@ -56,6 +57,26 @@ void KuerzelAusfuehren(Kernfenster& fenster, TGitterBild& gitter, Kuerzel k) {
     case Kuerzel::ZifferStreichtNotizen:
     case Kuerzel::FehlerSofort:
       fenster.Kern().Befehl(k);
+      break;
+    case Kuerzel::Oeffnen:
+    case Kuerzel::DatenSpeichern:
+    case Kuerzel::BildSpeichern:
+    case Kuerzel::FeldSpeichern:
+      fenster.Kern().Befehl(k);
+      break;
+    case Kuerzel::Hilfe:
+      HilfeBtClick();
+      break;
+    case Kuerzel::Groesser:
+      AnsichtGroesser(fenster.Fenster());
+      break;
+    case Kuerzel::Kleiner:
+      AnsichtKleiner(fenster.Fenster());
+      break;
+    case Kuerzel::NormaleGroesse:
+      SetzeAnsichtsgroesse(fenster.Fenster(), 100);
+      // Ctrl+0 is also the key that clears a marked digit: back to normal means both.
+      gitter.Markiere(0);
       break;
   }
   fenster.Spiegeln();

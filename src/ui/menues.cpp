@@ -9,7 +9,7 @@
 #include "gitterlupe.h"
 
 namespace {
-constexpr Menue kMenues[] = {Menue::Datei, Menue::Bearbeiten, Menue::Raetsel, Menue::Hilfe};
+constexpr Menue kMenues[] = {Menue::Datei, Menue::Bearbeiten, Menue::Raetsel, Menue::Ansicht, Menue::Hilfe};
 
 // The commands that switch something on and off, and whether it is on.
 std::optional<bool> Schaltzustand(const Gitterlupe& kern, Kuerzel k) {

@@ -29,6 +29,7 @@
 #include "hilfeerz.h"
 #include "infoform.h"
 #include "kuerzel.h"
+#include "letzterordner.h"
 #include "loesfortschritt.h"
 #include "menues.h"
 #include "notizfarben.h"
@@ -238,12 +239,6 @@ void TSudokuForm::Meldung(const std::string& text) {
 }
 
 namespace {
-// The folder of the last file chosen in this run, where every file dialog starts.
-QString& LetzterOrdner() {
-  static QString ordner;
-  return ordner;
-}
-
 void MerkeOrdner(const QString& pfad) {
   LetzterOrdner() = QFileInfo(pfad).absolutePath();
 }

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
@@ -15,7 +16,9 @@
 
 #include "gitterlupe.h"
 #include "kernfenster.h"
+#include "letzterordner.h"
 #include "qtleinwand.h"
+#include "textdatei/dateiname.h"
 #include "uebersetzung.h"
 
 namespace {
@@ -45,6 +48,13 @@ std::optional<Blattart> FrageArt(QWidget* eltern) {
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   LetzteArt() = loesen->isChecked() ? Blattart::ZumLoesen : Blattart::Stand;
   return LetzteArt();
+}
+
+// Printing to a file, the dialog proposes the comment line as the name, in the folder last used.
+void SchlageDateinamenVor(const Gitterlupe& kern, QPrinter& drucker) {
+  const QString name = QString::fromStdString(DateinameAus(kern.E[Bedienelement::SudKommentarEd].Text));
+  drucker.setDocName(name);
+  if (!LetzterOrdner().isEmpty()) drucker.setOutputFileName(QDir(LetzterOrdner()).filePath(name + ".pdf"));
 }
 }  // namespace
 
@@ -93,6 +103,7 @@ void DruckeMitDialog(Kernfenster& fenster) {
   const auto art = FrageArt(&fenster.Fenster());
   if (!art) return;
   QPrinter drucker(QPrinter::HighResolution);
+  SchlageDateinamenVor(fenster.Kern(), drucker);
   QPrintDialog dialog(&drucker, &fenster.Fenster());
   if (dialog.exec() == QDialog::Accepted) Drucke(fenster, drucker, *art);
 }

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "checks/pruefverfahren.h"
 #include "generator/erzeuger.h"
@@ -51,6 +56,26 @@ bool LeichtereHelfen(const Brett& b, int stufe) {
   return false;
 }
 
+// The candidates a second notice strikes, as (row, column, digit): the lines "Zeile 1, Spalte 3:
+// 1, 2" under "Gestrichen werden diese Optionen:".
+std::vector<std::array<int, 3>> Gestrichen(const std::string& hinweis) {
+  std::vector<std::array<int, 3>> g;
+  const std::string kopf = "Gestrichen werden diese Optionen:\r";
+  std::size_t i = hinweis.find(kopf);
+  if (i == std::string::npos) return g;
+  i += kopf.size();
+  while (i < hinweis.size()) {
+    const std::size_t ende = std::min(hinweis.find('\r', i), hinweis.size());
+    int z = 0, s = 0, gelesen = 0;
+    const std::string zeile = hinweis.substr(i, ende - i);
+    if (std::sscanf(zeile.c_str(), "Zeile %d, Spalte %d:%n", &z, &s, &gelesen) != 2) break;
+    for (std::size_t k = std::size_t(gelesen); k < zeile.size(); ++k)
+      if (zeile[k] >= '1' && zeile[k] <= '9') g.push_back({z, s, zeile[k] - '0'});
+    i = ende + 1;
+  }
+  return g;
+}
+
 void Druecke(Programm& p) {
   ASSERT_TRUE(p.G.Befehl("NaechsterSchritt"));
 }
@@ -92,6 +117,51 @@ TEST(NaechsterSchritt, LoestErzeugteRaetselJederStufeMitDerLeichtestenPruefung) 
       EXPECT_EQ(hoechste, erzeuger.Stufe(e.Raetsel));
       EXPECT_EQ(hoechste, stufe);
     }
+}
+
+// In the notes mode the hint reasons from the player's marks. With about half the wrong marks
+// struck by hand, a step found on the computed candidates would mostly strike what the player
+// struck already; every step here changes what the grid shows, and the marks keep the solution
+// to the end.
+TEST(NaechsterSchritt, ImNotizmodusVonDenEigenenMarken) {
+  Erzeuger erzeuger;
+  for (int stufe : {2, 4}) {
+    const ErzeugerErgebnis e = erzeuger.Erzeuge({stufe, false, 21, 2000});
+    ASSERT_TRUE(e.Gefunden);
+    const std::string raetsel = Einzeilig::Schreibe(e.Raetsel);
+    SCOPED_TRACE(raetsel);
+    const std::string loesung = EinzigeLoesung(raetsel);
+    ASSERT_FALSE(loesung.empty());
+    const auto soll = [&](int z, int s) { return loesung[std::size_t((z - 1) * 9 + s - 1)] - '0'; };
+    Programm p;
+    Lade(p.G, Rohtext(raetsel));
+    p.G.NB.ModusUmschalten();
+    p.G.NB.Fuellen();
+    std::mt19937 zufall{uint32_t(stufe)};
+    for (int z = 1; z <= 9; ++z)
+      for (int s = 1; s <= 9; ++s)
+        for (int d = 1; d <= 9; ++d)
+          if (d != soll(z, s) && zufall() % 2) p.G.N.Inhalt.Marken[z][s] &= Maske(~Bit(d));
+    int schritte = 0;
+    while (!Gefuellt(p.G.B) && schritte++ < 400) {
+      const Brett vorher = MarkenAlsOptionen(p.G.B, p.G.N.Inhalt);
+      p.O.Hinweise.clear();
+      for (int k = 0; k < 3; ++k) Druecke(p);
+      ASSERT_EQ(p.O.Hinweise.size(), 3u);
+      for (const auto& [z, s, d] : Gestrichen(p.O.Hinweise[1]))
+        ASSERT_TRUE(vorher.Optionen(z, s, d)) << z << "," << s << ": " << d << " was struck already";
+      const Brett nachher = MarkenAlsOptionen(p.G.B, p.G.N.Inhalt);
+      ASSERT_TRUE(nachher.Setzungen != vorher.Setzungen || nachher.Opt != vorher.Opt)
+          << "Schritt " << schritte << ": " << p.O.Hinweise[1];
+      for (int z = 1; z <= 9; ++z)
+        for (int s = 1; s <= 9; ++s)
+          if (p.G.B.Setzungen[z][s] != 0)
+            ASSERT_EQ(p.G.B.Setzungen[z][s], soll(z, s)) << z << "," << s;
+          else
+            ASSERT_TRUE(p.G.N.Marke(z, s, soll(z, s))) << z << "," << s << " nach Schritt " << schritte;
+    }
+    EXPECT_TRUE(Gefuellt(p.G.B));
+  }
 }
 
 TEST(NaechsterSchritt, DreiDrueckeZeigenOrtUndFundUndSetzenAlsEinRueckgaengigSchritt) {

@@ -9,11 +9,13 @@ namespace {
 const Farbe kFarben[] = {Farben::Schwarz, Farben::Kastanie, Farben::Gruen, Farben::Aqua, Farben::Rot};
 
 // A board in which every cell differs from every other: digits of a solved grid with holes,
-// colours, step numbers and candidate sets that depend on the position.
+// colours, step numbers and candidate sets that depend on the position; the player's marks and
+// colours likewise.
 struct TransformTest : ::testing::Test {
   Programm p;
   Gitterlupe& g = p.G;
   Brett& b = p.G.B;
+  Notizinhalt& n = p.G.N.Inhalt;
 
   void SetUp() override { Fuelle(); }
 
@@ -27,11 +29,16 @@ struct TransformTest : ::testing::Test {
           b.Setzungen[z][s] = 0;
           b.ClZiffer[z][s] = Farben::Weiss;
           b.Opt[z][s] = Maske((i * 37 + 5) % 512 << 1);
+          n.Marken[z][s] = Maske((i * 53 + 11) % 512 << 1);
+          for (std::size_t d = 1; d <= 9; ++d) n.Markenfarbe[z][s][d] = uint8_t((i + d) % 5);
         } else {
           b.Setzungen[z][s] = loesung[i] - '0';
           b.ClZiffer[z][s] = kFarben[i % 5];
           b.Opt[z][s] = 0;
+          n.Marken[z][s] = 0;
+          n.Markenfarbe[z][s] = {};
         }
+        n.Zellfarbe[z][s] = uint8_t(i % 5);
       }
     b.Takt = 81;
     b.Aktive_Zeile = 2;
@@ -40,6 +47,13 @@ struct TransformTest : ::testing::Test {
     b.OptStart = b.Opt;
   }
 };
+
+// The marks and colours of cell (z, s) of soll ended up at (zn, sn) of ist.
+void ErwarteGleicheNotiz(const Notizinhalt& ist, int zn, int sn, const Notizinhalt& soll, int z, int s) {
+  EXPECT_EQ(ist.Marken[zn][sn], soll.Marken[z][s]) << z << s;
+  EXPECT_EQ(ist.Zellfarbe[zn][sn], soll.Zellfarbe[z][s]) << z << s;
+  EXPECT_EQ(ist.Markenfarbe[zn][sn], soll.Markenfarbe[z][s]) << z << s;
+}
 
 // Where cell (z, s) ends up; the step numbers stay behind at their positions.
 struct Spiegelung {
@@ -58,6 +72,7 @@ TEST_F(TransformTest, SpiegelnBewegtZelleninhaltUndLaesstSchritteStehen) {
   for (const Spiegelung& sp : kSpiegelungen) {
     Fuelle();
     const Brett vorher = b;
+    const Notizinhalt notiert = n;
     const int bilder = p.O.Neuzeichnungen;
     ASSERT_TRUE(g.Befehl(sp.Befehl));
     for (int z = 1; z <= 9; ++z)
@@ -66,6 +81,7 @@ TEST_F(TransformTest, SpiegelnBewegtZelleninhaltUndLaesstSchritteStehen) {
         EXPECT_EQ(b.Setzungen[zn][sn], vorher.Setzungen[z][s]) << sp.Befehl << " " << z << s;
         EXPECT_EQ(b.ClZiffer[zn][sn], vorher.ClZiffer[z][s]) << sp.Befehl << " " << z << s;
         EXPECT_EQ(b.Opt[zn][sn], vorher.Opt[z][s]) << sp.Befehl << " " << z << s;
+        ErwarteGleicheNotiz(n, zn, sn, notiert, z, s);
       }
     EXPECT_EQ(b.Schritt, vorher.Schritt) << sp.Befehl;
     EXPECT_EQ(b.Takt, vorher.Takt);
@@ -76,6 +92,7 @@ TEST_F(TransformTest, SpiegelnBewegtZelleninhaltUndLaesstSchritteStehen) {
 
     ASSERT_TRUE(g.Befehl(sp.Befehl));
     ErwarteGleichesBrett(b, vorher);
+    EXPECT_EQ(n, notiert);
   }
 }
 
@@ -138,6 +155,7 @@ TEST_F(TransformTest, VertauschenBewegtLinienEinesBandes) {
   for (const Fall& f : faelle) {
     Fuelle();
     const Brett vorher = b;
+    const Notizinhalt notiert = n;
     g.E[Bedienelement::BereichRG].ItemIndex = f.Bereich;
     g.E[Bedienelement::ZeiSpaRG].ItemIndex = f.ZeiSpa;
     g.E[Bedienelement::ZyklusEd].Text = f.Text;
@@ -150,6 +168,7 @@ TEST_F(TransformTest, VertauschenBewegtLinienEinesBandes) {
         EXPECT_EQ(b.ClZiffer[zn][sn], vorher.ClZiffer[z][s]) << f.Text << " " << z << s;
         EXPECT_EQ(b.Schritt[zn][sn], vorher.Schritt[z][s]) << f.Text << " " << z << s;
         EXPECT_EQ(b.Opt[zn][sn], vorher.Opt[z][s]) << f.Text << " " << z << s;
+        ErwarteGleicheNotiz(n, zn, sn, notiert, z, s);
       }
     EXPECT_EQ(b.Takt, vorher.Takt);
     EXPECT_EQ(b.SetzungenStart, vorher.SetzungenStart);
@@ -253,6 +272,7 @@ TEST(Transformation, PermutationTastenfilter) {
 
 TEST_F(TransformTest, PermutationZeigtSichUndErgibtDreimalDenAnfang) {
   const Brett vorher = b;
+  const Notizinhalt notiert = n;
   g.E[Bedienelement::ZifPermutEd].Text = "1 2 3, 98 7";
   g.E[Bedienelement::PermAnzCB].Checked = true;
   ASSERT_TRUE(g.Befehl(Bedienelement::ZifPermutBtn));
@@ -266,9 +286,14 @@ TEST_F(TransformTest, PermutationZeigtSichUndErgibtDreimalDenAnfang) {
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
       EXPECT_EQ(b.Setzungen[z][s], NX[vorher.Setzungen[z][s]]);
-      for (int n = 1; n <= 9; ++n)
-        EXPECT_EQ(b.Optionen(z, s, NX[n]), vorher.Optionen(z, s, n)) << z << s << n;
+      for (int d = 1; d <= 9; ++d) {
+        EXPECT_EQ(b.Optionen(z, s, NX[d]), vorher.Optionen(z, s, d)) << z << s << d;
+        EXPECT_EQ(n.Marken[z][s] & Bit(NX[d]), notiert.Marken[z][s] & Bit(d) ? Bit(NX[d]) : 0) << z << s << d;
+        EXPECT_EQ(n.Markenfarbe[z][s][std::size_t(NX[d])], notiert.Markenfarbe[z][s][std::size_t(d)])
+            << z << s;
+      }
     }
+  EXPECT_EQ(n.Zellfarbe, notiert.Zellfarbe) << "a cell's colour stays with the cell";
   EXPECT_EQ(b.ClZiffer, vorher.ClZiffer);
   EXPECT_EQ(b.Schritt, vorher.Schritt);
   EXPECT_EQ(b.SetzungenStart, vorher.SetzungenStart);
@@ -279,6 +304,7 @@ TEST_F(TransformTest, PermutationZeigtSichUndErgibtDreimalDenAnfang) {
   g.Befehl(Bedienelement::ZifPermutBtn);
   EXPECT_EQ(p.O.Hinweise.size(), 1u);
   ErwarteGleichesBrett(b, vorher);
+  EXPECT_EQ(n, notiert);
 }
 
 TEST_F(TransformTest, LeerePermutationIstDieIdentitaet) {

@@ -105,7 +105,7 @@ TEST(Zeichnen, MarkierungEinerZiffer) {
   p.G.SImageMouseDown(p.G.G.X0(1) + 5, p.G.G.Y0(1) + 5);
   p.G.FormKeyPress("5", "");
   ASSERT_EQ(p.G.B.Setzungen[1][1], 5);
-  const auto marken = ZiffernMarkierungen(p.G.B, p.G.G, 5);
+  const auto marken = ZiffernMarkierungen(p.G.B, p.G.N, p.G.G, 5);
   ASSERT_EQ(marken.size(), 1u + 60u) << "the digit's cell and the 60 cells outside its row, column and box";
   const int x0 = p.G.G.X0(1), y0 = p.G.G.Y0(1);
   EXPECT_TRUE(marken[0].Zelle);
@@ -118,7 +118,7 @@ TEST(Zeichnen, MarkierungEinerZiffer) {
   ASSERT_NE(k, marken.end());
   EXPECT_GE(k->x1, p.G.G.X0(4));
   EXPECT_LE(k->y2, p.G.G.Y0(2) + 40);
-  for (int ziffer : {0, 10}) EXPECT_TRUE(ZiffernMarkierungen(p.G.B, p.G.G, ziffer).empty());
+  for (int ziffer : {0, 10}) EXPECT_TRUE(ZiffernMarkierungen(p.G.B, p.G.N, p.G.G, ziffer).empty());
 }
 
 // Paper: the puzzle to solve keeps only the black start values and no candidates; the current

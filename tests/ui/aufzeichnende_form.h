@@ -13,6 +13,9 @@ class AufzeichnendeForm : public TSudokuForm {
   void HinweisDialog(const std::string& titel, const std::string& text, const std::string&) override {
     Hinweise.push_back(titel + "|" + text);
   }
+  void GitterHinweis(const std::string& titel, const std::string& text, const std::string&) override {
+    Hinweise.push_back(titel + "|" + text);
+  }
   bool FrageDialog(const std::string&, const std::string&) override { return true; }
   void Meldung(const std::string& text) override { Meldungen.push_back(text); }
 };

@@ -173,11 +173,26 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   ASSERT_GE(fenster, 0);
   const QStringList& text = HfVersionForm[std::size_t(fenster)]->HfText;
   EXPECT_EQ(text.value(0), "Tasten und Kürzel");
-  for (const char* zeile :
-       {"Strg+N   Neues Rätsel …", "Strg+Z   Rückgängig", "Strg+Umschalt+Z   Wiederholen",
-        "Strg+Y   Wiederholen", "Strg+C   Rätsel kopieren", "Strg+V   Rätsel einfügen", "Strg+P   Drucken …",
-        "Strg+Q   Beenden", "Strg+H   Nächster Schritt", "Strg+F   Fehler zeigen", "Strg+L   Lösungsweg …",
-        "Strg+E   Eigene Notizen", "Strg+Umschalt+F   Notizen prüfen"})
+  for (const char* zeile : {"Strg+N   Neues Rätsel …",
+                            "Strg+Z   Rückgängig",
+                            "Strg+Umschalt+Z   Wiederholen",
+                            "Strg+Y   Wiederholen",
+                            "Strg+C   Rätsel kopieren",
+                            "Strg+V   Rätsel einfügen",
+                            "Strg+P   Drucken …",
+                            "Strg+Q   Beenden",
+                            "Strg+H   Nächster Schritt",
+                            "Strg+F   Fehler zeigen",
+                            "Strg+L   Lösungsweg …",
+                            "Strg+E   Eigene Notizen",
+                            "Strg+Umschalt+F   Notizen prüfen",
+                            "Strg+O   Öffnen …",
+                            "Strg+S   Daten speichern …",
+                            "Strg++   Größer",
+                            "Strg+=   Größer",
+                            "Strg+-   Kleiner",
+                            "Strg+0   Normale Größe",
+                            "F1   Hilfe zum Programm …"})
     EXPECT_TRUE(text.contains(zeile)) << zeile;
   EXPECT_TRUE(text.filter("Strg+1 bis Strg+9").size() == 1);
   EXPECT_TRUE(text.filter("Alt+1 bis Alt+4").size() == 1);
@@ -193,11 +208,12 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
   QStringList menues;
   for (QAction* a : leiste->actions())
     if (a->isVisible()) menues << a->text();
-  EXPECT_EQ(menues, QStringList({"&Datei", "&Bearbeiten", "&Rätsel", "&Hilfe"}));
+  EXPECT_EQ(menues, QStringList({"&Datei", "&Bearbeiten", "&Rätsel", "&Ansicht", "&Hilfe"}));
   const auto menue = [&](int i) { return leiste->actions()[i]->menu(); };
   EXPECT_EQ(Eintraege(*menue(0)),
-            QStringList({"&Neues Rätsel … Ctrl+N", "Rätsel &einfügen Ctrl+V", "Rätsel &kopieren Ctrl+C",
-                         "&Drucken … Ctrl+P", "&Beenden Ctrl+Q"}));
+            QStringList({"&Neues Rätsel … Ctrl+N", "Ö&ffnen … Ctrl+O", "Rätsel &einfügen Ctrl+V",
+                         "Rätsel &kopieren Ctrl+C", "Daten &speichern … Ctrl+S", "B&ild speichern … ",
+                         "Fe&ld speichern … ", "&Drucken … Ctrl+P", "&Beenden Ctrl+Q"}));
   EXPECT_EQ(Eintraege(*menue(1)), QStringList({"&Rückgängig Ctrl+Z", "&Wiederholen Ctrl+Shift+Z"}));
   EXPECT_EQ(
       Eintraege(*menue(2)),
@@ -205,7 +221,9 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
                    "Ei&gene Notizen Ctrl+E", "Notizen f&üllen ", "Notizen lee&ren ",
                    "Notizen &prüfen Ctrl+Shift+F", "&Ziffer streicht Notizen ", "Fehler &sofort zeigen "}));
   EXPECT_EQ(Eintraege(*menue(3)),
-            QStringList({"&Tasten und Kürzel … ", "W&eitere Verfahren … ", "Ü&ber Gitterlupe … "}));
+            QStringList({"&Größer Ctrl++", "&Kleiner Ctrl+-", "&Normale Größe Ctrl+0"}));
+  EXPECT_EQ(Eintraege(*menue(4)), QStringList({"&Hilfe zum Programm … F1", "&Tasten und Kürzel … ",
+                                               "W&eitere Verfahren … ", "Ü&ber Gitterlupe … "}));
 
   auto* kontext = bild->findChild<QMenu*>("GitterMenue");
   const auto angeboten = [&](const char* text) {
@@ -252,7 +270,7 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
     QTest::keyClick(box, Qt::Key_Escape);
   });
   Taste(Qt::Key_H, Qt::AltModifier);
-  ASSERT_EQ(QApplication::activePopupWidget(), menue(3));
+  ASSERT_EQ(QApplication::activePopupWidget(), menue(4));
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_B);
   EXPECT_TRUE(ueber.contains("Gitterlupe " GITTERLUPE_VERSION)) << ueber.toStdString();
   EXPECT_TRUE(ueber.contains("GPL-3.0-or-later"));

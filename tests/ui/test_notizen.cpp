@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "aufzeichnende_form.h"
@@ -212,6 +214,67 @@ TEST_F(Notizen_, NotizenPruefenRahmtUndNennt) {
   Strg(Qt::Key_H);
   ASSERT_EQ(form.Hinweise.size(), 2u);
   EXPECT_TRUE(form.Hinweise[1].starts_with("Nächster Schritt|Zuerst die eigenen Notizen:\rIn diesem Feld"));
+}
+
+// The hint in the mode reasons from the marks: (1, 3) struck down to the 4 of the solution is the
+// cell with one option, though its computed candidates still hold 1, 2 and 4.
+TEST_F(Notizen_, HinweisVonDenEigenenMarken) {
+  Strg(Qt::Key_E);
+  ImMenue("Notizen f&üllen");
+  Klick(1, 3);
+  ASSERT_EQ(K().N.Inhalt.Marken[1][3], Bit(1) | Bit(2) | Bit(4));
+  ASSERT_TRUE(K().N.Marke(1, 7, 4));
+  Tippe('1');
+  Tippe('2');
+  for (int k = 0; k < 3; ++k) Strg(Qt::Key_H);
+  ASSERT_EQ(form.Hinweise.size(), 3u);
+  EXPECT_EQ(form.Hinweise[0],
+            "Nächster Schritt|Stufe 1: ein Feld mit nur einer Option\rSehen Sie sich Zeile 1 genauer an.");
+  EXPECT_EQ(
+      form.Hinweise[1],
+      "Nächster Schritt|In Zeile 1, Spalte 3 ist nur noch die Option 4 übrig.\rDamit steht fest: In Zeile 1, "
+      "Spalte 3 steht die 4.");
+  EXPECT_EQ(K().B.Setzungen[1][3], 4);
+  EXPECT_FALSE(K().N.Marke(1, 7, 4)) << "the digit leaves the marks of its row";
+}
+
+// Ctrl with a digit tints the digit where the grid shows it: in the mode the player's marks.
+TEST_F(Notizen_, StrgZifferMarkiertDieGezeigtenMarken) {
+  // Whether the place of candidate 1 in (z, s) is tinted: white turned orange under the glyph.
+  const auto getoent = [&](int z, int s) {
+    const QImage b = bild->grab().toImage();
+    const int x = G().KlZifferX(s, 1), y = G().KlZifferY(z, 1);
+    for (int py = y + 1; py < y + G().SUKLZD + 1; ++py)
+      for (int px = x - 1; px < x + G().SUKLZD - 1; ++px)
+        if (b.pixelColor(px, py).red() > 200 && b.pixelColor(px, py).blue() < 100) return true;
+    return false;
+  };
+  Strg(Qt::Key_1);
+  EXPECT_TRUE(getoent(1, 3));
+  EXPECT_TRUE(getoent(3, 1)) << "candidate 1 of (3, 1) is computed";
+  Strg(Qt::Key_E);
+  Klick(1, 3);
+  Tippe('1');
+  EXPECT_TRUE(getoent(1, 3));
+  EXPECT_FALSE(getoent(3, 1)) << "no mark there";
+  Strg(Qt::Key_0);
+  EXPECT_FALSE(getoent(1, 3));
+}
+
+// Mirroring by the page's button takes the marks and colours along with the digits.
+TEST_F(Notizen_, SpiegelnNimmtMarkenUndFarbenMit) {
+  Strg(Qt::Key_E);
+  Klick(1, 3);
+  Tippe('2');
+  Taste(Qt::Key_3, Qt::AltModifier);
+  auto* seiten = qobject_cast<QTabWidget*>(form.Steuer("BefehlePC"));
+  QTest::mouseClick(seiten->tabBar(), Qt::LeftButton, {}, seiten->tabBar()->tabRect(2).center());
+  QTest::mouseClick(form.Steuer("SpiegelnHDBtn"), Qt::LeftButton);
+  EXPECT_EQ(K().B.Setzungen[3][1], 0);
+  EXPECT_EQ(K().N.Inhalt.Marken[3][1], Bit(2));
+  EXPECT_EQ(K().N.Inhalt.Zellfarbe[3][1], 3);
+  EXPECT_EQ(K().N.Inhalt.Marken[1][3], 0);
+  EXPECT_EQ(K().N.Inhalt.Zellfarbe[1][3], 0);
 }
 
 // A wrong digit gets a red bar under it as soon as it is typed, a right one none.

@@ -24,7 +24,7 @@ Farbe Anzeige::Grund(int Zeile, int Spalte) const {
 }
 
 bool Anzeige::Gezeigt(int Zeile, int Spalte, int n) const {
-  return n_.Modus ? n_.Marke(Zeile, Spalte, n) : b_.Optionen(Zeile, Spalte, n);
+  return ZeigtOption(b_, n_, Zeile, Spalte, n);
 }
 
 void Anzeige::ZeichneFlaeche(Farbe ClX) {

@@ -16,6 +16,8 @@ const char* MenueText(Menue m) {
       return "&Bearbeiten";
     case Menue::Raetsel:
       return "&Rätsel";
+    case Menue::Ansicht:
+      return "&Ansicht";
     case Menue::Hilfe:
       return "&Hilfe";
   }

@@ -6,16 +6,19 @@
 
 #include "board/brett.h"
 #include "fenster/bedienung.h"
+#include "notizen/notizen.h"
 #include "oberflaeche/auffrischung.h"
 #include "oberflaeche/oberflaeche.h"
 
 void Transformationen::SpiegelnHDBtnClick() {
   SpiegelnHD(b_);
+  SpiegelnHD(n_);
   r_.ZeichneGanzNeu();
 }
 
 void Transformationen::SpiegelnNDBtnClick() {
   SpiegelnND(b_);
+  SpiegelnND(n_);
   r_.ZeichneGanzNeu();
 }
 
@@ -33,7 +36,9 @@ void Transformationen::VertauscheBtnClick() {
                      "weiter");
     return;
   }
-  VertauscheBand(b_, 3 * bereich, e_[Bedienelement::ZeiSpaRG].ItemIndex == 0, zyklus.Ziele);
+  const bool zeilen = e_[Bedienelement::ZeiSpaRG].ItemIndex == 0;
+  VertauscheBand(b_, 3 * bereich, zeilen, zyklus.Ziele);
+  VertauscheBand(n_, 3 * bereich, zeilen, zyklus.Ziele);
   r_.ZeichneGanzNeu();
 }
 
@@ -64,5 +69,6 @@ void Transformationen::ZifPermutBtnClick() {
     o_.HinweisDialog("Permutation " + p.N, text, "weiter");
   }
   PermutiereZiffern(b_, p.NX);
+  PermutiereZiffern(n_, p.NX);
   r_.ZeichneGanzNeu();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The buttons and edits of the page "Transformatinen" over the grid's transformations.
+// The buttons and edits of the page "Transformatinen" over the grid's transformations; the
+// player's marks and colours move with the digits.
 
 #include <string>
 
@@ -9,10 +10,12 @@ class Auffrischung;
 class Bedienung;
 class Oberflaeche;
 struct Brett;
+struct Notizinhalt;
 
 class Transformationen {
  public:
-  Transformationen(Brett& b, Bedienung& e, Oberflaeche& o, Auffrischung& r) : b_(b), e_(e), o_(o), r_(r) {}
+  Transformationen(Brett& b, Notizinhalt& n, Bedienung& e, Oberflaeche& o, Auffrischung& r)
+      : b_(b), n_(n), e_(e), o_(o), r_(r) {}
 
   void SpiegelnHDBtnClick();
   void SpiegelnNDBtnClick();
@@ -24,6 +27,7 @@ class Transformationen {
 
  private:
   Brett& b_;
+  Notizinhalt& n_;
   Bedienung& e_;
   Oberflaeche& o_;
   Auffrischung& r_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/brett.h"
+#include "notizen/notizen.h"
 
 namespace {
 
@@ -37,6 +38,19 @@ std::string Verbinde(const std::vector<std::string>& zeichen) {
 
 bool IstZiffer(char c, char bis) {
   return c >= '1' && c <= bis;
+}
+
+// The notes of every cell (z, s) moved to ziel(z, s), which must be a bijection of the grid.
+template <typename Ziel>
+void BewegeNotizen(Notizinhalt& n, Ziel ziel) {
+  const Notizinhalt alt = n;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      const auto [nz, ns] = ziel(z, s);
+      n.Marken[nz][ns] = alt.Marken[z][s];
+      n.Zellfarbe[nz][ns] = alt.Zellfarbe[z][s];
+      n.Markenfarbe[nz][ns] = alt.Markenfarbe[z][s];
+    }
 }
 
 }  // namespace
@@ -187,5 +201,33 @@ void PermutiereZiffern(Brett& b, const std::array<int, 10>& NX) {
       for (int n = 1; n <= 9; ++n)
         if (b.Optionen(z, s, n)) neu |= Bit(NX[n]);
       b.Opt[z][s] = neu;
+    }
+}
+
+void SpiegelnHD(Notizinhalt& n) {
+  BewegeNotizen(n, [](int z, int s) { return std::pair{s, z}; });
+}
+
+void SpiegelnND(Notizinhalt& n) {
+  BewegeNotizen(n, [](int z, int s) { return std::pair{10 - s, 10 - z}; });
+}
+
+void VertauscheBand(Notizinhalt& n, int basis, bool zeilen, const BandZiele& ziele) {
+  const auto linie = [&](int l) {
+    return l > basis && l <= basis + 3 ? basis + ziele[std::size_t(l - basis)] : l;
+  };
+  BewegeNotizen(n, [&](int z, int s) { return zeilen ? std::pair{linie(z), s} : std::pair{z, linie(s)}; });
+}
+
+void PermutiereZiffern(Notizinhalt& n, const std::array<int, 10>& NX) {
+  const Notizinhalt alt = n;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      Maske neu = 0;
+      for (int d = 1; d <= 9; ++d) {
+        if (alt.Marken[z][s] & Bit(d)) neu |= Bit(NX[std::size_t(d)]);
+        n.Markenfarbe[z][s][std::size_t(NX[std::size_t(d)])] = alt.Markenfarbe[z][s][std::size_t(d)];
+      }
+      n.Marken[z][s] = neu;
     }
 }

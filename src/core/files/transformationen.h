@@ -10,6 +10,7 @@
 #include <string_view>
 
 struct Brett;
+struct Notizinhalt;
 
 // Exchanges (z, s) with (s, z): digits, colours and candidates. Step numbers stay in place.
 void SpiegelnHD(Brett& b);
@@ -56,3 +57,10 @@ Ziffernpermutation PermutationLesen(std::string_view text);
 
 // Replaces every digit d by NX[d] and moves the candidate of n to NX[n]. NX must be a bijection.
 void PermutiereZiffern(Brett& b, const std::array<int, 10>& NX);
+
+// The player's marks and colours go with the digits: the same moves over the notes.
+void SpiegelnHD(Notizinhalt& n);
+void SpiegelnND(Notizinhalt& n);
+void VertauscheBand(Notizinhalt& n, int basis, bool zeilen, const BandZiele& ziele);
+// Mark d and its colour become mark NX[d]; cell colours stay.
+void PermutiereZiffern(Notizinhalt& n, const std::array<int, 10>& NX);

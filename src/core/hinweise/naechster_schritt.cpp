@@ -12,6 +12,7 @@
 #include "hinweise/abgleich.h"
 #include "hinweise/kettenbild.h"
 #include "hinweise/weitertext.h"
+#include "notizen/notizen.h"
 #include "oberflaeche/auffrischung.h"
 #include "oberflaeche/oberflaeche.h"
 #include "verfahren/verfahren.h"
@@ -107,6 +108,17 @@ std::string Teilmengentext(const Fund& f) {
          " anderen Optionen fallen weg.";
 }
 
+// In the notes mode the step strikes from the marks the player sees; a cell without marks showed
+// the computed candidates, which the step strikes as always.
+void StreicheAusMarken(const Fund& f, const Brett& b, Notizinhalt& n) {
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      Maske& m = n.Marken[z][s];
+      if (b.Setzungen[z][s] == 0 && (m & kAlleOptionen) != 0)
+        m = Maske((m & ~f.Gestrichen[z][s]) | (f.Zurueck[z][s] & kAlleOptionen));
+    }
+}
+
 std::string Folge(const Fund& f) {
   return "\rDamit steht fest: In " + Feldname(f.Platz.Z, f.Platz.S) + " steht die " + Zahl(f.Ziffer) + ".";
 }
@@ -169,7 +181,7 @@ void NaechsterSchritt::NaechsterSchrittClick() {
   const Verlauf::Aenderung aenderung(v_);
   const long jetzt = v_.Handlungen();
   const bool dabei =
-      gedrueckt_ > 0 && jetzt == handlung_ + 1 && b_.Setzungen == setzungen_ && b_.Opt == optionen_;
+      gedrueckt_ > 0 && jetzt == handlung_ + 1 && b_.Setzungen == setzungen_ && Sicht().Opt == optionen_;
   if (!dabei) gedrueckt_ = 0;
   if (gedrueckt_ == 0) {
     if (Erster()) gedrueckt_ = 1;
@@ -182,7 +194,11 @@ void NaechsterSchritt::NaechsterSchrittClick() {
   }
   handlung_ = jetzt;
   setzungen_ = b_.Setzungen;
-  optionen_ = b_.Opt;
+  optionen_ = Sicht().Opt;
+}
+
+Brett NaechsterSchritt::Sicht() const {
+  return n_.Modus ? MarkenAlsOptionen(b_, n_.Inhalt) : b_;
 }
 
 void NaechsterSchritt::Hinweis(const std::string& text) {
@@ -196,7 +212,7 @@ void NaechsterSchritt::RahmenEinheiten() {
 }
 
 bool NaechsterSchritt::Erster() {
-  const Brett& b = b_;
+  const Brett b = Sicht();
   const Abgleich a = Vergleiche(b);
   if (a.AnzLoesungen != 1) {
     Hinweis(a.AnzLoesungen == 0
@@ -233,7 +249,8 @@ bool NaechsterSchritt::Erster() {
   // The start values have exactly one solution (above): the uniqueness tests may be used.
   const std::optional<Weiterfund> schritt = HinweisSchritt(b, {true});
   if (!schritt) {
-    const Ort o = Ratefeld(b);
+    // "Lösen" guesses on the computed candidates, whatever the player noted.
+    const Ort o = Ratefeld(b_);
     r_.ZeichneUmrandungFeld(o.Z, o.S, Farben::Rot);
     Hinweis(
         "Keine der Prüfungen kommt hier weiter: von hier an geht es nur mit Raten.\r„Lösen“ würde zuerst "
@@ -266,7 +283,7 @@ void NaechsterSchritt::Zweiter() {
   const Weiterfund& f = fund_;
   RahmenEinheiten();
   for (int i = 0; i < f.AnzZellen; ++i) r_.ZeichneUmrandungFeld(f.Zellen[i].Z, f.Zellen[i].S, Farben::Rot);
-  const Brett& b = b_;
+  const Brett b = Sicht();
   std::string text;
   if (f.Verfahren != 0) {
     ZeichneKette(o_, g_, f);
@@ -311,6 +328,7 @@ void NaechsterSchritt::Zweiter() {
 void NaechsterSchritt::Dritter() {
   Brett& b = b_;
   const Fund& f = fund_;
+  if (n_.Modus) StreicheAusMarken(f, b, n_.Inhalt);
   std::string text;
   if (f.Ziffer != 0) {
     // What the finding strikes besides goes with it, as on the solving path; the digit is placed

@@ -18,6 +18,7 @@ class Gittereingabe;
 class Oberflaeche;
 class Verlauf;
 struct Geometrie;
+struct Notizen;
 
 // The step "Nächster Schritt" gives on b: the first of the fourteen that makes progress, and where
 // none does, the first further technique that k allows (Verfahren 0 for a check of the list).
@@ -26,10 +27,11 @@ std::optional<Weiterfund> HinweisSchritt(const Brett& b, const Weiterkontext& k)
 class NaechsterSchritt {
  public:
   // The third press applies the step through the entry; v tells whether anything happened between
-  // two presses.
-  NaechsterSchritt(Brett& b, Oberflaeche& o, const Geometrie& g, Auffrischung& r, Anzeige& a,
+  // two presses. In the notes mode the step is looked for on n's marks (which the caller has found
+  // sound), and the third press strikes from them.
+  NaechsterSchritt(Brett& b, Notizen& n, Oberflaeche& o, const Geometrie& g, Auffrischung& r, Anzeige& a,
                    Gittereingabe& eingabe, Verlauf& v)
-      : b_(b), o_(o), g_(g), r_(r), a_(a), eingabe_(eingabe), v_(v) {}
+      : b_(b), n_(n), o_(o), g_(g), r_(r), a_(a), eingabe_(eingabe), v_(v) {}
   void NaechsterSchrittClick();
 
   // The step of the board: the first finding, in the order eliminations (1-3), a cell with one
@@ -48,8 +50,11 @@ class NaechsterSchritt {
   void Dritter();
   void Hinweis(const std::string& text);
   void RahmenEinheiten();
+  // The board the step is looked for on: the player's marks in the notes mode, else b_ itself.
+  Brett Sicht() const;
 
   Brett& b_;
+  Notizen& n_;
   Oberflaeche& o_;
   const Geometrie& g_;
   Auffrischung& r_;
@@ -57,7 +62,8 @@ class NaechsterSchritt {
   Gittereingabe& eingabe_;
   Verlauf& v_;
   // Presses of the current step so far (0..2), the step, and what the board and the count of
-  // commands were after the last press: anything else in between starts over.
+  // commands were after the last press (the candidates as the hint saw them): anything else in
+  // between starts over.
   int gedrueckt_ = 0;
   // The step; a further technique's number in Verfahren, 0 for a check of the list.
   Weiterfund fund_;

@@ -36,3 +36,14 @@ void StreicheBeiNachbarn(Notizinhalt& n, int z, int s, int d) {
   // The cell keeps its own marks for when its digit goes again.
   n.Marken[z][s] = eigene;
 }
+
+Brett MarkenAlsOptionen(const Brett& b, const Notizinhalt& n) {
+  Brett sicht = b;
+  for (int z = 1; z <= 9; ++z)
+    for (int s = 1; s <= 9; ++s) {
+      const Maske m = n.Marken[z][s] & kAlleOptionen;
+      if (b.Setzungen[z][s] == 0 && m != 0) sicht.Opt[z][s] = Maske((b.Opt[z][s] & ~kAlleOptionen) | m);
+    }
+  sicht.ZaehleOptionen();
+  return sicht;
+}

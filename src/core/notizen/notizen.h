@@ -66,3 +66,10 @@ void MarkenAusOptionen(Notizinhalt& n, const Brett& b);
 void MarkenLeeren(Notizinhalt& n);
 // Digit d entered at (z, s) leaves the marks of the cell's peers.
 void StreicheBeiNachbarn(Notizinhalt& n, int z, int s, int d);
+// The board as the player has noted it: an empty cell with marks takes them as its candidates, one
+// without keeps the computed ones, so that the hint reasons from what the player has not struck yet.
+Brett MarkenAlsOptionen(const Brett& b, const Notizinhalt& n);
+// Whether the grid shows candidate d in (z, s): the mark in the notes mode, else the computed one.
+inline bool ZeigtOption(const Brett& b, const Notizen& n, int z, int s, int d) {
+  return n.Modus ? n.Marke(z, s, d) : b.Optionen(z, s, d);
+}

@@ -1,0 +1,6 @@
+#include "letzterordner.h"
+
+QString& LetzterOrdner() {
+  static QString ordner;
+  return ordner;
+}
