@@ -31,9 +31,9 @@ std::vector<std::string> Korpus() {
 // The puzzle as start values, loaded as "Öffnen" loads it, entry mode ended.
 void Lade(Gitterlupe& g, const std::string& raetsel) {
   Ladebeobachter still;
-  BrettNeu(g.B);
-  StartwerteEintragen(g.B, g.P.V, *Einzeilig::LiesZeile(raetsel), kNurEliminationen, still);
-  g.F.EingabeStartwerte = false;
+  BrettNeu(g.Spielbrett);
+  StartwerteEintragen(g.Spielbrett, g.Pruefer.V, *Einzeilig::LiesZeile(raetsel), kNurEliminationen, still);
+  g.Merker.EingabeStartwerte = false;
 }
 
 // Every board on the hint's way through each puzzle, until it is solved or only guessing helps.
@@ -44,9 +44,9 @@ std::vector<Brett> Wege() {
   for (const std::string& r : Korpus()) {
     Lade(g, r);
     for (int schritt = 0; schritt < 200; ++schritt) {
-      bretter.push_back(g.B);
-      if (!NaechsterSchritt::Suche(g.B)) break;
-      for (int k = 0; k < 3; ++k) g.NS.NaechsterSchrittClick();
+      bretter.push_back(g.Spielbrett);
+      if (!NaechsterSchritt::Suche(g.Spielbrett)) break;
+      for (int k = 0; k < 3; ++k) g.Hinweis.NaechsterSchrittClick();
     }
   }
   return bretter;
@@ -61,9 +61,10 @@ void ErsterDruck(benchmark::State& state) {
     for (const Brett& b : bretter) {
       double ms = 1e9;
       for (int lauf = 0; lauf < 5; ++lauf) {
-        g.B = b;
-        NaechsterSchritt erster(g.B, g.N, g.O, g.G, g.R, g.A, g.EG,
-                                g.V);  // a fresh hint: every run a first press
+        g.Spielbrett = b;
+        NaechsterSchritt erster(g.Spielbrett, g.Notizbuch, g.Flaeche, g.Raster, g.Aktualisierer, g.Zeichner,
+                                g.Eingabe,
+                                g.Historie);  // a fresh hint: every run a first press
         const auto start = std::chrono::steady_clock::now();
         erster.NaechsterSchrittClick();
         ms = std::min(

@@ -17,10 +17,10 @@ const char* const kBretter[] = {
 
 // The board, all fourteen boxes ticked, the candidates of one pass from the digits.
 void Vorbereiten(Gitterlupe& g, int brett) {
-  g.B.Setzungen = BrettAusText(kBretter[brett]).Setzungen;
-  for (int nr = 1; nr <= 14; ++nr) g.E[KastenDerPruefung(nr)].Checked = true;
-  g.E[Bedienelement::VerbAnzCB].Checked = false;
-  g.P.pruefeClick();
+  g.Spielbrett.Setzungen = BrettAusText(kBretter[brett]).Setzungen;
+  for (int nr = 1; nr <= 14; ++nr) g.Elemente[KastenDerPruefung(nr)].Checked = true;
+  g.Elemente[Bedienelement::VerbAnzCB].Checked = false;
+  g.Pruefer.pruefeClick();
 }
 
 void Pruefdurchlauf(benchmark::State& state) {
@@ -28,15 +28,15 @@ void Pruefdurchlauf(benchmark::State& state) {
   Gitterlupe g(o);
   Vorbereiten(g, int(state.range(0)));
   // Every iteration starts from the same candidates, so it does the same work.
-  const auto opt = g.B.Opt;
+  const auto opt = g.Spielbrett.Opt;
   for (auto _ : state) {
-    g.B.Opt = opt;
-    g.P.Pruefdurchlauf();
-    benchmark::DoNotOptimize(g.B.Opt);
+    g.Spielbrett.Opt = opt;
+    g.Pruefer.Pruefdurchlauf();
+    benchmark::DoNotOptimize(g.Spielbrett.Opt);
   }
   int frei = 0;
   for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) frei += g.B.Setzungen[z][s] == 0;
+    for (int s = 1; s <= 9; ++s) frei += g.Spielbrett.Setzungen[z][s] == 0;
   state.counters["leere_Felder"] = frei;
 }
 BENCHMARK(Pruefdurchlauf)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
@@ -47,11 +47,11 @@ void Einzelpruefung(benchmark::State& state) {
   Gitterlupe g(o);
   Vorbereiten(g, 0);
   const int nr = int(state.range(0));
-  const auto opt = g.B.Opt;
+  const auto opt = g.Spielbrett.Opt;
   for (auto _ : state) {
-    g.B.Opt = opt;
-    g.P.Pruefung(nr);
-    benchmark::DoNotOptimize(g.B.Opt);
+    g.Spielbrett.Opt = opt;
+    g.Pruefer.Pruefung(nr);
+    benchmark::DoNotOptimize(g.Spielbrett.Opt);
   }
 }
 BENCHMARK(Einzelpruefung)->DenseRange(1, 14)->Unit(benchmark::kMicrosecond);

@@ -28,22 +28,22 @@ void BM_Tastendruck(benchmark::State& state) {
   BildOberflaeche o;
   Gitterlupe g(o);
   g.FormActivate();
-  for (int nr = 1; nr <= 14; ++nr) g.E[KastenDerPruefung(nr)].Checked = true;
-  g.E[Bedienelement::VerbAnzCB].Checked = false;
+  for (int nr = 1; nr <= 14; ++nr) g.Elemente[KastenDerPruefung(nr)].Checked = true;
+  g.Elemente[Bedienelement::VerbAnzCB].Checked = false;
   for (int i = 0; i < 81; ++i)
     if (kRaetsel[i] != '0') {
       g.SetzeAktiv(i / 9 + 1, i % 9 + 1, true);
       g.FormKeyPress(std::string(1, kRaetsel[i]), "");
     }
-  const Brett vorher = g.B;
+  const Brett vorher = g.Spielbrett;
   for (auto _ : state) {
     g.SetzeAktiv(1, 3, true);
     g.FormKeyPress("4", "");
     state.PauseTiming();
-    g.B = vorher;
+    g.Spielbrett = vorher;
     state.ResumeTiming();
   }
-  if (g.B.Setzungen[1][1] != 5) state.SkipWithError("Aufbau des Bretts fehlgeschlagen");
+  if (g.Spielbrett.Setzungen[1][1] != 5) state.SkipWithError("Aufbau des Bretts fehlgeschlagen");
 }
 BENCHMARK(BM_Tastendruck)->Unit(benchmark::kMicrosecond);
 }  // namespace

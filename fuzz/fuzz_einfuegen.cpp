@@ -15,20 +15,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   static StilleOberflaeche o;
   static Gitterlupe g(o);
   const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
-  const Feld9x9<int> vorher = g.B.Setzungen;
-  g.RT.Einfuegen(text);
-  if (!fuzz::Gesund(g.B)) std::abort();
+  const Feld9x9<int> vorher = g.Spielbrett.Setzungen;
+  g.Tausch.Einfuegen(text);
+  if (!fuzz::Gesund(g.Spielbrett)) std::abort();
   const auto ziffern = Einzeilig::LiesText(text);
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
-      const int v = g.B.Setzungen[z][s];
+      const int v = g.Spielbrett.Setzungen[z][s];
       // A refused digit leaves its cell empty; no other digit can appear.
       if (ziffern ? v != 0 && v != (*ziffern)[std::size_t((z - 1) * 9 + s - 1)] : v != vorher[z][s])
         std::abort();
     }
-  const std::string kopie = g.RT.Kopieren();
+  const std::string kopie = g.Tausch.Kopieren();
   const auto wieder = Einzeilig::LiesText(kopie);
   if (!wieder || Einzeilig::Schreibe(*wieder) != kopie) std::abort();
-  g.ZW.Leeren();
+  g.Zwischenstaende.Leeren();
   return 0;
 }

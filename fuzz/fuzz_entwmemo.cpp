@@ -17,7 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   static StilleOberflaeche o;
   static Gitterlupe g(o);
-  g.F.WebVersion = false;
+  g.Merker.WebVersion = false;
   const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
   const auto zeilen = Textdatei::InZeilen(text);
   // The memo file lives in the working folder: the fuzz folder while the commands run, and the
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const int zurueck = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (zurueck < 0 || ::chdir(fuzz::Ordner().c_str()) != 0) std::abort();
   fuzz::AlsDatei(text, EntwPanelBefehle::kMemoDatei);
-  auto& memo = g.E[Bedienelement::EntwMemo].Zeilen;
+  auto& memo = g.Elemente[Bedienelement::EntwMemo].Zeilen;
   g.Befehl(Bedienelement::EntwMLesBtn);
   const bool gelesen = memo == zeilen;
   g.Befehl(Bedienelement::EntwMSpBtn);

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const auto zeilen = Textdatei::InZeilen(text);
   const bool gelesen = zeilen.size() >= LoesDateiFormat::kMinZeilen;
   const std::size_t varianten = gelesen ? (zeilen.size() - 1) / LoesDateiFormat::kBlockZeilen : 0;
-  if (g.L.Loesungen.Anzahl() != varianten) std::abort();
+  if (g.Loeswerk.Loesungen.Anzahl() != varianten) std::abort();
   if (gelesen) {
     const std::string kopf = Textdatei::Gekuerzt(zeilen[0]);
     bool zitiert = false;
@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     }
     if (!zitiert || Textdatei::Zeichen(kopf, 302).size() > 301) std::abort();
   }
-  g.L.Loesungen.DisposeLoesAlle();
+  g.Loeswerk.Loesungen.DisposeLoesAlle();
   return 0;
 }

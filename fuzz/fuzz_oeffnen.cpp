@@ -21,16 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const int antwort = int(groesse % 7) - 1;
   o.Zahl = antwort < 0 ? std::nullopt : std::optional<int>(antwort);
   g.Befehl(Bedienelement::OeffnenBt);
-  if (!fuzz::Gesund(g.B) || g.ZW.AnzZW() > 1) std::abort();
+  if (!fuzz::Gesund(g.Spielbrett) || g.Zwischenstaende.AnzZW() > 1) std::abort();
 
   const auto raetsel = EinzeiligeRaetsel(Textdatei::InZeilen(text));
   const std::size_t nr = raetsel.size() == 1 ? 1 : std::size_t(o.Zahl.value_or(0));
   if (nr >= 1 && nr <= raetsel.size())
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) {
-        const int v = g.B.Setzungen[z][s];
+        const int v = g.Spielbrett.Setzungen[z][s];
         if (v != 0 && v != raetsel[nr - 1][std::size_t((z - 1) * 9 + s - 1)]) std::abort();
       }
-  g.ZW.Leeren();
+  g.Zwischenstaende.Leeren();
   return 0;
 }

@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   static StilleOberflaeche o;
   static Gitterlupe g(o);
   const auto zeilen = Textdatei::InZeilen(std::string_view(reinterpret_cast<const char*>(daten), groesse));
-  g.D.RaetselEinlesen("fuzz.txt", zeilen);
-  if (!fuzz::Gesund(g.B) || g.ZW.AnzZW() != 1) std::abort();
+  g.Dateiwege.RaetselEinlesen("fuzz.txt", zeilen);
+  if (!fuzz::Gesund(g.Spielbrett) || g.Zwischenstaende.AnzZW() != 1) std::abort();
   // Each run adds one intermediate state; the next run starts from an empty store.
-  g.ZW.Leeren();
+  g.Zwischenstaende.Leeren();
   return 0;
 }

@@ -77,7 +77,7 @@ constexpr const char* kMehrdeutig =
 void Raetsel(Gitterlupe& g, const std::string& raetsel) {
   std::vector<std::string> zeilen{"Saat"};
   for (int z = 0; z < 9; ++z) zeilen.push_back(raetsel.substr(std::size_t(z) * 9, 9));
-  g.D.RaetselEinlesen("saat.txt", zeilen);
+  g.Dateiwege.RaetselEinlesen("saat.txt", zeilen);
 }
 
 }  // namespace
@@ -99,14 +99,14 @@ int main(int argc, char** argv) {
   g.Befehl(Bedienelement::SpeichernBt);
   g.Befehl(Bedienelement::DatMenSp);
   std::string memo;
-  for (const std::string& zeile : g.E[Bedienelement::Startdaten].Zeilen) memo += zeile + "\n";
+  for (const std::string& zeile : g.Elemente[Bedienelement::Startdaten].Zeilen) memo += zeile + "\n";
   // A second state with candidates struck by the checks, then both into the file.
   g.Befehl(Bedienelement::DatenSp);
   o.Namen = {(temp / "zw").string()};
   g.Befehl(Bedienelement::DatenZWSp);
 
   Raetsel(g, kMehrdeutig);
-  g.E[Bedienelement::AlteLoesLoeschBtn].Checked = true;
+  g.Elemente[Bedienelement::AlteLoesLoeschBtn].Checked = true;
   g.Befehl(Bedienelement::LoesungBer);
   o.Namen = {(temp / "loes").string()};
   g.Befehl(Bedienelement::LoesSpBtn);
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
   // two of them are small enough for the fuzzer to try many a second.
   const fs::path l = ziel / "fuzz_loesdatei";
   std::vector<const TLoes*> gefunden;
-  LoesListe& liste = g.L.Loesungen;
+  LoesListe& liste = g.Loeswerk.Loesungen;
   for (auto v = liste.LoesAnker(); v != liste.Keiner(); v = liste.LoesNachf(v)) gefunden.push_back(&*v);
   if (gefunden.size() < 3) {
     std::cerr << "the solve kept fewer than three variants\n";

@@ -7,80 +7,80 @@
 #include "gitterlupe.h"
 
 void Gitterlupe::RegistriereBefehle() {
-  Befehle["NeuBt"] = [this] { EG.NeuBtClick(); };
+  Befehle["NeuBt"] = [this] { Eingabe.NeuBtClick(); };
   Befehle["EndeBtn"] = [this] { EndeClick(); };
-  Befehle["SetzungenAlsStartwBtn"] = [this] { EG.SetzungenAlsStartwBtnClick(); };
-  Befehle["ZurueckStartwBtn"] = [this] { EG.ZurueckStartwBtnClick(); };
-  Befehle["AktZelleL"] = [this] { EG.AktZelleLClick(); };
-  Befehle["NeuZeichnenBtn"] = [this] { A.ZeichneGanzNeu(); };
+  Befehle["SetzungenAlsStartwBtn"] = [this] { Eingabe.SetzungenAlsStartwBtnClick(); };
+  Befehle["ZurueckStartwBtn"] = [this] { Eingabe.ZurueckStartwBtnClick(); };
+  Befehle["AktZelleL"] = [this] { Eingabe.AktZelleLClick(); };
+  Befehle["NeuZeichnenBtn"] = [this] { Zeichner.ZeichneGanzNeu(); };
   Befehle["NaechsterSchritt"] = [this] {
-    if (NB.VorDemHinweis()) NS.NaechsterSchrittClick();
+    if (Notizwerk.VorDemHinweis()) Hinweis.NaechsterSchrittClick();
   };
-  Befehle["FehlerZeigen"] = [this] { FA.FehlerZeigenClick(); };
-  Befehle["NotizenFuellen"] = [this] { NB.Fuellen(); };
-  Befehle["NotizenLeeren"] = [this] { NB.Leeren(); };
-  BefehleOhneSchritt["Rueckgaengig"] = [this] { V.Rueckgaengig(); };
-  BefehleOhneSchritt["Wiederholen"] = [this] { V.Wiederholen(); };
-  BefehleOhneSchritt["EigeneNotizen"] = [this] { NB.ModusUmschalten(); };
-  BefehleOhneSchritt["NotizenPruefen"] = [this] { NB.Pruefen(); };
-  BefehleOhneSchritt["ZifferStreichtNotizen"] = [this] { NB.ZifferStreichtUmschalten(); };
-  BefehleOhneSchritt["FehlerSofort"] = [this] { NB.FehlerSofortUmschalten(); };
+  Befehle["FehlerZeigen"] = [this] { Fehlerblick.FehlerZeigenClick(); };
+  Befehle["NotizenFuellen"] = [this] { Notizwerk.Fuellen(); };
+  Befehle["NotizenLeeren"] = [this] { Notizwerk.Leeren(); };
+  BefehleOhneSchritt["Rueckgaengig"] = [this] { Historie.Rueckgaengig(); };
+  BefehleOhneSchritt["Wiederholen"] = [this] { Historie.Wiederholen(); };
+  BefehleOhneSchritt["EigeneNotizen"] = [this] { Notizwerk.ModusUmschalten(); };
+  BefehleOhneSchritt["NotizenPruefen"] = [this] { Notizwerk.Pruefen(); };
+  BefehleOhneSchritt["ZifferStreichtNotizen"] = [this] { Notizwerk.ZifferStreichtUmschalten(); };
+  BefehleOhneSchritt["FehlerSofort"] = [this] { Notizwerk.FehlerSofortUmschalten(); };
 
-  Befehle["pruefe"] = [this] { P.pruefeClick(); };
-  Befehle["PRFortsetzung"] = [this] { P.PRFortsetzungClick(); };
-  Befehle["WEinsetzenBt"] = [this] { P.WEinsetzenBtClick(); };
-  Befehle["SchwGr1Btn"] = [this] { P.SchwGr1BtnClick(); };
-  Befehle["SchwGr2Btn"] = [this] { P.SchwGr2BtnClick(); };
-  Befehle["SchwGr3Btn"] = [this] { P.SchwGr3BtnClick(); };
-  Befehle["SchwGr4Btn"] = [this] { P.SchwGr4BtnClick(); };
-  Befehle["SchwGr6Btn"] = [this] { P.AllePRClick(); };
-  Befehle["KonsequenzBtn"] = [this] { P.KonsequenzBtnClick(); };
+  Befehle["pruefe"] = [this] { Pruefer.pruefeClick(); };
+  Befehle["PRFortsetzung"] = [this] { Pruefer.PRFortsetzungClick(); };
+  Befehle["WEinsetzenBt"] = [this] { Pruefer.WEinsetzenBtClick(); };
+  Befehle["SchwGr1Btn"] = [this] { Pruefer.SchwGr1BtnClick(); };
+  Befehle["SchwGr2Btn"] = [this] { Pruefer.SchwGr2BtnClick(); };
+  Befehle["SchwGr3Btn"] = [this] { Pruefer.SchwGr3BtnClick(); };
+  Befehle["SchwGr4Btn"] = [this] { Pruefer.SchwGr4BtnClick(); };
+  Befehle["SchwGr6Btn"] = [this] { Pruefer.AllePRClick(); };
+  Befehle["KonsequenzBtn"] = [this] { Pruefer.KonsequenzBtnClick(); };
 
-  Befehle["LoesungBer"] = [this] { LF.LoesungBerClick(); };
-  Befehle["Erster"] = [this] { LF.ErsterClick(); };
-  Befehle["StartLoes"] = [this] { LF.StartLoesClick(); };
-  Befehle["VorigeLoes"] = [this] { LF.VorigeLoesClick(); };
-  Befehle["NaechsteLoes"] = [this] { LF.NaechsteLoesClick(); };
-  Befehle["Letzter"] = [this] { LF.LetzterClick(); };
-  Befehle["PrAufGl"] = [this] { LF.PrAufGlClick(); };
-  Befehle["LoesUeberprBtn"] = [this] { LF.LoesUeberprBtnClick(); };
-  Befehle["LoesKommBerAnzBtn"] = [this] { LF.LoesKommBerAnzBtnClick(); };
-  Befehle["LoesKommBer"] = [this] { LF.LoesKommBerClick(); };
-  Befehle["LoesKommBerPanelWegBtn"] = [this] { LF.LoesKommBerPanelWegBtnClick(); };
-  Befehle["LoesBtn"] = [this] { LF.LoesBtnClick(); };
+  Befehle["LoesungBer"] = [this] { Loesansicht.LoesungBerClick(); };
+  Befehle["Erster"] = [this] { Loesansicht.ErsterClick(); };
+  Befehle["StartLoes"] = [this] { Loesansicht.StartLoesClick(); };
+  Befehle["VorigeLoes"] = [this] { Loesansicht.VorigeLoesClick(); };
+  Befehle["NaechsteLoes"] = [this] { Loesansicht.NaechsteLoesClick(); };
+  Befehle["Letzter"] = [this] { Loesansicht.LetzterClick(); };
+  Befehle["PrAufGl"] = [this] { Loesansicht.PrAufGlClick(); };
+  Befehle["LoesUeberprBtn"] = [this] { Loesansicht.LoesUeberprBtnClick(); };
+  Befehle["LoesKommBerAnzBtn"] = [this] { Loesansicht.LoesKommBerAnzBtnClick(); };
+  Befehle["LoesKommBer"] = [this] { Loesansicht.LoesKommBerClick(); };
+  Befehle["LoesKommBerPanelWegBtn"] = [this] { Loesansicht.LoesKommBerPanelWegBtnClick(); };
+  Befehle["LoesBtn"] = [this] { Loesansicht.LoesBtnClick(); };
 
-  Befehle["LoesSpBtn"] = [this] { LD.LoesSpBtnClick(); };
-  Befehle["LoesEinlBtn"] = [this] { LD.LoesEinlBtnClick(); };
+  Befehle["LoesSpBtn"] = [this] { Loesdateien.LoesSpBtnClick(); };
+  Befehle["LoesEinlBtn"] = [this] { Loesdateien.LoesEinlBtnClick(); };
 
-  Befehle["DatenSp"] = [this] { ZW.DatenSpClick(); };
-  Befehle["DatenRe"] = [this] { ZW.DatenReClick(); };
-  Befehle["DatenLoe"] = [this] { ZW.DatenLoeClick(); };
-  Befehle["DatenZWSp"] = [this] { ZW.DatenZWSpClick(); };
-  Befehle["DatenZWEinl"] = [this] { ZW.DatenZWEinlClick(); };
-  Befehle["ZW1AnzBtn"] = [this] { ZW.ZW1AnzBtnClick(); };
-  Befehle["RSp"] = [this] { ZW.RSpClick(); };
-  Befehle["VSp"] = [this] { ZW.VSpClick(); };
-  Befehle["ZWLBtn"] = [this] { ZW.ZWLBtnClick(); };
-  Befehle["StartdatenMouseDown"] = [this] { ZW.StartdatenMouseDown(); };
+  Befehle["DatenSp"] = [this] { Zwischenstaende.DatenSpClick(); };
+  Befehle["DatenRe"] = [this] { Zwischenstaende.DatenReClick(); };
+  Befehle["DatenLoe"] = [this] { Zwischenstaende.DatenLoeClick(); };
+  Befehle["DatenZWSp"] = [this] { Zwischenstaende.DatenZWSpClick(); };
+  Befehle["DatenZWEinl"] = [this] { Zwischenstaende.DatenZWEinlClick(); };
+  Befehle["ZW1AnzBtn"] = [this] { Zwischenstaende.ZW1AnzBtnClick(); };
+  Befehle["RSp"] = [this] { Zwischenstaende.RSpClick(); };
+  Befehle["VSp"] = [this] { Zwischenstaende.VSpClick(); };
+  Befehle["ZWLBtn"] = [this] { Zwischenstaende.ZWLBtnClick(); };
+  Befehle["StartdatenMouseDown"] = [this] { Zwischenstaende.StartdatenMouseDown(); };
 
-  Befehle["OeffnenBt"] = [this] { D.OeffnenBtClick(); };
-  Befehle["SpeichernBt"] = [this] { D.SpeichernBtClick(); };
-  Befehle["Bildsp"] = [this] { D.BildspClick(); };
-  Befehle["DatMenSp"] = [this] { D.DatMenSpClick(); };
+  Befehle["OeffnenBt"] = [this] { Dateiwege.OeffnenBtClick(); };
+  Befehle["SpeichernBt"] = [this] { Dateiwege.SpeichernBtClick(); };
+  Befehle["Bildsp"] = [this] { Dateiwege.BildspClick(); };
+  Befehle["DatMenSp"] = [this] { Dateiwege.DatMenSpClick(); };
 
-  Befehle["SpiegelnHDBtn"] = [this] { T.SpiegelnHDBtnClick(); };
-  Befehle["SpiegelnNDBtn"] = [this] { T.SpiegelnNDBtnClick(); };
-  Befehle["VertauscheBtn"] = [this] { T.VertauscheBtnClick(); };
-  Befehle["ZyklusEdKeyUp"] = [this] { T.ZyklusEdKeyUp(); };
-  Befehle["ZifPermutBtn"] = [this] { T.ZifPermutBtnClick(); };
-  Tastenfilter["ZyklusEd"] = [this](std::string& key) { return T.ZyklusEdKeyPress(key); };
-  Tastenfilter["ZifPermutEd"] = [this](std::string& key) { return T.ZifPermutEdKeyPress(key); };
+  Befehle["SpiegelnHDBtn"] = [this] { Umformung.SpiegelnHDBtnClick(); };
+  Befehle["SpiegelnNDBtn"] = [this] { Umformung.SpiegelnNDBtnClick(); };
+  Befehle["VertauscheBtn"] = [this] { Umformung.VertauscheBtnClick(); };
+  Befehle["ZyklusEdKeyUp"] = [this] { Umformung.ZyklusEdKeyUp(); };
+  Befehle["ZifPermutBtn"] = [this] { Umformung.ZifPermutBtnClick(); };
+  Tastenfilter["ZyklusEd"] = [this](std::string& key) { return Umformung.ZyklusEdKeyPress(key); };
+  Tastenfilter["ZifPermutEd"] = [this](std::string& key) { return Umformung.ZifPermutEdKeyPress(key); };
 
-  Befehle["Test"] = [this] { EP.TestClick(); };
-  Befehle["ZZBtn"] = [this] { EP.ZZBtnClick(); };
-  Befehle["ZwWBtn"] = [this] { EP.ZwWBtnClick(); };
-  Befehle["EntwMLesBtn"] = [this] { EP.EntwMLesBtnClick(); };
-  Befehle["EntwMSpBtn"] = [this] { EP.EntwMSpBtnClick(); };
+  Befehle["Test"] = [this] { Entwickler.TestClick(); };
+  Befehle["ZZBtn"] = [this] { Entwickler.ZZBtnClick(); };
+  Befehle["ZwWBtn"] = [this] { Entwickler.ZwWBtnClick(); };
+  Befehle["EntwMLesBtn"] = [this] { Entwickler.EntwMLesBtnClick(); };
+  Befehle["EntwMSpBtn"] = [this] { Entwickler.EntwMSpBtnClick(); };
 }
 
 bool Gitterlupe::Befehl(Kuerzel k) {

@@ -6,7 +6,7 @@
 
 #include "oberflaeche/leinwand.h"
 
-Gitterlupe::Gitterlupe(Oberflaeche& o) : O(o) {
+Gitterlupe::Gitterlupe(Oberflaeche& o) : Flaeche(o) {
   RegistriereBefehle();
   FormCreate();
 }
@@ -26,39 +26,39 @@ bool Gitterlupe::Befehl(const std::string& name) {
 }
 
 void Gitterlupe::Ausfuehren(const std::function<void()>& befehl) {
-  const Verlauf::Aenderung aenderung(V);
+  const Verlauf::Aenderung aenderung(Historie);
   befehl();
 }
 
 void Gitterlupe::FormCreate() {
-  F.EinsiedlerHinweisGeben = true;
-  F.WebVersion = true;
-  F.ErstesActivate = true;
-  G.Berechne(O.Gitterbild().StiftBreite());
-  EG.SudokuNeu();
-  ZW.Leeren();
+  Merker.EinsiedlerHinweisGeben = true;
+  Merker.WebVersion = true;
+  Merker.ErstesActivate = true;
+  Raster.Berechne(Flaeche.Gitterbild().StiftBreite());
+  Eingabe.SudokuNeu();
+  Zwischenstaende.Leeren();
   for (Bedienelement name : {Bedienelement::LoesZeigTxt, Bedienelement::VorigeLoes,
                              Bedienelement::NaechsteLoes, Bedienelement::PrAufGl})
-    E[name].Visible = true;
-  EG.StartwerteErwarten();
+    Elemente[name].Visible = true;
+  Eingabe.StartwerteErwarten();
 }
 
 void Gitterlupe::FormActivate() {
-  if (!F.ErstesActivate) return;
-  F.ErstesActivate = false;
-  if (F.WebVersion)
-    E[Bedienelement::EntwPanel].Visible = false;
+  if (!Merker.ErstesActivate) return;
+  Merker.ErstesActivate = false;
+  if (Merker.WebVersion)
+    Elemente[Bedienelement::EntwPanel].Visible = false;
   else
-    EP.MemoLaden();
-  E[Bedienelement::SudKommentarEd].Text += " " + O.DatumZeit();
-  E[Bedienelement::NeuBt].Caption = "Ende Eingabe Startwerte";
-  O.ZustandGeaendert();
+    Entwickler.MemoLaden();
+  Elemente[Bedienelement::SudKommentarEd].Text += " " + Flaeche.DatumZeit();
+  Elemente[Bedienelement::NeuBt].Caption = "Ende Eingabe Startwerte";
+  Flaeche.ZustandGeaendert();
 }
 
 void Gitterlupe::FormClose() {
-  if (!F.WebVersion) EP.MemoSpeichern();
+  if (!Merker.WebVersion) Entwickler.MemoSpeichern();
 }
 
 void Gitterlupe::EndeClick() {
-  O.Schliessen();
+  Flaeche.Schliessen();
 }

@@ -48,37 +48,40 @@ class Gitterlupe {
   Gitterlupe(const Gitterlupe&) = delete;
   Gitterlupe& operator=(const Gitterlupe&) = delete;
 
-  Oberflaeche& O;
-  Brett B;
-  Schalter F;
-  Bedienung E;
-  Geometrie G;
+  Oberflaeche& Flaeche;
+  Brett Spielbrett;
+  Schalter Merker;
+  Bedienung Elemente;
+  Geometrie Raster;
   // The player's own marks and colours, and the solution that judges them.
-  Notizen N;
-  Loesungsblick LB;
+  Notizen Notizbuch;
+  Loesungsblick Blick;
   // Every file the window reads or saves goes through it.
-  Dateizugriff DZ{O};
+  Dateizugriff Zugriff{Flaeche};
   // The drawing operations, and the refreshes the subsystems ask for.
-  Anzeige A{O, G, B, N, LB};
-  Auffrischer R{B, E, A};
+  Anzeige Zeichner{Flaeche, Raster, Spielbrett, Notizbuch, Blick};
+  Auffrischer Aktualisierer{Spielbrett, Elemente, Zeichner};
 
   // Commands, key presses and double clicks each record one undo step when they change the board.
-  Verlauf V{B, N, F, E, O, R};
-  ZwSpeicher ZW{B, F, E, O, R, DZ};
+  Verlauf Historie{Spielbrett, Notizbuch, Merker, Elemente, Flaeche, Aktualisierer};
+  ZwSpeicher Zwischenstaende{Spielbrett, Merker, Elemente, Flaeche, Aktualisierer, Zugriff};
   // Constructed before the checks, which enter digits through it. Of the subsystems declared after
-  // it (and of RT for D) a constructor only keeps the reference; none is called before a command.
-  Gittereingabe EG{B, N, F, E, O, G, A, P, ZW, V, L};
-  Pruefungen P{B, F, E, O, R, A, EG};
-  Loeser L{B, P.V};
-  Loesfenster LF{L, B, F, E, O, R};
-  LoesDatei LD{E, O, R, DZ, L, LF};
-  Dateien D{B, F, E, O, DZ, A, EG, RT};
-  Raetseltausch RT{B, O, EG, V};
-  Transformationen T{B, N.Inhalt, E, O, R};
-  EntwPanelBefehle EP{F, E, O, R, DZ, ZW};
-  NaechsterSchritt NS{B, N, O, G, R, A, EG, V};
-  Fehleranzeige FA{B, O, R};
-  NotizBefehle NB{B, N, O, R, V, LB, RT};
+  // it (and of Tausch for Dateiwege) a constructor only keeps the reference; none is called before a
+  // command.
+  Gittereingabe Eingabe{Spielbrett, Notizbuch, Merker,          Elemente, Flaeche, Raster,
+                        Zeichner,   Pruefer,   Zwischenstaende, Historie, Loeswerk};
+  Pruefungen Pruefer{Spielbrett, Merker, Elemente, Flaeche, Aktualisierer, Zeichner, Eingabe};
+  Loeser Loeswerk{Spielbrett, Pruefer.V};
+  Loesfenster Loesansicht{Loeswerk, Spielbrett, Merker, Elemente, Flaeche, Aktualisierer};
+  LoesDatei Loesdateien{Elemente, Flaeche, Aktualisierer, Zugriff, Loeswerk, Loesansicht};
+  Dateien Dateiwege{Spielbrett, Merker, Elemente, Flaeche, Zugriff, Zeichner, Eingabe, Tausch};
+  Raetseltausch Tausch{Spielbrett, Flaeche, Eingabe, Historie};
+  Transformationen Umformung{Spielbrett, Notizbuch.Inhalt, Elemente, Flaeche, Aktualisierer};
+  EntwPanelBefehle Entwickler{Merker, Elemente, Flaeche, Aktualisierer, Zugriff, Zwischenstaende};
+  NaechsterSchritt Hinweis{Spielbrett,    Notizbuch, Flaeche, Raster,
+                           Aktualisierer, Zeichner,  Eingabe, Historie};
+  Fehleranzeige Fehlerblick{Spielbrett, Flaeche, Aktualisierer};
+  NotizBefehle Notizwerk{Spielbrett, Notizbuch, Flaeche, Aktualisierer, Historie, Blick, Tausch};
 
   // Commands behind buttons, shortcuts and other named events, by control, event or command name.
   std::map<std::string, std::function<void()>> Befehle;
@@ -105,32 +108,38 @@ class Gitterlupe {
   void EndeClick();
 
   // Reset and start values (Gittereingabe).
-  void SudokuNeu() { EG.SudokuNeu(); }
-  void NeuBtClick() { EG.NeuBtClick(); }
-  void SetzungenAlsStartwBtnClick() { EG.SetzungenAlsStartwBtnClick(); }
-  void ZurueckStartwBtnClick() { EG.ZurueckStartwBtnClick(); }
-  void AnzOptBer() { R.AnzOptBer(); }
+  void SudokuNeu() { Eingabe.SudokuNeu(); }
+  void NeuBtClick() { Eingabe.NeuBtClick(); }
+  void SetzungenAlsStartwBtnClick() { Eingabe.SetzungenAlsStartwBtnClick(); }
+  void ZurueckStartwBtnClick() { Eingabe.ZurueckStartwBtnClick(); }
+  void AnzOptBer() { Aktualisierer.AnzOptBer(); }
 
   // Entry and deletion (Gittereingabe).
-  void SImageMouseDown(int x, int y) { EG.SImageMouseDown(x, y); }
-  void SImageDblClick() { EG.SImageDblClick(); }
-  bool FormKeyPress(const std::string& key, const std::string& fokus) { return EG.FormKeyPress(key, fokus); }
-  void ZifferEingabe(const std::string& ch, Farbe ClZ) { EG.ZifferEingabe(ch, ClZ); }
-  bool EingabeUberpruefung() { return ::EingabeUberpruefung(B); }
-  void EingabeLoeschen() { EG.EingabeLoeschen(); }
+  void SImageMouseDown(int x, int y) { Eingabe.SImageMouseDown(x, y); }
+  void SImageDblClick() { Eingabe.SImageDblClick(); }
+  bool FormKeyPress(const std::string& key, const std::string& fokus) {
+    return Eingabe.FormKeyPress(key, fokus);
+  }
+  void ZifferEingabe(const std::string& ch, Farbe ClZ) { Eingabe.ZifferEingabe(ch, ClZ); }
+  bool EingabeUberpruefung() { return ::EingabeUberpruefung(Spielbrett); }
+  void EingabeLoeschen() { Eingabe.EingabeLoeschen(); }
 
   // Drawing onto the grid picture (Anzeige).
   void ZeichneFeld(int Zeile, int Spalte, Farbe ClX, Farbe ClBG, bool Leer) {
-    A.ZeichneFeld(Zeile, Spalte, ClX, ClBG, Leer);
+    Zeichner.ZeichneFeld(Zeile, Spalte, ClX, ClBG, Leer);
   }
-  void KlZiffer(int Zeile, int Spalte, int Wert, bool Sichtbar) { A.KlZiffer(Zeile, Spalte, Wert, Sichtbar); }
-  void SetzeAktiv(int Zeile, int Spalte, bool Aktiv) { A.SetzeAktiv(Zeile, Spalte, Aktiv); }
-  void ZeichneGanzNeu() { A.ZeichneGanzNeu(); }
-  void ZeichneUmrandungFeld(int Zeile, int Spalte, Farbe ClX) { A.ZeichneUmrandungFeld(Zeile, Spalte, ClX); }
-  void ZeichneUmrandungZeile(int Zeile, Farbe ClX) { A.ZeichneUmrandungZeile(Zeile, ClX); }
-  void ZeichneUmrandungSpalte(int Spalte, Farbe ClX) { A.ZeichneUmrandungSpalte(Spalte, ClX); }
-  void ZeichneUmrandungQuadrant(int Quadr, Farbe ClX) { A.ZeichneUmrandungQuadrant(Quadr, ClX); }
-  void ZeichneHinweis(int Art, int Nr) { A.ZeichneHinweis(Art, Nr); }
+  void KlZiffer(int Zeile, int Spalte, int Wert, bool Sichtbar) {
+    Zeichner.KlZiffer(Zeile, Spalte, Wert, Sichtbar);
+  }
+  void SetzeAktiv(int Zeile, int Spalte, bool Aktiv) { Zeichner.SetzeAktiv(Zeile, Spalte, Aktiv); }
+  void ZeichneGanzNeu() { Zeichner.ZeichneGanzNeu(); }
+  void ZeichneUmrandungFeld(int Zeile, int Spalte, Farbe ClX) {
+    Zeichner.ZeichneUmrandungFeld(Zeile, Spalte, ClX);
+  }
+  void ZeichneUmrandungZeile(int Zeile, Farbe ClX) { Zeichner.ZeichneUmrandungZeile(Zeile, ClX); }
+  void ZeichneUmrandungSpalte(int Spalte, Farbe ClX) { Zeichner.ZeichneUmrandungSpalte(Spalte, ClX); }
+  void ZeichneUmrandungQuadrant(int Quadr, Farbe ClX) { Zeichner.ZeichneUmrandungQuadrant(Quadr, ClX); }
+  void ZeichneHinweis(int Art, int Nr) { Zeichner.ZeichneHinweis(Art, Nr); }
 
  private:
   void RegistriereBefehle();
@@ -138,11 +147,11 @@ class Gitterlupe {
 
 // The operations of the subsystems over the program's own parts.
 inline void ZeichneBlatt(Gitterlupe& g, Blattart art) {
-  ZeichneBlatt(g.A, g.B, g.N, art);
+  ZeichneBlatt(g.Zeichner, g.Spielbrett, g.Notizbuch, art);
 }
 inline bool Sondertaste(Gitterlupe& g, std::string_view tasten, const std::string& fokus) {
-  return g.EG.Sondertaste(tasten, fokus);
+  return g.Eingabe.Sondertaste(tasten, fokus);
 }
 inline Loesungsweg BerechneLoesungsweg(Gitterlupe& g, const Feld9x9<int>& start) {
-  return BerechneLoesungsweg(g.L, g.B, start);
+  return BerechneLoesungsweg(g.Loeswerk, g.Spielbrett, start);
 }

@@ -92,14 +92,14 @@ bool Eingabeweg::Tastendruck(QKeyEvent& ereignis, QWidget* fokus, const std::str
   if (FensterTaste(fenster_, gitter_, ereignis, fokusName)) return true;
   Gitterlupe& kern = fenster_.Kern();
   const Taste taste = AlsTaste(ereignis);
-  switch (Tastenweg(taste, fokusName, kern.F.EingabeInSpeicher)) {
+  switch (Tastenweg(taste, fokusName, kern.Merker.EingabeInSpeicher)) {
     case TastenZiel::Gitter:
-      kern.EG.FormKeyPress(taste.Zeichen, fokusName);
+      kern.Eingabe.FormKeyPress(taste.Zeichen, fokusName);
       fenster_.Spiegeln();
       return true;
     case TastenZiel::Speicher: {
       // The memo becomes editable before the key reaches it, wherever the focus was.
-      kern.EG.FormKeyPress(taste.Zeichen, fokusName);
+      kern.Eingabe.FormKeyPress(taste.Zeichen, fokusName);
       fenster_.Spiegeln();
       if (&speicher_ == fokus) return false;
       speicher_.setFocus();

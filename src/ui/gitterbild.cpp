@@ -36,7 +36,7 @@ void TGitterBild::paintEvent(QPaintEvent*) {
   p.setCompositionMode(QPainter::CompositionMode_Multiply);
   p.scale(Massstab(), Massstab());
   const Gitterlupe& kern = fenster_.Kern();
-  for (const Markierung& m : ZiffernMarkierungen(kern.B, kern.N, kern.G, markiert_))
+  for (const Markierung& m : ZiffernMarkierungen(kern.Spielbrett, kern.Notizbuch, kern.Raster, markiert_))
     p.fillRect(QRect(QPoint(m.x1, m.y1), QPoint(m.x2 - 1, m.y2 - 1)),
                m.Zelle ? QColor(255, 236, 140) : QColor(255, 190, 60));
 }
@@ -53,11 +53,11 @@ void TGitterBild::resizeEvent(QResizeEvent* ereignis) {
 
 void TGitterBild::mousePressEvent(QMouseEvent* ereignis) {
   const QPoint p = (ereignis->position() / Massstab()).toPoint();
-  fenster_.Kern().EG.SImageMouseDown(p.x(), p.y(), ereignis->button() == Qt::LeftButton);
+  fenster_.Kern().Eingabe.SImageMouseDown(p.x(), p.y(), ereignis->button() == Qt::LeftButton);
   fenster_.Spiegeln();
 }
 
 void TGitterBild::mouseDoubleClickEvent(QMouseEvent*) {
-  fenster_.Kern().EG.SImageDblClick();
+  fenster_.Kern().Eingabe.SImageDblClick();
   fenster_.Spiegeln();
 }

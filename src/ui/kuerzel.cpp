@@ -96,11 +96,11 @@ bool FensterTaste(Kernfenster& fenster, TGitterBild& gitter, const QKeyEvent& ta
     return true;
   }
   if (const auto farbe = FarbTaste(name)) {
-    fenster.Kern().NB.FaerbeZelle(*farbe);
+    fenster.Kern().Notizwerk.FaerbeZelle(*farbe);
     fenster.Spiegeln();
     return true;
   }
-  if (!fenster.Kern().EG.Sondertaste(name, fokus)) return false;
+  if (!fenster.Kern().Eingabe.Sondertaste(name, fokus)) return false;
   fenster.Spiegeln();
   return true;
 }

@@ -15,7 +15,7 @@
 #include "hinweise/wegansicht.h"
 
 void ZeigeLoesungsweg(Gitterlupe& kern, QWidget& hauptfenster, QWidget& gitter) {
-  Wegansicht ansicht(kern.B, kern.R, kern.O, kern.G);
+  Wegansicht ansicht(kern.Spielbrett, kern.Aktualisierer, kern.Flaeche, kern.Raster);
   QDialog fenster(&hauptfenster);
   fenster.setObjectName("LoesungswegForm");
   fenster.setWindowTitle("Lösungsweg");
@@ -53,7 +53,7 @@ void ZeigeLoesungsweg(Gitterlupe& kern, QWidget& hauptfenster, QWidget& gitter) 
     zeile.cursor.clearSelection();
     text->setExtraSelections({zeile});
     ansicht.ZeigeSchritt(text->textCursor().blockNumber());
-    kern.O.BildGeaendert();
+    kern.Flaeche.BildGeaendert();
   };
   QObject::connect(text, &QPlainTextEdit::cursorPositionChanged, &fenster, zeige);
 

@@ -15,11 +15,11 @@ constexpr Menue kMenues[] = {Menue::Datei, Menue::Bearbeiten, Menue::Raetsel, Me
 std::optional<bool> Schaltzustand(const Gitterlupe& kern, Kuerzel k) {
   switch (k) {
     case Kuerzel::EigeneNotizen:
-      return kern.N.Modus;
+      return kern.Notizbuch.Modus;
     case Kuerzel::ZifferStreichtNotizen:
-      return kern.N.ZifferStreicht;
+      return kern.Notizbuch.ZifferStreicht;
     case Kuerzel::FehlerSofort:
-      return kern.N.FehlerSofort;
+      return kern.Notizbuch.FehlerSofort;
     default:
       return std::nullopt;
   }
@@ -66,8 +66,8 @@ void Menues::Fuelle(QMenu& menue, bool nurKontext, Menue welches) {
 
 void Menues::Spiegeln(const Gitterlupe& kern) {
   for (const auto& [aktion, befehl] : aktionen_) {
-    if (befehl == Kuerzel::Rueckgaengig) aktion->setEnabled(kern.V.AnzRueckgaengig() > 0);
-    if (befehl == Kuerzel::Wiederholen) aktion->setEnabled(kern.V.AnzWiederholen() > 0);
+    if (befehl == Kuerzel::Rueckgaengig) aktion->setEnabled(kern.Historie.AnzRueckgaengig() > 0);
+    if (befehl == Kuerzel::Wiederholen) aktion->setEnabled(kern.Historie.AnzWiederholen() > 0);
     if (const auto an = Schaltzustand(kern, befehl)) {
       aktion->setCheckable(true);
       aktion->setChecked(*an);

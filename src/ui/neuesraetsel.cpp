@@ -107,12 +107,13 @@ void NeuesRaetsel(Kernfenster& fenster, std::chrono::milliseconds fortschrittNac
   Gitterlupe& g = fenster.Kern();
   if (e.Gefunden) {
     // One undo step, as for every other way of loading a puzzle.
-    g.Ausfuehren(
-        [&] { g.EG.StartwerteLaden(e.Raetsel, {}, ErzeugerKommentar(auftrag) + " - " + g.O.DatumZeit()); });
+    g.Ausfuehren([&] {
+      g.Eingabe.StartwerteLaden(e.Raetsel, {}, ErzeugerKommentar(auftrag) + " - " + g.Flaeche.DatumZeit());
+    });
   } else if (!e.Abgebrochen) {
-    g.O.Meldung("Aus " + std::to_string(e.Gitter) +
-                " Gittern ist kein Rätsel dieser Schwierigkeit entstanden." +
-                "\rBitte noch einmal versuchen.");
+    g.Flaeche.Meldung("Aus " + std::to_string(e.Gitter) +
+                      " Gittern ist kein Rätsel dieser Schwierigkeit entstanden." +
+                      "\rBitte noch einmal versuchen.");
   }
   fenster.Spiegeln();
 }

@@ -33,7 +33,7 @@ Farbmenue::Farbmenue(Kernfenster& fenster, QWidget& gitter) : QObject(&gitter), 
     const QString name = QString::fromUtf8(kNotizfarbNamen[std::size_t(k)]);
     const QIcon feld = Farbfeld(kNotizfarben[std::size_t(k)]);
     QAction* fuerZelle = zelle_->addAction(feld, name, [this, k] {
-      fenster_.Kern().NB.FaerbeZelle(k);
+      fenster_.Kern().Notizwerk.FaerbeZelle(k);
       fenster_.Spiegeln();
     });
     // Alt with the digit does the same from the keyboard; the menu only names it.
@@ -41,7 +41,8 @@ Farbmenue::Farbmenue(Kernfenster& fenster, QWidget& gitter) : QObject(&gitter), 
     fuerZelle->setShortcutContext(Qt::WidgetShortcut);
     notiz_->addAction(feld, name, [this, k] {
       const Gitterlupe& kern = fenster_.Kern();
-      fenster_.Kern().NB.FaerbeMarke(kern.B.Aktive_Zeile, kern.B.Aktive_Spalte, ziffer_, k);
+      fenster_.Kern().Notizwerk.FaerbeMarke(kern.Spielbrett.Aktive_Zeile, kern.Spielbrett.Aktive_Spalte,
+                                            ziffer_, k);
       fenster_.Spiegeln();
     });
   }
@@ -56,12 +57,13 @@ bool Farbmenue::eventFilter(QObject*, QEvent* ereignis) {
 
 void Farbmenue::Vorbereiten() {
   const Gitterlupe& kern = fenster_.Kern();
-  const int z = kern.B.Aktive_Zeile, s = kern.B.Aktive_Spalte;
+  const int z = kern.Spielbrett.Aktive_Zeile, s = kern.Spielbrett.Aktive_Spalte;
   const bool aktiv = z >= 1 && z <= 9 && s >= 1 && s <= 9;
   zelle_->menuAction()->setEnabled(aktiv);
-  ziffer_ = aktiv ? kern.G.KlZifferAn(z, s, stelle_.x(), stelle_.y()) : 0;
+  ziffer_ = aktiv ? kern.Raster.KlZifferAn(z, s, stelle_.x(), stelle_.y()) : 0;
   // Only a mark that is shown can be coloured.
-  const bool marke = aktiv && kern.N.Modus && kern.B.Setzungen[z][s] == 0 && kern.N.Marke(z, s, ziffer_);
+  const bool marke = aktiv && kern.Notizbuch.Modus && kern.Spielbrett.Setzungen[z][s] == 0 &&
+                     kern.Notizbuch.Marke(z, s, ziffer_);
   notiz_->menuAction()->setVisible(marke);
   if (marke) notiz_->setTitle(QString("Farbe der N&otiz %1").arg(ziffer_));
 }

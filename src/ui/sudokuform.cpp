@@ -84,7 +84,7 @@ void TSudokuForm::Spiegeln() {
   for (std::size_t i = 0; i < kAnzBedienelemente; ++i) {
     QWidget* w = steuer_[i];
     if (!w) continue;
-    const Element& e = kern_->E[Bedienelement(i)];
+    const Element& e = kern_->Elemente[Bedienelement(i)];
     const QSignalBlocker sperre(w);
     if (auto* knopf = qobject_cast<QPushButton*>(w)) {
       if (knopf->text() != Q(e.Caption)) knopf->setText(Q(e.Caption));
@@ -119,7 +119,7 @@ void TSudokuForm::Spiegeln() {
   }
   if (auto* seiten = qobject_cast<QTabWidget*>(Steuer(Bedienelement::BefehlePC)))
     for (int i = 0; i < seiten->count(); ++i) {
-      if (const Element* e = kern_->E.Finde(seiten->widget(i)->objectName().toStdString()))
+      if (const Element* e = kern_->Elemente.Finde(seiten->widget(i)->objectName().toStdString()))
         seiten->setTabText(i, Q(e->Caption));
     }
   if (menues_) menues_->Spiegeln(*kern_);
@@ -135,20 +135,20 @@ void TSudokuForm::Verbinde() {
       connect(knopf, &QPushButton::clicked, this, [this, name] { Klick(name); });
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
       connect(box, &QCheckBox::toggled, this, [this, n](bool an) {
-        kern_->E[n].Checked = an;
+        kern_->Elemente[n].Checked = an;
         Spiegeln();
       });
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       connect(edit, &QLineEdit::textChanged, this,
-              [this, n](const QString& t) { kern_->E[n].Text = t.toStdString(); });
+              [this, n](const QString& t) { kern_->Elemente[n].Text = t.toStdString(); });
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
       connect(memo, &QPlainTextEdit::textChanged, this,
-              [this, n, memo] { kern_->E[n].Zeilen = Zeilen(memo->toPlainText()); });
+              [this, n, memo] { kern_->Elemente[n].Zeilen = Zeilen(memo->toPlainText()); });
     } else if (auto* gruppe = qobject_cast<QGroupBox*>(w)) {
       const auto knoepfe = gruppe->findChildren<QRadioButton*>();
       for (int i = 0; i < int(knoepfe.size()); ++i)
         connect(knoepfe[i], &QRadioButton::toggled, this, [this, n, i](bool an) {
-          if (an) kern_->E[n].ItemIndex = i;
+          if (an) kern_->Elemente[n].ItemIndex = i;
         });
     }
   }

@@ -52,23 +52,24 @@ std::optional<Blattart> FrageArt(QWidget* eltern) {
 
 // Printing to a file, the dialog proposes the comment line as the name, in the folder last used.
 void SchlageDateinamenVor(const Gitterlupe& kern, QPrinter& drucker) {
-  const QString name = QString::fromStdString(DateinameAus(kern.E[Bedienelement::SudKommentarEd].Text));
+  const QString name =
+      QString::fromStdString(DateinameAus(kern.Elemente[Bedienelement::SudKommentarEd].Text));
   drucker.setDocName(name);
   if (!LetzterOrdner().isEmpty()) drucker.setOutputFileName(QDir(LetzterOrdner()).filePath(name + ".pdf"));
 }
 }  // namespace
 
 void KopiereRaetsel(Gitterlupe& kern) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(kern.NB.Kopieren()));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(kern.Notizwerk.Kopieren()));
 }
 
 void FuegeRaetselEin(Gitterlupe& kern) {
-  kern.NB.Einfuegen(QGuiApplication::clipboard()->text().toStdString());
+  kern.Notizwerk.Einfuegen(QGuiApplication::clipboard()->text().toStdString());
 }
 
 void DruckeSeite(Kernfenster& fenster, QPainter& maler, const QRect& seite, Blattart art) {
   Gitterlupe& kern = fenster.Kern();
-  const QString ueberschrift = QString::fromStdString(kern.E[Bedienelement::SudKommentarEd].Text);
+  const QString ueberschrift = QString::fromStdString(kern.Elemente[Bedienelement::SudKommentarEd].Text);
   QFont schrift = maler.font();
   schrift.setPointSize(12);
   schrift.setBold(true);
@@ -96,7 +97,7 @@ void Drucke(Kernfenster& fenster, QPrinter& drucker, Blattart art) {
                 QRect(QPoint(0, 0), drucker.pageLayout().paintRectPixels(drucker.resolution()).size()), art);
     if (maler.end()) return;
   }
-  fenster.Kern().O.Meldung("Das Gitter konnte nicht gedruckt werden.");
+  fenster.Kern().Flaeche.Meldung("Das Gitter konnte nicht gedruckt werden.");
 }
 
 void DruckeMitDialog(Kernfenster& fenster) {

@@ -6,26 +6,26 @@ TEST(Brett, StartZaehltAlleOptionen) {
   Programm p;
   p.G.AnzOptBer();
   for (int z = 1; z <= 9; ++z) {
-    EXPECT_EQ(p.G.B.AnzOptionen[z][10], 81);
-    EXPECT_EQ(p.G.B.AnzOptionen[10][z], 81);
+    EXPECT_EQ(p.G.Spielbrett.AnzOptionen[z][10], 81);
+    EXPECT_EQ(p.G.Spielbrett.AnzOptionen[10][z], 81);
   }
-  EXPECT_EQ(p.G.B.AnzOptionen[10][10], 729);
-  EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, "729");
+  EXPECT_EQ(p.G.Spielbrett.AnzOptionen[10][10], 729);
+  EXPECT_EQ(p.G.Elemente[Bedienelement::FreieOptionenEd].Text, "729");
 }
 
 TEST(Brett, GefuellteUndLeereZellenOhneOptionenZaehlenNull) {
   Programm p;
-  p.G.B.Setzungen[1][1] = 5;  // flags still set: counts 0 anyway
-  p.G.B.Opt[2][2] = 0;        // empty without candidates
-  p.G.B.Opt[2][3] = Bit(4) | Bit(7);
+  p.G.Spielbrett.Setzungen[1][1] = 5;  // flags still set: counts 0 anyway
+  p.G.Spielbrett.Opt[2][2] = 0;        // empty without candidates
+  p.G.Spielbrett.Opt[2][3] = Bit(4) | Bit(7);
   p.G.AnzOptBer();
-  EXPECT_EQ(p.G.B.AnzOptionen[1][1], 0);
-  EXPECT_EQ(p.G.B.AnzOptionen[2][2], 0);
-  EXPECT_EQ(p.G.B.AnzOptionen[2][3], 2);
-  EXPECT_EQ(p.G.B.AnzOptionen[1][10], 72);
-  EXPECT_EQ(p.G.B.AnzOptionen[2][10], 9 * 7 + 2);
-  EXPECT_EQ(p.G.B.AnzOptionen[10][1], 72);
-  EXPECT_EQ(p.G.B.AnzOptionen[10][10], 729 - 9 - 9 - 7);
+  EXPECT_EQ(p.G.Spielbrett.AnzOptionen[1][1], 0);
+  EXPECT_EQ(p.G.Spielbrett.AnzOptionen[2][2], 0);
+  EXPECT_EQ(p.G.Spielbrett.AnzOptionen[2][3], 2);
+  EXPECT_EQ(p.G.Spielbrett.AnzOptionen[1][10], 72);
+  EXPECT_EQ(p.G.Spielbrett.AnzOptionen[2][10], 9 * 7 + 2);
+  EXPECT_EQ(p.G.Spielbrett.AnzOptionen[10][1], 72);
+  EXPECT_EQ(p.G.Spielbrett.AnzOptionen[10][10], 729 - 9 - 9 - 7);
 }
 
 TEST(Farben, DateiCodesHinUndZurueck) {

@@ -55,8 +55,9 @@ TEST(DateiRaetsel, SpeichernUndOeffnen) {
   const std::string pfad = t.Datei("r.txt");
   Programm a;
   Setze(a.G, kRaetsel);
-  a.G.B.Setzungen[9][1] = 1, a.G.B.ClZiffer[9][1] = Farben::Kastanie;  // every colour is written
-  a.G.E[Bedienelement::SudKommentarEd].Text = "Klassiker";
+  a.G.Spielbrett.Setzungen[9][1] = 1,
+  a.G.Spielbrett.ClZiffer[9][1] = Farben::Kastanie;  // every colour is written
+  a.G.Elemente[Bedienelement::SudKommentarEd].Text = "Klassiker";
   a.O.Dateien.push_back(pfad);
   a.G.Befehl(Bedienelement::SpeichernBt);
 
@@ -66,34 +67,34 @@ TEST(DateiRaetsel, SpeichernUndOeffnen) {
   Gitterlupe& g = b.G;
   std::string erwartet = kRaetsel;
   erwartet[72] = '1';
-  EXPECT_EQ(Ziffern(g.B), erwartet);
+  EXPECT_EQ(Ziffern(g.Spielbrett), erwartet);
   EXPECT_TRUE(b.O.Meldungen.empty());
   // Digits are start values, numbered in reading order; the last one stays active.
-  EXPECT_EQ(g.B.ClZiffer[1][1], Farben::Schwarz);
-  EXPECT_EQ(g.B.ClZiffer[9][1], Farben::Schwarz);
-  EXPECT_EQ(g.B.Schritt[1][1], 1);
-  EXPECT_EQ(g.B.Schritt[1][2], 2);
-  EXPECT_EQ(g.B.Schritt[9][9], 31);
-  EXPECT_EQ(g.B.Takt, 31);
-  EXPECT_EQ(g.B.Aktive_Zeile, 9);
-  EXPECT_EQ(g.B.Aktive_Spalte, 9);
-  EXPECT_EQ(g.B.SetzungenStart, g.B.Setzungen);
-  EXPECT_EQ(g.B.OptStart, g.B.Opt);
-  EXPECT_FALSE(g.F.EingabeStartwerte);
-  EXPECT_EQ(g.E[Bedienelement::NeuBt].Caption, "Neu");
+  EXPECT_EQ(g.Spielbrett.ClZiffer[1][1], Farben::Schwarz);
+  EXPECT_EQ(g.Spielbrett.ClZiffer[9][1], Farben::Schwarz);
+  EXPECT_EQ(g.Spielbrett.Schritt[1][1], 1);
+  EXPECT_EQ(g.Spielbrett.Schritt[1][2], 2);
+  EXPECT_EQ(g.Spielbrett.Schritt[9][9], 31);
+  EXPECT_EQ(g.Spielbrett.Takt, 31);
+  EXPECT_EQ(g.Spielbrett.Aktive_Zeile, 9);
+  EXPECT_EQ(g.Spielbrett.Aktive_Spalte, 9);
+  EXPECT_EQ(g.Spielbrett.SetzungenStart, g.Spielbrett.Setzungen);
+  EXPECT_EQ(g.Spielbrett.OptStart, g.Spielbrett.Opt);
+  EXPECT_FALSE(g.Merker.EingabeStartwerte);
+  EXPECT_EQ(g.Elemente[Bedienelement::NeuBt].Caption, "Neu");
   const std::string kommentar =
       "Klassiker - Eingelesene Startwerte von Datei " + pfad + " 14.12.2026 18:30:05";
-  EXPECT_EQ(g.E[Bedienelement::SudKommentarEd].Text, kommentar);
+  EXPECT_EQ(g.Elemente[Bedienelement::SudKommentarEd].Text, kommentar);
   // The opened puzzle becomes a further intermediate state and is shown in the memo.
-  ASSERT_EQ(g.ZW.AnzZW(), 2);
-  EXPECT_EQ(g.ZW.Gezeigt()->ZwWertDaten[0], kommentar + " Zwischenstand 2");
-  EXPECT_EQ(g.E[Bedienelement::Startdaten].Zeilen[2], "530 070 000");
+  ASSERT_EQ(g.Zwischenstaende.AnzZW(), 2);
+  EXPECT_EQ(g.Zwischenstaende.Gezeigt()->ZwWertDaten[0], kommentar + " Zwischenstand 2");
+  EXPECT_EQ(g.Elemente[Bedienelement::Startdaten].Zeilen[2], "530 070 000");
 
   // Saving and opening again appends the suffix once more.
   b.O.Dateien.push_back(pfad);
   g.Befehl(Bedienelement::SpeichernBt);
   Oeffne(b, pfad);
-  EXPECT_EQ(g.E[Bedienelement::SudKommentarEd].Text,
+  EXPECT_EQ(g.Elemente[Bedienelement::SudKommentarEd].Text,
             kommentar + " - Eingelesene Startwerte von Datei " + pfad + " 14.12.2026 18:30:05");
 }
 
@@ -122,8 +123,8 @@ TEST(DateiRaetsel, TolerantesLesenDerZeilen) {
     Textdatei::Schreiben(t.Datei("r.txt"), {"K", f.zeile, "", "", "", "", "", "", "", "", "ueberzaehlig 9"});
     Programm p;
     Oeffne(p, t.Datei("r.txt"));
-    EXPECT_EQ(Ziffern(p.G.B).substr(0, 9), f.reihe);
-    EXPECT_EQ(Ziffern(p.G.B).substr(9), std::string(72, '0'));
+    EXPECT_EQ(Ziffern(p.G.Spielbrett).substr(0, 9), f.reihe);
+    EXPECT_EQ(Ziffern(p.G.Spielbrett).substr(9), std::string(72, '0'));
     EXPECT_TRUE(p.O.Meldungen.empty());
   }
 }
@@ -136,10 +137,10 @@ TEST(DateiRaetsel, WiederholteZifferWirdAbgewiesenDieErsteBleibt) {
   EXPECT_EQ(p.O.Meldungen,
             (std::vector<std::string>{"Die Eingabe 5 ist in der aktiven Zelle (1,5) nicht möglich",
                                       "Die Eingabe 5 ist in der aktiven Zelle (4,1) nicht möglich"}));
-  EXPECT_EQ(p.G.B.Setzungen[1][1], 5);
-  EXPECT_EQ(p.G.B.Setzungen[1][5], 0);
-  EXPECT_EQ(p.G.B.Setzungen[4][1], 0);
-  EXPECT_EQ(p.G.ZW.AnzZW(), 1);  // the rest of the file is still read and stored
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][1], 5);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][5], 0);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[4][1], 0);
+  EXPECT_EQ(p.G.Zwischenstaende.AnzZW(), 1);  // the rest of the file is still read and stored
 }
 
 // A file that cannot be used leaves board, comment and store as they were.
@@ -164,18 +165,18 @@ TEST(DateiRaetsel, UnbrauchbareDateiAendertNichts) {
   for (const Fall& f : faelle) {
     Programm p;
     Setze(p.G, kRaetsel);
-    const std::string kommentar = p.G.E[Bedienelement::SudKommentarEd].Text;
+    const std::string kommentar = p.G.Elemente[Bedienelement::SudKommentarEd].Text;
     Oeffne(p, f.pfad);
     EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{f.meldung});
-    EXPECT_EQ(Ziffern(p.G.B), kRaetsel);
-    EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text, kommentar);
-    EXPECT_EQ(p.G.ZW.AnzZW(), 0);
+    EXPECT_EQ(Ziffern(p.G.Spielbrett), kRaetsel);
+    EXPECT_EQ(p.G.Elemente[Bedienelement::SudKommentarEd].Text, kommentar);
+    EXPECT_EQ(p.G.Zwischenstaende.AnzZW(), 0);
   }
   Programm p;
   p.O.Dateien.push_back(std::nullopt);
   Setze(p.G, kRaetsel);
   p.G.Befehl(Bedienelement::OeffnenBt);
-  EXPECT_EQ(Ziffern(p.G.B), kRaetsel);
+  EXPECT_EQ(Ziffern(p.G.Spielbrett), kRaetsel);
   EXPECT_TRUE(p.O.Meldungen.empty());
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 void Speichere(Programm& p, const std::string& pfad, const std::string& kommentar) {
-  p.G.E[Bedienelement::SudKommentarEd].Text = kommentar;
+  p.G.Elemente[Bedienelement::SudKommentarEd].Text = kommentar;
   p.O.Dateien.push_back(pfad);
   p.G.Befehl(Bedienelement::SpeichernBt);
 }

@@ -14,13 +14,14 @@ void Tippe(Gitterlupe& g, int z, int s, const std::string& taste) {
 TEST(Eingabe, ZifferWirdGesetztUndGezaehlt) {
   Programm p;
   Tippe(p.G, 3, 4, "7");
-  EXPECT_EQ(p.G.B.Setzungen[3][4], 7);
-  EXPECT_EQ(p.G.B.Schritt[3][4], 1);
-  EXPECT_EQ(p.G.B.Takt, 1);
-  EXPECT_EQ(p.G.B.Opt[3][4], 0);
-  EXPECT_EQ(p.G.B.ClZiffer[3][4], Farben::Schwarz);  // entry mode after start
-  EXPECT_EQ(p.G.B.SetzungenStart[3][4], 7);
-  EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, std::to_string(p.G.B.AnzOptionen[10][10]));
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[3][4], 7);
+  EXPECT_EQ(p.G.Spielbrett.Schritt[3][4], 1);
+  EXPECT_EQ(p.G.Spielbrett.Takt, 1);
+  EXPECT_EQ(p.G.Spielbrett.Opt[3][4], 0);
+  EXPECT_EQ(p.G.Spielbrett.ClZiffer[3][4], Farben::Schwarz);  // entry mode after start
+  EXPECT_EQ(p.G.Spielbrett.SetzungenStart[3][4], 7);
+  EXPECT_EQ(p.G.Elemente[Bedienelement::FreieOptionenEd].Text,
+            std::to_string(p.G.Spielbrett.AnzOptionen[10][10]));
   EXPECT_TRUE(p.O.Meldungen.empty());
 }
 
@@ -28,8 +29,8 @@ TEST(Eingabe, NachStartwertenKastanienbraun) {
   Programm p;
   p.G.NeuBtClick();  // ends start-value entry
   Tippe(p.G, 1, 1, "2");
-  EXPECT_EQ(p.G.B.ClZiffer[1][1], Farben::Kastanie);
-  EXPECT_EQ(p.G.B.SetzungenStart[1][1], 0);
+  EXPECT_EQ(p.G.Spielbrett.ClZiffer[1][1], Farben::Kastanie);
+  EXPECT_EQ(p.G.Spielbrett.SetzungenStart[1][1], 0);
 }
 
 TEST(Eingabe, DoppelteZifferWirdAbgewiesen) {
@@ -38,33 +39,33 @@ TEST(Eingabe, DoppelteZifferWirdAbgewiesen) {
   Tippe(p.G, 2, 7, "5");
   ASSERT_EQ(p.O.Meldungen.size(), 1u);
   EXPECT_EQ(p.O.Meldungen[0], "Die Eingabe 5 ist in der aktiven Zelle (2,7) nicht möglich");
-  EXPECT_EQ(p.G.B.Setzungen[2][1], 5);
-  EXPECT_EQ(p.G.B.Setzungen[2][7], 0);
-  EXPECT_EQ(p.G.B.Opt[2][7], 0);  // no candidates until the next check run
-  EXPECT_EQ(p.G.B.Takt, 2);
-  EXPECT_EQ(p.G.B.Schritt[2][7], 2);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[2][1], 5);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[2][7], 0);
+  EXPECT_EQ(p.G.Spielbrett.Opt[2][7], 0);  // no candidates until the next check run
+  EXPECT_EQ(p.G.Spielbrett.Takt, 2);
+  EXPECT_EQ(p.G.Spielbrett.Schritt[2][7], 2);
 }
 
 TEST(Eingabe, ZifferErsetztZiffer) {
   Programm p;
   Tippe(p.G, 4, 4, "3");
   Tippe(p.G, 4, 4, "5");
-  EXPECT_EQ(p.G.B.Setzungen[4][4], 5);
-  EXPECT_EQ(p.G.B.Schritt[4][4], 2);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[4][4], 5);
+  EXPECT_EQ(p.G.Spielbrett.Schritt[4][4], 2);
   EXPECT_TRUE(p.O.Meldungen.empty());
 }
 
 TEST(Eingabe, OhnePruefungBleibenDoppelteBisZurNaechstenGeprueftenEingabe) {
   Programm p;
-  p.G.E[Bedienelement::EUeberPr].Checked = false;
+  p.G.Elemente[Bedienelement::EUeberPr].Checked = false;
   Tippe(p.G, 1, 1, "5");
   Tippe(p.G, 1, 9, "5");
-  EXPECT_EQ(p.G.B.Setzungen[1][9], 5);
-  p.G.E[Bedienelement::EUeberPr].Checked = true;
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][9], 5);
+  p.G.Elemente[Bedienelement::EUeberPr].Checked = true;
   Tippe(p.G, 9, 9, "1");  // conflicts with nothing, refused all the same
-  EXPECT_EQ(p.G.B.Setzungen[1][1], 5);
-  EXPECT_EQ(p.G.B.Setzungen[1][9], 0);  // the later 5 went
-  EXPECT_EQ(p.G.B.Setzungen[9][9], 0);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][1], 5);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][9], 0);  // the later 5 went
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[9][9], 0);
   ASSERT_EQ(p.O.Meldungen.size(), 1u);
   EXPECT_EQ(p.O.Meldungen[0], "Die Eingabe 1 ist in der aktiven Zelle (9,9) nicht möglich");
 }
@@ -83,17 +84,17 @@ TEST(Eingabe, PruefungEntferntSpaetereBeiGleichemSchrittDieZuerstGefundene) {
   };
   for (const Fall& f : faelle) {
     Programm p;
-    p.G.B.Setzungen[f.z1][f.s1] = 6;
-    p.G.B.Schritt[f.z1][f.s1] = f.schritt1;
-    p.G.B.Setzungen[f.z2][f.s2] = 6;
-    p.G.B.Schritt[f.z2][f.s2] = f.schritt2;
+    p.G.Spielbrett.Setzungen[f.z1][f.s1] = 6;
+    p.G.Spielbrett.Schritt[f.z1][f.s1] = f.schritt1;
+    p.G.Spielbrett.Setzungen[f.z2][f.s2] = 6;
+    p.G.Spielbrett.Schritt[f.z2][f.s2] = f.schritt2;
     EXPECT_FALSE(p.G.EingabeUberpruefung()) << f.name;
     int uebrig = 0;
     for (int z = 1; z <= 9; ++z)
-      for (int s = 1; s <= 9; ++s) uebrig += p.G.B.Setzungen[z][s] == 6;
+      for (int s = 1; s <= 9; ++s) uebrig += p.G.Spielbrett.Setzungen[z][s] == 6;
     EXPECT_EQ(uebrig, 1) << f.name;
-    EXPECT_EQ(p.G.B.Setzungen[f.bleibtZ][f.bleibtS], 6) << f.name;
-    EXPECT_EQ(p.G.B.Schritt[f.z1][f.s1], f.schritt1) << f.name;  // only the digit is cleared
+    EXPECT_EQ(p.G.Spielbrett.Setzungen[f.bleibtZ][f.bleibtS], 6) << f.name;
+    EXPECT_EQ(p.G.Spielbrett.Schritt[f.z1][f.s1], f.schritt1) << f.name;  // only the digit is cleared
   }
 }
 
@@ -110,8 +111,8 @@ TEST(Eingabe, BewegungstastenUndRaender) {
   for (const Fall& f : faelle) {
     Programm p;
     Tippe(p.G, f.z, f.s, f.taste);
-    EXPECT_EQ(p.G.B.Aktive_Zeile, f.zNeu) << f.taste << " at " << f.z << "," << f.s;
-    EXPECT_EQ(p.G.B.Aktive_Spalte, f.sNeu) << f.taste << " at " << f.z << "," << f.s;
+    EXPECT_EQ(p.G.Spielbrett.Aktive_Zeile, f.zNeu) << f.taste << " at " << f.z << "," << f.s;
+    EXPECT_EQ(p.G.Spielbrett.Aktive_Spalte, f.sNeu) << f.taste << " at " << f.z << "," << f.s;
     EXPECT_TRUE(p.O.Meldungen.empty());
   }
 }
@@ -134,19 +135,19 @@ TEST(Eingabe, UnbekannteZeichenMeldenOhneAenderung) {
     Programm p;
     Tippe(p.G, 3, 4, "8");
     if (!f.aktiv) p.G.SImageMouseDown(440, 100);
-    const Brett vorher = p.G.B;
+    const Brett vorher = p.G.Spielbrett;
     p.G.FormKeyPress(f.taste, "");
     ASSERT_EQ(p.O.Meldungen.size(), 1u) << f.taste;
     EXPECT_EQ(p.O.Meldungen[0], f.meldung);
-    EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen);
-    EXPECT_EQ(p.G.B.Takt, vorher.Takt);
+    EXPECT_EQ(p.G.Spielbrett.Setzungen, vorher.Setzungen);
+    EXPECT_EQ(p.G.Spielbrett.Takt, vorher.Takt);
   }
 }
 
 TEST(Eingabe, ZifferOhneAktiveZelleTutNichts) {
   Programm p;
   p.G.FormKeyPress("5", "");
-  EXPECT_EQ(p.G.B.Takt, 0);
+  EXPECT_EQ(p.G.Spielbrett.Takt, 0);
   EXPECT_TRUE(p.O.Meldungen.empty());
 }
 
@@ -155,22 +156,22 @@ TEST(Eingabe, TastenDerEigenenEditsGehenNichtInsGitter) {
   p.G.SetzeAktiv(1, 1, true);
   for (const char* edit : {"MaxAnzLoesEd", "SudKommentarEd", "ZyklusEd", "ZifPermutEd", "EntwMemo"})
     EXPECT_FALSE(p.G.FormKeyPress("5", edit)) << edit;
-  EXPECT_EQ(p.G.B.Setzungen[1][1], 0);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][1], 0);
   EXPECT_TRUE(p.G.FormKeyPress("5", "FreieOptionenEd"));
-  EXPECT_EQ(p.G.B.Setzungen[1][1], 5);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][1], 5);
 }
 
 TEST(Eingabe, TastenGehenInDenSpeicherNachKlickDorthin) {
   Programm p;
   p.G.SetzeAktiv(1, 1, true);
-  p.G.F.EingabeInSpeicher = true;
+  p.G.Merker.EingabeInSpeicher = true;
   EXPECT_FALSE(p.G.FormKeyPress("5", ""));
-  EXPECT_FALSE(p.G.E[Bedienelement::Startdaten].ReadOnly);
-  EXPECT_EQ(p.G.B.Setzungen[1][1], 0);
+  EXPECT_FALSE(p.G.Elemente[Bedienelement::Startdaten].ReadOnly);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][1], 0);
   p.G.SImageMouseDown(100, 100);
-  EXPECT_FALSE(p.G.F.EingabeInSpeicher);
+  EXPECT_FALSE(p.G.Merker.EingabeInSpeicher);
   EXPECT_TRUE(p.G.FormKeyPress("5", ""));
-  EXPECT_TRUE(p.G.E[Bedienelement::Startdaten].ReadOnly);
+  EXPECT_TRUE(p.G.Elemente[Bedienelement::Startdaten].ReadOnly);
 }
 
 TEST(Maus, KlickAktiviertZelle) {
@@ -183,8 +184,8 @@ TEST(Maus, KlickAktiviertZelle) {
     Programm p;
     p.G.SetzeAktiv(5, 5, true);
     p.G.SImageMouseDown(f.x, f.y);
-    EXPECT_EQ(p.G.B.Aktive_Zeile, f.z) << f.x << "," << f.y;
-    EXPECT_EQ(p.G.B.Aktive_Spalte, f.s) << f.x << "," << f.y;
+    EXPECT_EQ(p.G.Spielbrett.Aktive_Zeile, f.z) << f.x << "," << f.y;
+    EXPECT_EQ(p.G.Spielbrett.Aktive_Spalte, f.s) << f.x << "," << f.y;
   }
 }
 
@@ -195,17 +196,17 @@ TEST(Loeschen, SchrittnummernRueckenNach) {
   Tippe(p.G, 9, 9, "3");  // C: step 3
   p.G.SetzeAktiv(5, 5, true);
   p.G.EingabeLoeschen();
-  EXPECT_EQ(p.G.B.Setzungen[5][5], 0);
-  EXPECT_EQ(p.G.B.ClZiffer[5][5], Farben::Weiss);
-  EXPECT_EQ(p.G.B.Schritt[1][1], 1);
-  EXPECT_EQ(p.G.B.Schritt[5][5], 0);
-  EXPECT_EQ(p.G.B.Schritt[9][9], 2);
-  EXPECT_EQ(p.G.B.Takt, 2);
-  EXPECT_EQ(p.G.B.Aktive_Zeile, 5);  // the deleted cell stays active
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[5][5], 0);
+  EXPECT_EQ(p.G.Spielbrett.ClZiffer[5][5], Farben::Weiss);
+  EXPECT_EQ(p.G.Spielbrett.Schritt[1][1], 1);
+  EXPECT_EQ(p.G.Spielbrett.Schritt[5][5], 0);
+  EXPECT_EQ(p.G.Spielbrett.Schritt[9][9], 2);
+  EXPECT_EQ(p.G.Spielbrett.Takt, 2);
+  EXPECT_EQ(p.G.Spielbrett.Aktive_Zeile, 5);  // the deleted cell stays active
   p.G.SetzeAktiv(2, 2, true);
   p.G.EingabeLoeschen();  // never held a digit: no renumbering
-  EXPECT_EQ(p.G.B.Takt, 2);
-  EXPECT_EQ(p.G.B.Schritt[9][9], 2);
+  EXPECT_EQ(p.G.Spielbrett.Takt, 2);
+  EXPECT_EQ(p.G.Spielbrett.Schritt[9][9], 2);
 }
 
 TEST(Loeschen, SymmetrischUmDieMitte) {
@@ -221,17 +222,17 @@ TEST(Loeschen, SymmetrischUmDieMitte) {
   };
   for (const Fall& f : faelle) {
     Programm p;
-    p.G.E[Bedienelement::EUeberPr].Checked = false;  // fill every cell with something
+    p.G.Elemente[Bedienelement::EUeberPr].Checked = false;  // fill every cell with something
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) Tippe(p.G, z, s, "1");
-    p.G.E[Bedienelement::QuadLoeschCB].Checked = true;
+    p.G.Elemente[Bedienelement::QuadLoeschCB].Checked = true;
     p.G.SetzeAktiv(f.z, f.s, true);
     p.G.EingabeLoeschen();
     int leer = 0;
     for (int z = 1; z <= 9; ++z)
-      for (int s = 1; s <= 9; ++s) leer += p.G.B.Setzungen[z][s] == 0;
+      for (int s = 1; s <= 9; ++s) leer += p.G.Spielbrett.Setzungen[z][s] == 0;
     EXPECT_EQ(leer, int(f.geloescht.size())) << f.z << "," << f.s;
-    for (auto [z, s] : f.geloescht) EXPECT_EQ(p.G.B.Setzungen[z][s], 0) << z << "," << s;
-    EXPECT_EQ(p.G.B.Takt, 81 - int(f.geloescht.size()));
+    for (auto [z, s] : f.geloescht) EXPECT_EQ(p.G.Spielbrett.Setzungen[z][s], 0) << z << "," << s;
+    EXPECT_EQ(p.G.Spielbrett.Takt, 81 - int(f.geloescht.size()));
   }
 }

@@ -45,7 +45,7 @@ struct EntwicklerProgramm {
   TestOberflaeche O;
   Gitterlupe G{O};
   EntwicklerProgramm() {
-    G.F.WebVersion = false;
+    G.Merker.WebVersion = false;
     G.FormActivate();
   }
 };
@@ -60,10 +60,10 @@ TEST_F(EntwPanelTest, MitWebVersionBleibtDieDateiUnberuehrt) {
     const auto zeit = dateiDa ? fs::last_write_time(EntwPanelBefehle::kMemoDatei) : fs::file_time_type{};
     {
       Programm p;
-      EXPECT_FALSE(p.G.E[Bedienelement::EntwPanel].Visible);
-      p.G.E[Bedienelement::EntwMemo].Zeilen = {"neu getippt"};
+      EXPECT_FALSE(p.G.Elemente[Bedienelement::EntwPanel].Visible);
+      p.G.Elemente[Bedienelement::EntwMemo].Zeilen = {"neu getippt"};
       p.G.Befehl(Bedienelement::EntwMLesBtn);
-      EXPECT_EQ(p.G.E[Bedienelement::EntwMemo].Zeilen, std::vector<std::string>{"neu getippt"});
+      EXPECT_EQ(p.G.Elemente[Bedienelement::EntwMemo].Zeilen, std::vector<std::string>{"neu getippt"});
       p.G.Befehl(Bedienelement::EntwMSpBtn);
       p.G.FormClose();
       EXPECT_TRUE(p.O.Meldungen.empty());
@@ -81,31 +81,31 @@ TEST_F(EntwPanelTest, MitWebVersionBleibtDieDateiUnberuehrt) {
 TEST_F(EntwPanelTest, OhneWebVersionLaedtUndSpeichertDasMemo) {
   Schreibe("Idee eins\r\nIdee zwei\nIdee drei\r");
   EntwicklerProgramm p;
-  EXPECT_TRUE(p.G.E[Bedienelement::EntwPanel].Visible);
-  EXPECT_EQ(p.G.E[Bedienelement::EntwMemo].Zeilen,
+  EXPECT_TRUE(p.G.Elemente[Bedienelement::EntwPanel].Visible);
+  EXPECT_EQ(p.G.Elemente[Bedienelement::EntwMemo].Zeilen,
             (std::vector<std::string>{"Idee eins", "Idee zwei", "Idee drei"}));
 
-  p.G.E[Bedienelement::EntwMemo].Zeilen = {"Neu", "", "Ende"};
+  p.G.Elemente[Bedienelement::EntwMemo].Zeilen = {"Neu", "", "Ende"};
   p.G.FormClose();
   EXPECT_EQ(Inhalt(), "Neu\r\n\r\nEnde\r\n");
 
-  p.G.E[Bedienelement::EntwMemo].Zeilen = {"zwischendurch"};
+  p.G.Elemente[Bedienelement::EntwMemo].Zeilen = {"zwischendurch"};
   p.G.Befehl(Bedienelement::EntwMSpBtn);
   EXPECT_EQ(Inhalt(), "zwischendurch\r\n");
-  p.G.E[Bedienelement::EntwMemo].Zeilen = {"verworfen"};
+  p.G.Elemente[Bedienelement::EntwMemo].Zeilen = {"verworfen"};
   p.G.Befehl(Bedienelement::EntwMLesBtn);
-  EXPECT_EQ(p.G.E[Bedienelement::EntwMemo].Zeilen, std::vector<std::string>{"zwischendurch"});
+  EXPECT_EQ(p.G.Elemente[Bedienelement::EntwMemo].Zeilen, std::vector<std::string>{"zwischendurch"});
   EXPECT_TRUE(p.O.Meldungen.empty());
 }
 
 TEST_F(EntwPanelTest, FehlendeDateiBeimStartIstKeinFehler) {
   EntwicklerProgramm p;
-  EXPECT_EQ(p.G.E[Bedienelement::EntwMemo].Zeilen, kEntwurf);
+  EXPECT_EQ(p.G.Elemente[Bedienelement::EntwMemo].Zeilen, kEntwurf);
   EXPECT_TRUE(p.O.Meldungen.empty());
   EXPECT_FALSE(fs::exists(EntwPanelBefehle::kMemoDatei));
 
   p.G.Befehl(Bedienelement::EntwMLesBtn);
-  EXPECT_EQ(p.G.E[Bedienelement::EntwMemo].Zeilen, kEntwurf);
+  EXPECT_EQ(p.G.Elemente[Bedienelement::EntwMemo].Zeilen, kEntwurf);
   EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{"Die Datei " + Voll() +
                                                     "\rgibt es nicht.\rDas Memo behält seinen Text."});
 }
@@ -118,7 +118,7 @@ TEST_F(EntwPanelTest, UnlesbareUndUnschreibbareDateiWerdenGemeldet) {
       "Die Datei " + Voll() +
       "\rkonnte nicht gelesen werden.\rDas Memo behält seinen Text.\rGrund: Ist ein Ordner.";
   EXPECT_EQ(p.O.Meldungen, std::vector<std::string>{lesefehler});
-  EXPECT_EQ(p.G.E[Bedienelement::EntwMemo].Zeilen, kEntwurf);
+  EXPECT_EQ(p.G.Elemente[Bedienelement::EntwMemo].Zeilen, kEntwurf);
 
   p.O.Meldungen.clear();
   p.G.Befehl(Bedienelement::EntwMLesBtn);
@@ -133,8 +133,8 @@ TEST_F(EntwPanelTest, UnlesbareUndUnschreibbareDateiWerdenGemeldet) {
 TEST(EntwPanel, ZwischenwerteWerdenGezaehlt) {
   Programm p;
   p.G.Befehl(Bedienelement::ZwWBtn);
-  p.G.ZW.DatenSpClick();
-  p.G.ZW.DatenSpClick();
+  p.G.Zwischenstaende.DatenSpClick();
+  p.G.Zwischenstaende.DatenSpClick();
   p.G.Befehl(Bedienelement::ZwWBtn);
   EXPECT_EQ(p.O.Meldungen, (std::vector<std::string>{"Anzahl der Zwischenwertrecords 0",
                                                      "Anzahl der Zwischenwertrecords 2"}));
@@ -142,8 +142,8 @@ TEST(EntwPanel, ZwischenwerteWerdenGezaehlt) {
 
 TEST(EntwPanel, ZzZeichnetDasGitterAusDemBrett) {
   Programm p;
-  p.G.B.Setzungen[4][4] = 7;  // on the board only, not yet drawn
-  p.G.B.ClZiffer[4][4] = Farben::Kastanie;
+  p.G.Spielbrett.Setzungen[4][4] = 7;  // on the board only, not yet drawn
+  p.G.Spielbrett.ClZiffer[4][4] = Farben::Kastanie;
   p.O.Bild.Aufzeichnen = true;
   ASSERT_TRUE(p.G.Befehl(Bedienelement::ZZBtn));
   const auto& log = p.O.Log.Eintraege;

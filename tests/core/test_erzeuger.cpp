@@ -34,12 +34,12 @@ TEST(Einstufen, GibtDieStufeVonLoesenAufDemKorpus) {
 TEST(Einstufen, LaesstDieKaestenDesBenutzersStehen) {
   LoesProgramm p;
   Lade(p.G, Rohtext(LiesRaetsel("raetsel.txt").back()));
-  p.G.E[Bedienelement::SiTMZ].Checked = true;
-  p.G.E[Bedienelement::ZeilenAnzPr].Checked = false;
-  p.G.L.Einstufen(1, 5);
-  EXPECT_TRUE(p.G.E[Bedienelement::SiTMZ].Checked);
-  EXPECT_FALSE(p.G.E[Bedienelement::ZeilenAnzPr].Checked);
-  EXPECT_TRUE(p.G.F.KeinOptLauf);
+  p.G.Elemente[Bedienelement::SiTMZ].Checked = true;
+  p.G.Elemente[Bedienelement::ZeilenAnzPr].Checked = false;
+  p.G.Loeswerk.Einstufen(1, 5);
+  EXPECT_TRUE(p.G.Elemente[Bedienelement::SiTMZ].Checked);
+  EXPECT_FALSE(p.G.Elemente[Bedienelement::ZeilenAnzPr].Checked);
+  EXPECT_TRUE(p.G.Merker.KeinOptLauf);
 }
 
 // Whether any group of givens could still go: the puzzle keeps one solution without it and its

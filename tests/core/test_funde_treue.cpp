@@ -39,8 +39,8 @@ std::vector<Brett> Zustaende(const std::string& raetsel) {
     Programm p;
     Setze(p.G, raetsel.c_str());
     Kaesten(p.G, kaesten);
-    p.G.P.PRFortsetzungClick();
-    z.push_back(p.G.B);
+    p.G.Pruefer.PRFortsetzungClick();
+    z.push_back(p.G.Spielbrett);
   }
   return z;
 }
@@ -49,10 +49,10 @@ std::vector<Brett> Zustaende(const std::string& raetsel) {
 // it leaves.
 std::string Ablauf(const Brett& b, int nr) {
   Programm p;
-  p.G.B = b;
-  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
+  p.G.Spielbrett = b;
+  p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
   p.O.Bild.Aufzeichnen = true;
-  p.G.P.Pruefung(nr);
+  p.G.Pruefer.Pruefung(nr);
   std::string t;
   for (const std::string& e : p.O.Log.Eintraege) {
     // Highlight frames are drawn with the thick pen; subsets mark their cells yellow or grey.
@@ -69,7 +69,7 @@ std::string Ablauf(const Brett& b, int nr) {
   }
   t += "Optionen:";
   for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) t += " " + Opt(p.G.B, z, s);
+    for (int s = 1; s <= 9; ++s) t += " " + Opt(p.G.Spielbrett, z, s);
   return t + "\n";
 }
 

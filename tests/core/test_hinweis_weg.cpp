@@ -158,14 +158,14 @@ TEST(HinweisWeg, GleichDemPfadDesStapelwerkzeugs) {
     // digit is, and entering runs the ticked checks after it; with none ticked the board moves by
     // the hint's steps alone.
     Programm p;
-    for (int nr = 1; nr <= 14; ++nr) p.G.E[KastenDerPruefung(nr)].Checked = false;
+    for (int nr = 1; nr <= 14; ++nr) p.G.Elemente[KastenDerPruefung(nr)].Checked = false;
     Setze(p.G, raetsel[i].c_str());
-    p.G.B.SetzungenStart = p.G.B.Setzungen;
-    p.G.F.EingabeStartwerte = false;
+    p.G.Spielbrett.SetzungenStart = p.G.Spielbrett.Setzungen;
+    p.G.Merker.EingabeStartwerte = false;
     std::size_t k = 0;
     bool weiter = false;
-    for (int n = 0; !Ausgefuellt(p.G.B) && n < 600; ++n) {
-      const Brett vorher = p.G.B;
+    for (int n = 0; !Ausgefuellt(p.G.Spielbrett) && n < 600; ++n) {
+      const Brett vorher = p.G.Spielbrett;
       p.O.Hinweise.clear();
       for (int d = 0; d < 3; ++d) ASSERT_TRUE(p.G.Befehl("NaechsterSchritt"));
       ASSERT_EQ(p.O.Hinweise.size(), 3u);
@@ -175,7 +175,8 @@ TEST(HinweisWeg, GleichDemPfadDesStapelwerkzeugs) {
       weiter |= nr >= kErstesWeiteres;
       if (!weiter) continue;
       ASSERT_LT(k, pfad.size()) << "the hint goes on where the path ends";
-      EXPECT_EQ(AusBrett(nr, vorher, p.G.B), AusPfad(pfad[k], vorher)) << "Schritt " << k << ": " << pfad[k];
+      EXPECT_EQ(AusBrett(nr, vorher, p.G.Spielbrett), AusPfad(pfad[k], vorher))
+          << "Schritt " << k << ": " << pfad[k];
       ++k;
     }
     EXPECT_EQ(k, pfad.size());

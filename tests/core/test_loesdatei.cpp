@@ -66,7 +66,7 @@ void ErwarteGleich(const TLoes& gelesen, const VarianteWeit& soll, int nummer) {
 
 // Appends the variants numbered as a solve would number them.
 void Fuelle(Gitterlupe& g, const std::vector<VarianteWeit>& varianten) {
-  LoesListe& L = g.L.Loesungen;
+  LoesListe& L = g.Loeswerk.Loesungen;
   for (const VarianteWeit& v : varianten) {
     const int nummer = int(L.Anzahl()) + 1;
     *L.NeuerDatensatz() = TLoes(v);
@@ -77,7 +77,8 @@ void Fuelle(Gitterlupe& g, const std::vector<VarianteWeit>& varianten) {
 
 std::vector<int> Nummern(Gitterlupe& g) {
   std::vector<int> n;
-  for (auto p = g.L.Loesungen.LoesAnker(); p != g.L.Loesungen.Keiner(); ++p) n.push_back(p->LoesNummer);
+  for (auto p = g.Loeswerk.Loesungen.LoesAnker(); p != g.Loeswerk.Loesungen.Keiner(); ++p)
+    n.push_back(p->LoesNummer);
   return n;
 }
 
@@ -144,22 +145,22 @@ TEST(LoesDatei, EineVarianteHinUndZurueck) {
   ASSERT_EQ(zeilen.size(), 204u);
   EXPECT_EQ(zeilen[0], "Sicherung der Lösungen   -   14.12.2026 18:30:05");
   EXPECT_TRUE(a.O.Hinweise.empty());
-  EXPECT_EQ(a.G.L.Loesungen.LoesAktuell, a.G.L.Loesungen.Keiner());
-  EXPECT_EQ(a.G.L.Loesungen.LoesLetzt, a.G.L.Loesungen.LoesAnker());
+  EXPECT_EQ(a.G.Loeswerk.Loesungen.LoesAktuell, a.G.Loeswerk.Loesungen.Keiner());
+  EXPECT_EQ(a.G.Loeswerk.Loesungen.LoesLetzt, a.G.Loeswerk.Loesungen.LoesAnker());
 
   Programm b;
-  b.G.E[Bedienelement::Label14].Caption = "";
+  b.G.Elemente[Bedienelement::Label14].Caption = "";
   Einlesen(b, pfad);
-  LoesListe& L = b.G.L.Loesungen;
+  LoesListe& L = b.G.Loeswerk.Loesungen;
   ASSERT_EQ(L.Anzahl(), 1u);
   ErwarteGleich(*L.LoesAnker(), v, 1);
   EXPECT_EQ(L.LoesAktuell, L.LoesAnker());
-  EXPECT_EQ(b.G.B.Setzungen[1][7], 9);
-  EXPECT_EQ(b.G.B.Schritt[1][7], 26);
-  EXPECT_EQ(b.G.E[Bedienelement::LoesNum].Caption, "1");
-  EXPECT_EQ(b.G.E[Bedienelement::TextLoes2].Caption, "Es handelt sich um eine Lösung.");
-  EXPECT_EQ(b.G.E[Bedienelement::Label14].Caption, "Einlesen Variante 1 (1) - 2..203");
-  EXPECT_FALSE(b.G.E[Bedienelement::Label14].Visible);
+  EXPECT_EQ(b.G.Spielbrett.Setzungen[1][7], 9);
+  EXPECT_EQ(b.G.Spielbrett.Schritt[1][7], 26);
+  EXPECT_EQ(b.G.Elemente[Bedienelement::LoesNum].Caption, "1");
+  EXPECT_EQ(b.G.Elemente[Bedienelement::TextLoes2].Caption, "Es handelt sich um eine Lösung.");
+  EXPECT_EQ(b.G.Elemente[Bedienelement::Label14].Caption, "Einlesen Variante 1 (1) - 2..203");
+  EXPECT_FALSE(b.G.Elemente[Bedienelement::Label14].Visible);
   EXPECT_TRUE(b.O.Fragen.empty());
   EXPECT_EQ(b.O.Hinweise,
             (Zeilen{kTitel + "|Es wurden Lösungen eingelesen.\rUrsprungsdatei ist " + pfad +
@@ -185,8 +186,8 @@ TEST(LoesDatei, EinlesenInVolleListeMitJaOderNein) {
               Zeilen{kTitel + "|Einlesen eines alten Protokolls von Lösungen:\rSollen die bisherigen "
                               "Lösungen gelöscht werden?"});
     EXPECT_EQ(Nummern(b.G), ja ? (std::vector<int>{1, 2}) : (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(b.G.L.Loesungen.LoesAktuell->LoesText(), "B");
-    EXPECT_EQ(b.G.E[Bedienelement::LoesNum].Caption, ja ? "2" : "5");
+    EXPECT_EQ(b.G.Loeswerk.Loesungen.LoesAktuell->LoesText(), "B");
+    EXPECT_EQ(b.G.Elemente[Bedienelement::LoesNum].Caption, ja ? "2" : "5");
   }
 }
 
@@ -216,14 +217,14 @@ TEST(LoesDatei, ZeilenzahlEntscheidet) {
                                      "\rDie Datei umfasst allerdings nur 203 Zeilen.\rSie kann deshalb nicht "
                                      "weiter verarbeitet werden.\rAbbruch.|weiter"});
       EXPECT_TRUE(b.O.Fragen.empty());
-      ASSERT_EQ(b.G.L.Loesungen.Anzahl(), 1u);
-      EXPECT_EQ(b.G.L.Loesungen.LoesAnker()->LoesText(), "alt");
+      ASSERT_EQ(b.G.Loeswerk.Loesungen.Anzahl(), 1u);
+      EXPECT_EQ(b.G.Loeswerk.Loesungen.LoesAnker()->LoesText(), "alt");
     } else {
-      EXPECT_EQ(b.G.L.Loesungen.Anzahl(), f.varianten);
-      EXPECT_EQ(b.G.L.Loesungen.LoesAnker()->LoesText(), "V");
+      EXPECT_EQ(b.G.Loeswerk.Loesungen.Anzahl(), f.varianten);
+      EXPECT_EQ(b.G.Loeswerk.Loesungen.LoesAnker()->LoesText(), "V");
       // The progress label counts the complete blocks only.
       const std::string n = std::to_string(f.varianten);
-      EXPECT_EQ(b.G.E[Bedienelement::Label14].Caption,
+      EXPECT_EQ(b.G.Elemente[Bedienelement::Label14].Caption,
                 "Einlesen Variante " + n + " (" + n + ") - " + (f.varianten == 1 ? "2..203" : "205..406"));
     }
   }
@@ -306,7 +307,7 @@ TEST(LoesDatei, SpeichernOhneListeOderOhneDatei) {
   EXPECT_TRUE(p.O.Hinweise.empty());
   EXPECT_EQ(t.Anzahl(), 0);
   p.G.Befehl(Bedienelement::NaechsteLoes);
-  EXPECT_EQ(p.G.L.Loesungen.LoesAktuell->LoesText(), "B");
+  EXPECT_EQ(p.G.Loeswerk.Loesungen.LoesAktuell->LoesText(), "B");
   EXPECT_TRUE(p.O.Hinweise.empty());
 }
 
@@ -324,7 +325,7 @@ TEST(LoesDatei, EinlesenOhneDateiOderUnlesbar) {
           kTitel + "|Es wurden keine Lösungen eingelesen.|weiter",
           kTitel + "|Es wurden keine Lösungen eingelesen.\rDie Datei " + fehlt +
               "\rkonnte nicht geöffnet werden.\rAbbruch.\rGrund: Datei oder Ordner nicht gefunden.|weiter"}));
-  EXPECT_EQ(p.G.L.Loesungen.Anzahl(), 1u);
+  EXPECT_EQ(p.G.Loeswerk.Loesungen.Anzahl(), 1u);
 }
 
 // A folder in the way makes the write fail: it stays as it was, and the notice names the file.

@@ -37,9 +37,10 @@ struct Ergebnis {
 Ergebnis Loese(const std::string& raetsel, const std::string& grenze) {
   LoesProgramm p;
   Lade(p.G, raetsel);
-  p.G.E[Bedienelement::MaxAnzLoesEd].Text = grenze;
+  p.G.Elemente[Bedienelement::MaxAnzLoesEd].Text = grenze;
   p.G.Befehl(Bedienelement::LoesungBer);
-  return {Texte(p.G.L), Loesungen(p.G.L), p.O.Meldungen, p.G.L.AnzLoes, p.G.L.Stufe};
+  return {Texte(p.G.Loeswerk), Loesungen(p.G.Loeswerk), p.O.Meldungen, p.G.Loeswerk.AnzLoes,
+          p.G.Loeswerk.Stufe};
 }
 }  // namespace
 
@@ -105,27 +106,28 @@ TEST(Loesen, LeiterUndSucheJeNachRaetsel) {
 TEST(Loesen, EndeZeigtLetzteVarianteUndBenutzerKaesten) {
   LoesProgramm p;
   Lade(p.G, kRaten);
-  p.G.E[Bedienelement::SiTMZ].Checked = true;
-  p.G.E[Bedienelement::LoesKommBer].Visible = false;
-  p.G.E[Bedienelement::Erster].Visible = false;
+  p.G.Elemente[Bedienelement::SiTMZ].Checked = true;
+  p.G.Elemente[Bedienelement::LoesKommBer].Visible = false;
+  p.G.Elemente[Bedienelement::Erster].Visible = false;
   p.G.Befehl(Bedienelement::LoesungBer);
-  for (int nr = 1; nr <= 14; ++nr) EXPECT_EQ(p.G.E[KastenDerPruefung(nr)].Checked, nr <= 3 || nr == 10) << nr;
-  EXPECT_TRUE(p.G.E[Bedienelement::LoesKommBer].Visible);
-  EXPECT_TRUE(p.G.E[Bedienelement::Erster].Visible);
-  EXPECT_TRUE(p.G.F.KeinOptLauf);
-  EXPECT_TRUE(p.G.F.Neuzeichnen);
-  EXPECT_EQ(p.G.E[Bedienelement::TextLoes].Caption, "Lösung mit Raten");
-  EXPECT_EQ(p.G.E[Bedienelement::TextLoes2].Caption, "Es handelt sich um eine Lösung.");
-  EXPECT_EQ(p.G.E[Bedienelement::Fortschritt].Caption, "Ende: Anzahl berechneter Lösungen 1");
+  for (int nr = 1; nr <= 14; ++nr)
+    EXPECT_EQ(p.G.Elemente[KastenDerPruefung(nr)].Checked, nr <= 3 || nr == 10) << nr;
+  EXPECT_TRUE(p.G.Elemente[Bedienelement::LoesKommBer].Visible);
+  EXPECT_TRUE(p.G.Elemente[Bedienelement::Erster].Visible);
+  EXPECT_TRUE(p.G.Merker.KeinOptLauf);
+  EXPECT_TRUE(p.G.Merker.Neuzeichnen);
+  EXPECT_EQ(p.G.Elemente[Bedienelement::TextLoes].Caption, "Lösung mit Raten");
+  EXPECT_EQ(p.G.Elemente[Bedienelement::TextLoes2].Caption, "Es handelt sich um eine Lösung.");
+  EXPECT_EQ(p.G.Elemente[Bedienelement::Fortschritt].Caption, "Ende: Anzahl berechneter Lösungen 1");
   std::string brett;
   for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) brett += char('0' + p.G.B.Setzungen[z][s]);
-  EXPECT_EQ(brett, Loesungen(p.G.L).back());
+    for (int s = 1; s <= 9; ++s) brett += char('0' + p.G.Spielbrett.Setzungen[z][s]);
+  EXPECT_EQ(brett, Loesungen(p.G.Loeswerk).back());
   // The guessed digits are red, the rest placed by the attempts aqua, the givens black.
   int rot = 0;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
-      const Farbe f = p.G.B.ClZiffer[z][s];
+      const Farbe f = p.G.Spielbrett.ClZiffer[z][s];
       const bool gegeben = kRaten[std::size_t((z - 1) * 9 + s - 1)] != '.';
       EXPECT_TRUE(gegeben ? f == Farben::Schwarz : (f == Farben::Aqua || f == Farben::Rot));
       rot += f == Farben::Rot;
@@ -139,9 +141,9 @@ TEST(Loesen, GrenzeImFeldWirdUmgeschrieben) {
   for (const auto& [ein, aus] : faelle) {
     LoesProgramm p;
     Lade(p.G, kLeicht);
-    p.G.E[Bedienelement::MaxAnzLoesEd].Text = ein;
+    p.G.Elemente[Bedienelement::MaxAnzLoesEd].Text = ein;
     p.G.Befehl(Bedienelement::LoesungBer);
-    EXPECT_EQ(p.G.E[Bedienelement::MaxAnzLoesEd].Text, aus) << ein;
+    EXPECT_EQ(p.G.Elemente[Bedienelement::MaxAnzLoesEd].Text, aus) << ein;
   }
 }
 
@@ -150,13 +152,13 @@ TEST(Loesen, ZweiLaeufeNummerierenWeiterOderLoeschen) {
   Lade(p.G, kLeicht);
   p.G.Befehl(Bedienelement::LoesungBer);
   p.G.Befehl(Bedienelement::LoesungBer);
-  auto& l = p.G.L.Loesungen;
+  auto& l = p.G.Loeswerk.Loesungen;
   ASSERT_EQ(l.Anzahl(), 8u);
   long nr = 0;
   for (auto v = l.LoesAnker(); v != l.Keiner(); ++v) EXPECT_EQ(v->LoesNummer, ++nr);
   EXPECT_EQ(std::next(l.LoesAnker(), 4)->LoesText(), "Startwerte");
 
-  p.G.E[Bedienelement::AlteLoesLoeschBtn].Checked = true;
+  p.G.Elemente[Bedienelement::AlteLoesLoeschBtn].Checked = true;
   p.G.Befehl(Bedienelement::LoesungBer);
   ASSERT_EQ(l.Anzahl(), 4u);
   EXPECT_EQ(l.LoesAnker()->LoesNummer, 1);
@@ -165,13 +167,13 @@ TEST(Loesen, ZweiLaeufeNummerierenWeiterOderLoeschen) {
 TEST(Loesen, RatenMitAllenPruefungenGibtDieBenutzerauswahlZurueck) {
   LoesProgramm p;
   Lade(p.G, kZwei);
-  p.G.E[Bedienelement::PrBAllePrCB].Checked = true;
-  p.G.E[Bedienelement::MaxAnzLoesEd].Text = "*";
+  p.G.Elemente[Bedienelement::PrBAllePrCB].Checked = true;
+  p.G.Elemente[Bedienelement::MaxAnzLoesEd].Text = "*";
   p.G.Befehl(Bedienelement::LoesungBer);
   std::vector<std::string> erwartet;
   Referenz(kZwei).Zaehle(100, &erwartet);
-  const auto gefunden = Loesungen(p.G.L);
+  const auto gefunden = Loesungen(p.G.Loeswerk);
   EXPECT_EQ(std::set<std::string>(gefunden.begin(), gefunden.end()),
             std::set<std::string>(erwartet.begin(), erwartet.end()));
-  for (int nr = 1; nr <= 14; ++nr) EXPECT_EQ(p.G.E[KastenDerPruefung(nr)].Checked, nr <= 3) << nr;
+  for (int nr = 1; nr <= 14; ++nr) EXPECT_EQ(p.G.Elemente[KastenDerPruefung(nr)].Checked, nr <= 3) << nr;
 }

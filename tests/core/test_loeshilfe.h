@@ -35,10 +35,10 @@ struct LoesProgramm {
 // givens the input check refused.
 inline int Lade(Gitterlupe& g, const std::string& text81) {
   Ladebeobachter still;
-  BrettNeu(g.B);
+  BrettNeu(g.Spielbrett);
   const int abgelehnt =
-      StartwerteEintragen(g.B, g.P.V, *Einzeilig::LiesZeile(text81), kNurEliminationen, still);
-  g.F.EingabeStartwerte = false;
+      StartwerteEintragen(g.Spielbrett, g.Pruefer.V, *Einzeilig::LiesZeile(text81), kNurEliminationen, still);
+  g.Merker.EingabeStartwerte = false;
   return abgelehnt;
 }
 
@@ -163,7 +163,7 @@ inline BisZwei LoeseBisZwei(const std::string& text81) {
   Loesauftrag a;
   a.Grenze = 2;
   Loesbeobachter still;
-  const Loesergebnis r = p.G.L.Loese(a, still);
+  const Loesergebnis r = p.G.Loeswerk.Loese(a, still);
   return {r.AnzLoes, r.Stufe, abgelehnt};
 }
 

@@ -18,10 +18,10 @@ void Vergleiche(const std::string& datei, std::size_t mindestens) {
     ASSERT_LT(anz, 1000);
     LoesProgramm p;
     Lade(p.G, r);
-    p.G.E[Bedienelement::MaxAnzLoesEd].Text = "*";
+    p.G.Elemente[Bedienelement::MaxAnzLoesEd].Text = "*";
     p.G.Befehl(Bedienelement::LoesungBer);
-    EXPECT_EQ(p.G.L.AnzLoes, anz);
-    const auto gefunden = Loesungen(p.G.L);
+    EXPECT_EQ(p.G.Loeswerk.AnzLoes, anz);
+    const auto gefunden = Loesungen(p.G.Loeswerk);
     const std::set<std::string> verschieden(gefunden.begin(), gefunden.end());
     EXPECT_EQ(verschieden, std::set<std::string>(erwartet.begin(), erwartet.end()));
     for (const auto& l : verschieden) EXPECT_TRUE(GueltigeLoesung(l, r)) << l;

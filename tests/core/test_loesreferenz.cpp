@@ -51,7 +51,7 @@ void Summen(Brett& b) {
 }
 
 StatusErgebnis KonvOptStatus(Gitterlupe& g) {
-  Brett& b = g.B;
+  Brett& b = g.Spielbrett;
   StatusErgebnis e;
   if (!KonsPruefTeil(b)) {
     e.Wid = true;
@@ -59,11 +59,11 @@ StatusErgebnis KonvOptStatus(Gitterlupe& g) {
   }
   int alt = 99;
   for (;;) {
-    g.L.AnzSetzungen = 0;
+    g.Loeswerk.AnzSetzungen = 0;
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) {
         if (Ziffer(b.Setzungen[z][s])) {
-          ++g.L.AnzSetzungen;
+          ++g.Loeswerk.AnzSetzungen;
           for (int n = 1; n <= 9; ++n) b.SetzeOption(z, s, n, false);
           b.AnzOptionen[z][s] = 0;
           continue;
@@ -80,15 +80,15 @@ StatusErgebnis KonvOptStatus(Gitterlupe& g) {
           b.SetzeOption(z, s, einzige, false);
           b.AnzOptionen[z][s] = 0;
           b.ClZiffer[z][s] = Farben::Aqua;
-        } else if (anz < e.AnzMin && !g.L.RatenVergeben[z][s]) {
+        } else if (anz < e.AnzMin && !g.Loeswerk.RatenVergeben[z][s]) {
           e.ZMin = z;
           e.SpMin = s;
           e.AnzMin = anz;
         }
       }
     Summen(b);
-    if (g.L.AnzSetzungen < alt)
-      alt = g.L.AnzSetzungen;
+    if (g.Loeswerk.AnzSetzungen < alt)
+      alt = g.Loeswerk.AnzSetzungen;
     else
       break;
     if (e.Wid) break;
@@ -104,9 +104,9 @@ bool IrgendeineKleiner(const Brett& b, const decltype(Brett::AnzOptionen)& vorhe
 }
 
 KonvOptErgebnis KonvOpt(Gitterlupe& g) {
-  Brett& b = g.B;
-  const bool merke = g.E[Bedienelement::VerbAnzCB].Checked;
-  g.E[Bedienelement::VerbAnzCB].Checked = false;
+  Brett& b = g.Spielbrett;
+  const bool merke = g.Elemente[Bedienelement::VerbAnzCB].Checked;
+  g.Elemente[Bedienelement::VerbAnzCB].Checked = false;
   KonvOptErgebnis e;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
@@ -116,7 +116,7 @@ KonvOptErgebnis KonvOpt(Gitterlupe& g) {
     }
   Summen(b);
   const auto eingang = b.AnzOptionen;
-  g.F.Neuzeichnen = false;
+  g.Merker.Neuzeichnen = false;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
       const bool gesetzt = Ziffer(b.Setzungen[z][s]);
@@ -132,10 +132,10 @@ KonvOptErgebnis KonvOpt(Gitterlupe& g) {
     Grundpruefungen::Spaltenpruefung(b);
     Grundpruefungen::Quadrantenpruefung(b);
     for (int nr = 4; nr <= 14; ++nr)
-      if (g.E[KastenDerPruefung(nr)].Checked) g.P.Pruefung(nr);
+      if (g.Elemente[KastenDerPruefung(nr)].Checked) g.Pruefer.Pruefung(nr);
     st = KonvOptStatus(g);
     verbess = IrgendeineKleiner(b, vorher);
-    erf = g.L.AnzSetzungen > 80;
+    erf = g.Loeswerk.AnzSetzungen > 80;
   }
   e.Widerspruch = st.Wid || (erf && !KonsPruefTeil(b));
   e.Erfolg = erf && !e.Widerspruch;
@@ -143,15 +143,15 @@ KonvOptErgebnis KonvOpt(Gitterlupe& g) {
   e.ZMin = st.ZMin;
   e.SpMin = st.SpMin;
   e.AnzMin = st.AnzMin;
-  g.E[Bedienelement::FreieOptionenEd].Text = std::to_string(b.AnzOptionen[10][10]);
-  g.E[Bedienelement::VerbAnzCB].Checked = merke;
+  g.Elemente[Bedienelement::FreieOptionenEd].Text = std::to_string(b.AnzOptionen[10][10]);
+  g.Elemente[Bedienelement::VerbAnzCB].Checked = merke;
   return e;
 }
 
 // Everything a solve leaves that a later step could see, one line per variant.
 std::string Abdruck(Gitterlupe& g) {
   std::ostringstream t;
-  Loeser& l = g.L;
+  Loeser& l = g.Loeswerk;
   for (auto p = l.Loesungen.LoesAnker(); p != l.Loesungen.Keiner(); ++p) {
     t << p->LoesNummer << ' ' << p->Loesung << ' ' << p->LoesText() << ':';
     for (int z = 1; z <= 9; ++z)
@@ -167,9 +167,10 @@ std::string Abdruck(Gitterlupe& g) {
     t << '\n';
   }
   t << "AnzLoes " << l.AnzLoes << " Zweige " << l.AnzZweige << " AnzSetzungen " << l.AnzSetzungen << " frei "
-    << g.E[Bedienelement::FreieOptionenEd].Text << " Fortschritt " << g.E[Bedienelement::Fortschritt].Caption;
+    << g.Elemente[Bedienelement::FreieOptionenEd].Text << " Fortschritt "
+    << g.Elemente[Bedienelement::Fortschritt].Caption;
   for (int z = 1; z <= 10; ++z)
-    for (int s = 1; s <= 10; ++s) t << ' ' << g.B.AnzOptionen[z][s];
+    for (int s = 1; s <= 10; ++s) t << ' ' << g.Spielbrett.AnzOptionen[z][s];
   return t.str();
 }
 
@@ -177,12 +178,13 @@ std::string Abdruck(Gitterlupe& g) {
 std::string Brettabdruck(Gitterlupe& g, const KonvOptErgebnis& e) {
   std::ostringstream t;
   t << e.Verbesserung << e.Erfolg << e.Widerspruch << ' ' << e.ZMin << ' ' << e.SpMin << ' ' << e.AnzMin
-    << " AnzSetzungen " << g.L.AnzSetzungen << ':';
+    << " AnzSetzungen " << g.Loeswerk.AnzSetzungen << ':';
   for (int z = 1; z <= 10; ++z)
     for (int s = 1; s <= 10; ++s) {
-      t << ' ' << g.B.AnzOptionen[z][s];
+      t << ' ' << g.Spielbrett.AnzOptionen[z][s];
       if (z <= 9 && s <= 9)
-        t << '/' << g.B.Setzungen[z][s] << '/' << g.B.Opt[z][s] << '/' << g.B.ClZiffer[z][s].Wert;
+        t << '/' << g.Spielbrett.Setzungen[z][s] << '/' << g.Spielbrett.Opt[z][s] << '/'
+          << g.Spielbrett.ClZiffer[z][s].Wert;
     }
   return t.str();
 }
@@ -203,15 +205,15 @@ std::string Loese(const Fall& f, bool referenz, std::vector<std::string>& meldun
   Lade(p.G, f.raetsel);
   if (f.benutzerZelle >= 0) {
     const int z = f.benutzerZelle / 9 + 1, s = f.benutzerZelle % 9 + 1;
-    p.G.B.Setzungen[z][s] = f.benutzerZiffer;
-    p.G.B.ClZiffer[z][s] = Farben::Kastanie;
+    p.G.Spielbrett.Setzungen[z][s] = f.benutzerZiffer;
+    p.G.Spielbrett.ClZiffer[z][s] = Farben::Kastanie;
   }
-  for (int nr = 1; nr <= 14; ++nr) p.G.E[KastenDerPruefung(nr)].Checked = nr <= f.pruefungenBis;
-  p.G.E[Bedienelement::PrBAllePrCB].Checked = f.alle;
-  p.G.E[Bedienelement::MaxAnzLoesEd].Text = f.grenze;
+  for (int nr = 1; nr <= 14; ++nr) p.G.Elemente[KastenDerPruefung(nr)].Checked = nr <= f.pruefungenBis;
+  p.G.Elemente[Bedienelement::PrBAllePrCB].Checked = f.alle;
+  p.G.Elemente[Bedienelement::MaxAnzLoesEd].Text = f.grenze;
   p.O.Erlaubt = f.erlaubt;
   p.O.Zeigt = f.zeigt;
-  if (referenz) p.G.L.Versuchsersatz = [&g = p.G] { return KonvOpt(g); };
+  if (referenz) p.G.Loeswerk.Versuchsersatz = [&g = p.G] { return KonvOpt(g); };
   p.G.Befehl(Bedienelement::LoesungBer);
   meldungen = p.O.Meldungen;
   return Abdruck(p.G);
@@ -289,14 +291,14 @@ TEST(LoesReferenz, ZweigbrettRandfaelle) {
     std::string abdruck[2];
     for (int referenz = 0; referenz < 2; ++referenz) {
       Programm p;
-      Loeser& l = p.G.L;
+      Loeser& l = p.G.Loeswerk;
       l.SetzungenStartL = BrettAusText(f.basis).Setzungen;
       l.AnzSetzungen = -1;
       l.RatenVergeben[5][5] = true;
       l.NeuEinstellungSetzungen(0);
       if (f.ziffer != 0) {
         bool fehler = false;
-        p.G.B.Opt[f.zelle / 9 + 1][f.zelle % 9 + 1] = Bit(f.ziffer);
+        p.G.Spielbrett.Opt[f.zelle / 9 + 1][f.zelle % 9 + 1] = Bit(f.ziffer);
         l.RatenErster(f.zelle / 9 + 1, f.zelle % 9 + 1, fehler);
       }
       const KonvOptErgebnis e = referenz ? KonvOpt(p.G) : l.KonvOptZweig();

@@ -23,10 +23,10 @@ TEST(Loesungsweg, NachgespieltErreichtErDasBrettDerLeiter) {
     SCOPED_TRACE(r);
     LoesProgramm p;
     Lade(p.G, Rohtext(r));
-    const Brett vorher = p.G.B;
-    const Loesungsweg w = BerechneLoesungsweg(p.G, p.G.B.Setzungen);
-    EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen);
-    EXPECT_EQ(p.G.B.Opt, vorher.Opt);
+    const Brett vorher = p.G.Spielbrett;
+    const Loesungsweg w = BerechneLoesungsweg(p.G, p.G.Spielbrett.Setzungen);
+    EXPECT_EQ(p.G.Spielbrett.Setzungen, vorher.Setzungen);
+    EXPECT_EQ(p.G.Spielbrett.Opt, vorher.Opt);
 
     // The replay: the givens with every candidate, then step after step.
     Brett nach = BrettAusText(r);
@@ -55,15 +55,15 @@ TEST(Loesungsweg, NachgespieltErreichtErDasBrettDerLeiter) {
     }
     EXPECT_EQ(anzahl, w.Anzahl);
     // A recorder that only counts (the batch tool's text columns) counts the same steps.
-    Wegaufnahme zaehler(p.G.B, true);
-    const Loesungsweg& gezaehlt = zaehler.Weg(p.G.L.Einstufen(1, 5, &zaehler), {});
+    Wegaufnahme zaehler(p.G.Spielbrett, true);
+    const Loesungsweg& gezaehlt = zaehler.Weg(p.G.Loeswerk.Einstufen(1, 5, &zaehler), {});
     EXPECT_TRUE(gezaehlt.Schritte.empty());
     EXPECT_EQ(gezaehlt.Anzahl, w.Anzahl);
     EXPECT_EQ(gezaehlt.Schwerste, w.Schwerste);
     // The ladder on its own, to the Stufe that settled the puzzle (or the last).
     ASSERT_GE(w.Stufe, 1);
-    p.G.L.Einstufen(std::min(w.Stufe, 5), std::min(w.Stufe, 5));
-    const Brett& leiter = p.G.B;
+    p.G.Loeswerk.Einstufen(std::min(w.Stufe, 5), std::min(w.Stufe, 5));
+    const Brett& leiter = p.G.Spielbrett;
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) {
         ASSERT_EQ(nach.Setzungen[z][s], leiter.Setzungen[z][s]) << z << "," << s;
@@ -90,7 +90,7 @@ TEST(Loesungsweg, NachgespieltErreichtErDasBrettDerLeiter) {
     LoesProgramm loesen;
     Lade(loesen.G, Rohtext(r));
     Loesbeobachter still;
-    EXPECT_EQ(w.Stufe, loesen.G.L.Loese(Loesauftrag{}, still).Stufe);
+    EXPECT_EQ(w.Stufe, loesen.G.Loeswerk.Loese(Loesauftrag{}, still).Stufe);
   }
 }
 
@@ -126,27 +126,27 @@ TEST(Wegansicht, HinweiswegUndWiderspruchNenntDieFalscheZiffer) {
   Programm p;
   Lade(p.G, raetsel);
   {
-    Wegansicht a(p.G.B, p.G.R, p.G.O, p.G.G);
-    const Hinweisweg w = BerechneHinweisweg(p.G.B, {true});
+    Wegansicht a(p.G.Spielbrett, p.G.Aktualisierer, p.G.Flaeche, p.G.Raster);
+    const Hinweisweg w = BerechneHinweisweg(p.G.Spielbrett, {true});
     ASSERT_TRUE(w.Geloest);
     ASSERT_EQ(a.Zeilen().size(), w.Schritte.size());
-    const std::optional<Weiterfund> erster = HinweisSchritt(p.G.B, {true});
+    const std::optional<Weiterfund> erster = HinweisSchritt(p.G.Spielbrett, {true});
     ASSERT_TRUE(erster.has_value());
     EXPECT_EQ(a.Zeilen()[0].rfind("1. Stufe " + std::to_string(erster->Stufe()) + " · ", 0), 0u)
         << a.Zeilen()[0];
   }
   // Row 1, column 3: the solution has a 4 there; a 2 is still a candidate of the cell.
-  ASSERT_TRUE(p.G.B.Optionen(1, 3, 2));
-  p.G.B.Setzungen[1][3] = 2;
-  p.G.B.Opt[1][3] = 0;
-  const Brett vorher = p.G.B;
+  ASSERT_TRUE(p.G.Spielbrett.Optionen(1, 3, 2));
+  p.G.Spielbrett.Setzungen[1][3] = 2;
+  p.G.Spielbrett.Opt[1][3] = 0;
+  const Brett vorher = p.G.Spielbrett;
   {
-    Wegansicht a(p.G.B, p.G.R, p.G.O, p.G.G);
+    Wegansicht a(p.G.Spielbrett, p.G.Aktualisierer, p.G.Flaeche, p.G.Raster);
     const std::string& letzte = a.Zeilen().back();
     EXPECT_NE(letzte.find(". Widerspruch: in Zeile "), std::string::npos) << letzte;
     EXPECT_TRUE(letzte.ends_with(" Falsch eingetragen ist die 2 in Zeile 1, Spalte 3.")) << letzte;
     a.ZeigeSchritt(int(a.Zeilen().size()) - 1);
   }
-  EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen);
-  EXPECT_EQ(p.G.B.Opt, vorher.Opt);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen, vorher.Setzungen);
+  EXPECT_EQ(p.G.Spielbrett.Opt, vorher.Opt);
 }

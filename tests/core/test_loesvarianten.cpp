@@ -16,7 +16,7 @@ struct Geloest {
     p.O.Hinweise.clear();
     p.O.Meldungen.clear();
   }
-  std::string Nummer() { return p.G.E[Bedienelement::LoesNum].Caption; }
+  std::string Nummer() { return p.G.Elemente[Bedienelement::LoesNum].Caption; }
 };
 }  // namespace
 
@@ -26,7 +26,7 @@ TEST(Varianten, LeereListeMeldetJedeBedienung) {
     p.G.Befehl(befehl);
     EXPECT_EQ(p.O.Hinweise, std::vector<std::string>{kLeer}) << befehl;
     EXPECT_TRUE(p.O.Meldungen.empty()) << befehl;
-    EXPECT_EQ(p.G.E[Bedienelement::LoesNum].Caption, "..") << befehl;
+    EXPECT_EQ(p.G.Elemente[Bedienelement::LoesNum].Caption, "..") << befehl;
   }
 }
 
@@ -55,20 +55,21 @@ TEST(Varianten, BlaetternUndRaender) {
                   : std::vector<std::string>{};
     EXPECT_EQ(g.p.O.Hinweise, erwartet) << s.befehl;
   }
-  EXPECT_EQ(g.p.G.E[Bedienelement::TextLoes].Caption, "Startwerte");
-  EXPECT_EQ(g.p.G.E[Bedienelement::TextLoes2].Caption, "Sonstige Variante.");
+  EXPECT_EQ(g.p.G.Elemente[Bedienelement::TextLoes].Caption, "Startwerte");
+  EXPECT_EQ(g.p.G.Elemente[Bedienelement::TextLoes2].Caption, "Sonstige Variante.");
   // The variant is on the board and the candidate total is recounted for it.
-  EXPECT_EQ(g.p.G.B.Setzungen[1][3], 3);
-  EXPECT_EQ(g.p.G.B.Setzungen[1][1], 0);
-  EXPECT_EQ(g.p.G.E[Bedienelement::FreieOptionenEd].Text, std::to_string(g.p.G.B.ZaehleOptionen()));
+  EXPECT_EQ(g.p.G.Spielbrett.Setzungen[1][3], 3);
+  EXPECT_EQ(g.p.G.Spielbrett.Setzungen[1][1], 0);
+  EXPECT_EQ(g.p.G.Elemente[Bedienelement::FreieOptionenEd].Text,
+            std::to_string(g.p.G.Spielbrett.ZaehleOptionen()));
 }
 
 TEST(Varianten, OhneAktuelleZeigenPfeileErsteUndLetzte) {
   Geloest g;
-  g.p.G.L.Loesungen.LoesAktuell = g.p.G.L.Loesungen.Keiner();
+  g.p.G.Loeswerk.Loesungen.LoesAktuell = g.p.G.Loeswerk.Loesungen.Keiner();
   g.p.G.Befehl(Bedienelement::VorigeLoes);
   EXPECT_EQ(g.Nummer(), "1");
-  g.p.G.L.Loesungen.LoesAktuell = g.p.G.L.Loesungen.Keiner();
+  g.p.G.Loeswerk.Loesungen.LoesAktuell = g.p.G.Loeswerk.Loesungen.Keiner();
   g.p.G.Befehl(Bedienelement::NaechsteLoes);
   EXPECT_EQ(g.Nummer(), "4");
   EXPECT_TRUE(g.p.O.Hinweise.empty());
@@ -93,7 +94,7 @@ TEST(Varianten, GleicheLoesungenWerdenGemeldet) {
 TEST(Varianten, VollstaendigGegebenesGitterIstKeinPaarMitNichtloesung) {
   LoesProgramm p;
   Lade(p.G, "483921657967345821251876493548132976729564138136798245372689514814253769695417382");
-  p.G.E[Bedienelement::AlteLoesLoeschBtn].Checked = true;
+  p.G.Elemente[Bedienelement::AlteLoesLoeschBtn].Checked = true;
   p.G.Befehl(Bedienelement::LoesungBer);
   p.O.Meldungen.clear();
   p.G.Befehl(Bedienelement::PrAufGl);
@@ -110,8 +111,8 @@ TEST(Varianten, RegelpruefungDesAngezeigtenGitters) {
   EXPECT_EQ(g.p.O.Hinweise,
             std::vector<std::string>{
                 "Automatisches Lösen|Die angezeigte Lösung erfüllt die SUDOKU-Regeln.|weiter"});
-  g.p.G.B.Setzungen[1][1] = 3;  // a second 3 in row 1, entered later than the given
-  g.p.G.B.Schritt[1][1] = 99;
+  g.p.G.Spielbrett.Setzungen[1][1] = 3;  // a second 3 in row 1, entered later than the given
+  g.p.G.Spielbrett.Schritt[1][1] = 99;
   g.p.O.Hinweise.clear();
   g.p.O.Log.Eintraege.clear();
   g.p.O.Bild.Aufzeichnen = true;
@@ -123,25 +124,25 @@ TEST(Varianten, RegelpruefungDesAngezeigtenGitters) {
   const int neu = Finde(g.p.O.Log.Eintraege, kGanzNeu);
   EXPECT_GE(neu, 0);
   EXPECT_LT(neu, Finde(g.p.O.Log.Eintraege, "Hinweis: "));
-  EXPECT_EQ(g.p.G.B.Setzungen[1][1], 0);
-  EXPECT_EQ(g.p.G.L.Loesungen.LoesAnker()->LoesSetzungen(1, 1), 0);
+  EXPECT_EQ(g.p.G.Spielbrett.Setzungen[1][1], 0);
+  EXPECT_EQ(g.p.G.Loeswerk.Loesungen.LoesAnker()->LoesSetzungen(1, 1), 0);
 }
 
 TEST(Varianten, FeldAusblendenUndZeigen) {
   Programm p;
-  EXPECT_TRUE(p.G.E[Bedienelement::LoesKommBer].Visible);
-  EXPECT_FALSE(p.G.E[Bedienelement::StartLoes].Visible);
+  EXPECT_TRUE(p.G.Elemente[Bedienelement::LoesKommBer].Visible);
+  EXPECT_FALSE(p.G.Elemente[Bedienelement::StartLoes].Visible);
   for (const auto& [befehl, sichtbar] :
        {std::pair{"LoesKommBerPanelWegBtn", false}, std::pair{"LoesKommBerAnzBtn", true},
         std::pair{"LoesKommBer", false}}) {
     p.G.Befehl(befehl);
-    EXPECT_EQ(p.G.E[Bedienelement::LoesKommBer].Visible, sichtbar) << befehl;
+    EXPECT_EQ(p.G.Elemente[Bedienelement::LoesKommBer].Visible, sichtbar) << befehl;
   }
 }
 
 TEST(Varianten, EntfernenLaesstKeinenVerweisAufGeloeschtes) {
   Geloest g;
-  LoesListe& l = g.p.G.L.Loesungen;
+  LoesListe& l = g.p.G.Loeswerk.Loesungen;
   l.LoesAktuell = std::next(l.LoesAnker());
   l.DisposeLoes(2);
   EXPECT_EQ(l.LoesAktuell, l.Keiner());
@@ -163,7 +164,7 @@ TEST(Varianten, DatensatzzahlDesEntwicklerfelds) {
   g.p.G.Befehl(Bedienelement::Erster);
   g.p.G.Befehl(Bedienelement::LoesBtn);
   EXPECT_EQ(g.p.O.Meldungen, std::vector<std::string>{"Anzahl der Lösungsrecords 4"});
-  EXPECT_EQ(g.p.G.L.Loesungen.LoesAktuell->LoesNummer, 4);
+  EXPECT_EQ(g.p.G.Loeswerk.Loesungen.LoesAktuell->LoesNummer, 4);
 }
 
 namespace {

@@ -94,8 +94,8 @@ TEST(NaechsterSchritt, LoestErzeugteRaetselJederStufeMitDerLeichtestenPruefung) 
       Programm p;
       Lade(p.G, Rohtext(raetsel));
       int hoechste = 0, schritte = 0;
-      while (!Gefuellt(p.G.B) && schritte++ < 400) {
-        const Brett vorher = p.G.B;
+      while (!Gefuellt(p.G.Spielbrett) && schritte++ < 400) {
+        const Brett vorher = p.G.Spielbrett;
         p.O.Hinweise.clear();
         for (int k = 0; k < 3; ++k) Druecke(p);
         ASSERT_EQ(p.O.Hinweise.size(), 3u);
@@ -103,17 +103,18 @@ TEST(NaechsterSchritt, LoestErzeugteRaetselJederStufeMitDerLeichtestenPruefung) 
         ASSERT_GE(s, 1) << p.O.Hinweise[0];
         EXPECT_FALSE(LeichtereHelfen(vorher, s)) << "Schritt " << schritte << " auf Stufe " << s;
         hoechste = std::max(hoechste, s);
-        ASSERT_NE(p.G.B.Opt, vorher.Opt) << "Schritt " << schritte << " ändert nichts";
+        ASSERT_NE(p.G.Spielbrett.Opt, vorher.Opt) << "Schritt " << schritte << " ändert nichts";
         for (int z = 1; z <= 9; ++z)
           for (int sp = 1; sp <= 9; ++sp) {
             const int soll = loesung[std::size_t((z - 1) * 9 + sp - 1)] - '0';
-            if (p.G.B.Setzungen[z][sp] != 0)
-              ASSERT_EQ(p.G.B.Setzungen[z][sp], soll) << z << "," << sp;
+            if (p.G.Spielbrett.Setzungen[z][sp] != 0)
+              ASSERT_EQ(p.G.Spielbrett.Setzungen[z][sp], soll) << z << "," << sp;
             else
-              ASSERT_TRUE(p.G.B.Optionen(z, sp, soll)) << z << "," << sp << " nach Schritt " << schritte;
+              ASSERT_TRUE(p.G.Spielbrett.Optionen(z, sp, soll))
+                  << z << "," << sp << " nach Schritt " << schritte;
           }
       }
-      EXPECT_TRUE(Gefuellt(p.G.B));
+      EXPECT_TRUE(Gefuellt(p.G.Spielbrett));
       EXPECT_EQ(hoechste, erzeuger.Stufe(e.Raetsel));
       EXPECT_EQ(hoechste, stufe);
     }
@@ -135,50 +136,51 @@ TEST(NaechsterSchritt, ImNotizmodusVonDenEigenenMarken) {
     const auto soll = [&](int z, int s) { return loesung[std::size_t((z - 1) * 9 + s - 1)] - '0'; };
     Programm p;
     Lade(p.G, Rohtext(raetsel));
-    p.G.NB.ModusUmschalten();
-    p.G.NB.Fuellen();
+    p.G.Notizwerk.ModusUmschalten();
+    p.G.Notizwerk.Fuellen();
     std::mt19937 zufall{uint32_t(stufe)};
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s)
         for (int d = 1; d <= 9; ++d)
-          if (d != soll(z, s) && zufall() % 2) p.G.N.Inhalt.Marken[z][s] &= Maske(~Bit(d));
+          if (d != soll(z, s) && zufall() % 2) p.G.Notizbuch.Inhalt.Marken[z][s] &= Maske(~Bit(d));
     int schritte = 0;
-    while (!Gefuellt(p.G.B) && schritte++ < 400) {
-      const Brett vorher = MarkenAlsOptionen(p.G.B, p.G.N.Inhalt);
+    while (!Gefuellt(p.G.Spielbrett) && schritte++ < 400) {
+      const Brett vorher = MarkenAlsOptionen(p.G.Spielbrett, p.G.Notizbuch.Inhalt);
       p.O.Hinweise.clear();
       for (int k = 0; k < 3; ++k) Druecke(p);
       ASSERT_EQ(p.O.Hinweise.size(), 3u);
       for (const auto& [z, s, d] : Gestrichen(p.O.Hinweise[1]))
         ASSERT_TRUE(vorher.Optionen(z, s, d)) << z << "," << s << ": " << d << " was struck already";
-      const Brett nachher = MarkenAlsOptionen(p.G.B, p.G.N.Inhalt);
+      const Brett nachher = MarkenAlsOptionen(p.G.Spielbrett, p.G.Notizbuch.Inhalt);
       ASSERT_TRUE(nachher.Setzungen != vorher.Setzungen || nachher.Opt != vorher.Opt)
           << "Schritt " << schritte << ": " << p.O.Hinweise[1];
       for (int z = 1; z <= 9; ++z)
         for (int s = 1; s <= 9; ++s)
-          if (p.G.B.Setzungen[z][s] != 0)
-            ASSERT_EQ(p.G.B.Setzungen[z][s], soll(z, s)) << z << "," << s;
+          if (p.G.Spielbrett.Setzungen[z][s] != 0)
+            ASSERT_EQ(p.G.Spielbrett.Setzungen[z][s], soll(z, s)) << z << "," << s;
           else
-            ASSERT_TRUE(p.G.N.Marke(z, s, soll(z, s))) << z << "," << s << " nach Schritt " << schritte;
+            ASSERT_TRUE(p.G.Notizbuch.Marke(z, s, soll(z, s)))
+                << z << "," << s << " nach Schritt " << schritte;
     }
-    EXPECT_TRUE(Gefuellt(p.G.B));
+    EXPECT_TRUE(Gefuellt(p.G.Spielbrett));
   }
 }
 
 TEST(NaechsterSchritt, DreiDrueckeZeigenOrtUndFundUndSetzenAlsEinRueckgaengigSchritt) {
   Programm q;
   Lade(q.G, Rohtext("..6.4.......8.5....9...2.1...........1....954..9.....8.7.5.1.92..5.8..6..82.6...1"));
-  const Brett vorher = q.G.B;
+  const Brett vorher = q.G.Spielbrett;
   Druecke(q);
   Druecke(q);
-  EXPECT_EQ(q.G.B.Setzungen, vorher.Setzungen);
-  EXPECT_EQ(q.G.V.AnzRueckgaengig(), 0u);
+  EXPECT_EQ(q.G.Spielbrett.Setzungen, vorher.Setzungen);
+  EXPECT_EQ(q.G.Historie.AnzRueckgaengig(), 0u);
   Druecke(q);
   ASSERT_EQ(q.O.Hinweise.size(), 3u);
-  EXPECT_NE(q.G.B.Opt, vorher.Opt);
-  EXPECT_EQ(q.G.V.AnzRueckgaengig(), 1u);
-  q.G.V.Rueckgaengig();
-  EXPECT_EQ(q.G.B.Setzungen, vorher.Setzungen);
-  EXPECT_EQ(q.G.B.Opt, vorher.Opt);
+  EXPECT_NE(q.G.Spielbrett.Opt, vorher.Opt);
+  EXPECT_EQ(q.G.Historie.AnzRueckgaengig(), 1u);
+  q.G.Historie.Rueckgaengig();
+  EXPECT_EQ(q.G.Spielbrett.Setzungen, vorher.Setzungen);
+  EXPECT_EQ(q.G.Spielbrett.Opt, vorher.Opt);
 
   // Another command between two presses starts over: the next press names the Stufe again.
   q.O.Hinweise.clear();
@@ -211,7 +213,7 @@ TEST(NaechsterSchritt, EinzigeOptionWirdGruenGesetzt) {
       "..6.4.......8.5....9...2.1...........1....954..9.....8.7.5.1.92..5.8..6..82.6...1";
   Programm p;
   Lade(p.G, Rohtext(raetsel));
-  const auto f = NaechsterSchritt::Suche(p.G.B);
+  const auto f = NaechsterSchritt::Suche(p.G.Spielbrett);
   ASSERT_TRUE(f.has_value());
   p.O.Bild.Aufzeichnen = true;
   for (int k = 0; k < 3; ++k) Druecke(p);
@@ -234,8 +236,8 @@ TEST(NaechsterSchritt, EinzigeOptionWirdGruenGesetzt) {
   const int rot = Finde(log, FeldRahmen(z, s, "FF0000"), erster);
   EXPECT_GT(rot, erster);
   EXPECT_LT(rot, Finde(log, "Hinweis: ", erster + 1));
-  EXPECT_EQ(p.G.B.Setzungen[z][s], n);
-  EXPECT_EQ(p.G.B.ClZiffer[z][s], Farben::Gruen);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[z][s], n);
+  EXPECT_EQ(p.G.Spielbrett.ClZiffer[z][s], Farben::Gruen);
 }
 
 TEST(FehlerZeigen, UndDerHinweisUrteilenNachDerLoesungDerStartwerte) {
@@ -277,10 +279,10 @@ TEST(FehlerZeigen, UndDerHinweisUrteilenNachDerLoesungDerStartwerte) {
     if (f.eingetragen != 0) {
       p.G.SImageMouseDown(31 + 5, 31 + 5);
       ASSERT_TRUE(p.G.FormKeyPress(std::string(1, char('0' + f.eingetragen)), ""));
-      ASSERT_EQ(p.G.B.Setzungen[1][1], f.eingetragen);
+      ASSERT_EQ(p.G.Spielbrett.Setzungen[1][1], f.eingetragen);
     }
-    const Brett vorher = p.G.B;
-    const std::size_t varianten = p.G.L.Loesungen.Anzahl();
+    const Brett vorher = p.G.Spielbrett;
+    const std::size_t varianten = p.G.Loeswerk.Loesungen.Anzahl();
     p.O.Bild.Aufzeichnen = true;
     ASSERT_TRUE(p.G.Befehl("FehlerZeigen"));
     ASSERT_EQ(p.O.Hinweise.size(), 1u);
@@ -291,14 +293,14 @@ TEST(FehlerZeigen, UndDerHinweisUrteilenNachDerLoesungDerStartwerte) {
       EXPECT_LT(rahmen, Finde(log, "Hinweis: "));
     else
       EXPECT_EQ(rahmen, -1);
-    EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen);
-    EXPECT_EQ(p.G.B.Opt, vorher.Opt);
-    EXPECT_EQ(p.G.L.Loesungen.Anzahl(), varianten);
+    EXPECT_EQ(p.G.Spielbrett.Setzungen, vorher.Setzungen);
+    EXPECT_EQ(p.G.Spielbrett.Opt, vorher.Opt);
+    EXPECT_EQ(p.G.Loeswerk.Loesungen.Anzahl(), varianten);
 
     Druecke(p);
     ASSERT_EQ(p.O.Hinweise.size(), 2u);
     EXPECT_EQ(p.O.Hinweise[1].rfind("Nächster Schritt|" + f.hinweisAnfang, 0), 0u) << p.O.Hinweise[1];
-    EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen);
+    EXPECT_EQ(p.G.Spielbrett.Setzungen, vorher.Setzungen);
   }
 }
 
@@ -319,13 +321,13 @@ TEST(NaechsterSchritt, OhneFortschrittNurRaten) {
     Druecke(p);
     Druecke(p);
   }
-  ASSERT_FALSE(NaechsterSchritt::Suche(p.G.B).has_value());
-  ASSERT_FALSE(SucheWeiter(p.G.B, {true}).has_value());
+  ASSERT_FALSE(NaechsterSchritt::Suche(p.G.Spielbrett).has_value());
+  ASSERT_FALSE(SucheWeiter(p.G.Spielbrett, {true}).has_value());
   int wenigste = 10, zw = 0, sw = 0;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s)
-      if (p.G.B.Setzungen[z][s] == 0 && AnzahlBits(p.G.B.Opt[z][s]) < wenigste) {
-        wenigste = AnzahlBits(p.G.B.Opt[z][s]);
+      if (p.G.Spielbrett.Setzungen[z][s] == 0 && AnzahlBits(p.G.Spielbrett.Opt[z][s]) < wenigste) {
+        wenigste = AnzahlBits(p.G.Spielbrett.Opt[z][s]);
         zw = z;
         sw = s;
       }
@@ -349,8 +351,8 @@ TEST(NaechsterSchritt, LoestMitWeiterenVerfahren) {
     ASSERT_FALSE(loesung.empty());
     Programm p;
     Lade(p.G, raetsel);
-    for (int schritte = 0; !Gefuellt(p.G.B) && schritte < 400; ++schritte) {
-      const Brett vorher = p.G.B;
+    for (int schritte = 0; !Gefuellt(p.G.Spielbrett) && schritte < 400; ++schritte) {
+      const Brett vorher = p.G.Spielbrett;
       p.O.Hinweise.clear();
       for (int k = 0; k < 3; ++k) Druecke(p);
       ASSERT_EQ(p.O.Hinweise.size(), 3u) << p.O.Hinweise[0];
@@ -367,17 +369,17 @@ TEST(NaechsterSchritt, LoestMitWeiterenVerfahren) {
       } else {
         ASSERT_GE(GenannteStufe(p.O.Hinweise[0]), 1) << p.O.Hinweise[0];
       }
-      ASSERT_NE(p.G.B.Opt, vorher.Opt);
+      ASSERT_NE(p.G.Spielbrett.Opt, vorher.Opt);
       for (int z = 1; z <= 9; ++z)
         for (int s = 1; s <= 9; ++s) {
           const int soll = loesung[std::size_t((z - 1) * 9 + s - 1)] - '0';
-          if (p.G.B.Setzungen[z][s] != 0)
-            ASSERT_EQ(p.G.B.Setzungen[z][s], soll) << z << "," << s;
+          if (p.G.Spielbrett.Setzungen[z][s] != 0)
+            ASSERT_EQ(p.G.Spielbrett.Setzungen[z][s], soll) << z << "," << s;
           else
-            ASSERT_TRUE(p.G.B.Optionen(z, s, soll)) << z << "," << s;
+            ASSERT_TRUE(p.G.Spielbrett.Optionen(z, s, soll)) << z << "," << s;
         }
     }
-    EXPECT_TRUE(Gefuellt(p.G.B));
+    EXPECT_TRUE(Gefuellt(p.G.Spielbrett));
   }
   EXPECT_GT(weitere, 0);
 }

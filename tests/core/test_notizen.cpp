@@ -177,13 +177,13 @@ TEST(NotizenPruefen, NenntMarkenGegenEineZifferUndUrteiltNurBeiEinerLoesung) {
 TEST(Notizbild, OhneModusUndFarbenZeichnetEsWieOhneNotizen) {
   const auto zeichne = [](bool mitNotizen) {
     Programm p;
-    p.G.RT.Einfuegen(kRaetsel);
+    p.G.Tausch.Einfuegen(kRaetsel);
     if (mitNotizen) {
-      p.G.NB.Fuellen();
-      p.G.N.Inhalt.Markenfarbe[1][3][4] = 2;
-      p.G.N.Inhalt.Marken[1][4] = Bit(9);
+      p.G.Notizwerk.Fuellen();
+      p.G.Notizbuch.Inhalt.Markenfarbe[1][3][4] = 2;
+      p.G.Notizbuch.Inhalt.Marken[1][4] = Bit(9);
     }
-    p.G.SImageMouseDown(p.G.G.SUF1 + 5, p.G.G.SUF1 + 5);
+    p.G.SImageMouseDown(p.G.Raster.SUF1 + 5, p.G.Raster.SUF1 + 5);
     p.G.FormKeyPress("d", "");
     p.G.FormKeyPress("d", "");
     p.G.FormKeyPress("4", "");
@@ -200,7 +200,7 @@ TEST(Notizbild, OhneModusUndFarbenZeichnetEsWieOhneNotizen) {
 // coloured mark under its digit; a wrong digit gets a red bar only while that is asked for.
 TEST(Notizbild, ModusFarbenUndSofortigeFehler) {
   Programm p;
-  p.G.RT.Einfuegen(kRaetsel);
+  p.G.Tausch.Einfuegen(kRaetsel);
   const auto bild = [&] {
     p.O.Log.Eintraege.clear();
     p.O.Bild.Aufzeichnen = true;
@@ -210,7 +210,7 @@ TEST(Notizbild, ModusFarbenUndSofortigeFehler) {
     for (const std::string& e : p.O.Log.Eintraege) alles += e + "\n";
     return alles;
   };
-  const Geometrie& g = p.G.G;
+  const Geometrie& g = p.G.Raster;
   // Candidate n's text at (x, y) of cell (z, s), as the drawing places it.
   const auto stelle = [&](int z, int s, int n) {
     const int x = g.X0(s) + g.SUKLZ1 + (n - 1) % 3 * g.SUKLZD;
@@ -218,11 +218,11 @@ TEST(Notizbild, ModusFarbenUndSofortigeFehler) {
     return "Text " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(n) + " ";
   };
   ASSERT_NE(bild().find(stelle(1, 3, 4)), std::string::npos) << "the computed candidate 4 of (1, 3)";
-  p.G.NB.ModusUmschalten();
+  p.G.Notizwerk.ModusUmschalten();
   EXPECT_EQ(bild().find(stelle(1, 3, 4)), std::string::npos) << "no marks yet";
-  p.G.N.Inhalt.Marken[1][3] = Bit(7);
-  p.G.N.Inhalt.Markenfarbe[1][3][7] = 3;
-  p.G.N.Inhalt.Zellfarbe[1][1] = 1;
+  p.G.Notizbuch.Inhalt.Marken[1][3] = Bit(7);
+  p.G.Notizbuch.Inhalt.Markenfarbe[1][3][7] = 3;
+  p.G.Notizbuch.Inhalt.Zellfarbe[1][1] = 1;
   std::string b = bild();
   EXPECT_NE(b.find(stelle(1, 3, 7)), std::string::npos) << "7 is no candidate, but the player's mark";
   EXPECT_NE(b.find("voll=A8E2CF"), std::string::npos) << "the mark's colour";
@@ -232,11 +232,11 @@ TEST(Notizbild, ModusFarbenUndSofortigeFehler) {
   EXPECT_LT(grund, ziffer) << "the colour lies under the digit";
 
   p.G.SImageMouseDown(g.X0(1) + 5, g.Y0(3) + 5);
-  p.G.NB.ModusUmschalten();
+  p.G.Notizwerk.ModusUmschalten();
   p.G.FormKeyPress("2", "");  // the solution has 1 at (3, 1)
   const std::string balken = "stift=FF0000/1 voll=FF0000";
   EXPECT_EQ(bild().find(balken), std::string::npos);
-  p.G.NB.FehlerSofortUmschalten();
+  p.G.Notizwerk.FehlerSofortUmschalten();
   b = bild();
   ASSERT_NE(b.find(balken), std::string::npos);
   EXPECT_EQ(b.find(balken), b.rfind(balken)) << "one wrong digit, one bar";
@@ -249,38 +249,38 @@ TEST(Notizbild, ModusFarbenUndSofortigeFehler) {
 TEST(Notizverlauf, JedeAenderungEinSchritt) {
   Programm p;
   Gitterlupe& g = p.G;
-  g.RT.Einfuegen(kRaetsel);
-  const std::size_t anfang = g.V.AnzRueckgaengig();
-  g.NB.ModusUmschalten();
-  EXPECT_EQ(g.V.AnzRueckgaengig(), anfang);
-  g.NB.Fuellen();
-  const Notizinhalt gefuellt = g.N.Inhalt;
-  g.SImageMouseDown(g.G.X0(3) + 5, g.G.Y0(1) + 5);
+  g.Tausch.Einfuegen(kRaetsel);
+  const std::size_t anfang = g.Historie.AnzRueckgaengig();
+  g.Notizwerk.ModusUmschalten();
+  EXPECT_EQ(g.Historie.AnzRueckgaengig(), anfang);
+  g.Notizwerk.Fuellen();
+  const Notizinhalt gefuellt = g.Notizbuch.Inhalt;
+  g.SImageMouseDown(g.Raster.X0(3) + 5, g.Raster.Y0(1) + 5);
   g.FormKeyPress("4", "");
-  EXPECT_FALSE(g.N.Marke(1, 3, 4));
-  g.NB.FaerbeZelle(2);
-  g.NB.FaerbeMarke(1, 3, 1, 4);
-  EXPECT_EQ(g.V.AnzRueckgaengig(), anfang + 4);
-  g.V.Rueckgaengig();
-  EXPECT_EQ(g.N.Inhalt.Markenfarbe[1][3][1], 0);
-  g.V.Rueckgaengig();
-  EXPECT_EQ(g.N.Inhalt.Zellfarbe[1][3], 0);
-  g.V.Rueckgaengig();
-  EXPECT_EQ(g.N.Inhalt, gefuellt);
-  g.V.Wiederholen();
-  EXPECT_FALSE(g.N.Marke(1, 3, 4));
+  EXPECT_FALSE(g.Notizbuch.Marke(1, 3, 4));
+  g.Notizwerk.FaerbeZelle(2);
+  g.Notizwerk.FaerbeMarke(1, 3, 1, 4);
+  EXPECT_EQ(g.Historie.AnzRueckgaengig(), anfang + 4);
+  g.Historie.Rueckgaengig();
+  EXPECT_EQ(g.Notizbuch.Inhalt.Markenfarbe[1][3][1], 0);
+  g.Historie.Rueckgaengig();
+  EXPECT_EQ(g.Notizbuch.Inhalt.Zellfarbe[1][3], 0);
+  g.Historie.Rueckgaengig();
+  EXPECT_EQ(g.Notizbuch.Inhalt, gefuellt);
+  g.Historie.Wiederholen();
+  EXPECT_FALSE(g.Notizbuch.Marke(1, 3, 4));
 
   // Entering a digit out of the notes mode strikes it from the marks of its peers.
-  g.NB.ModusUmschalten();
-  ASSERT_TRUE(g.N.Marke(1, 3, 1) && g.N.Marke(3, 1, 1) && g.N.Marke(1, 8, 1));
+  g.Notizwerk.ModusUmschalten();
+  ASSERT_TRUE(g.Notizbuch.Marke(1, 3, 1) && g.Notizbuch.Marke(3, 1, 1) && g.Notizbuch.Marke(1, 8, 1));
   g.FormKeyPress("1", "");
-  EXPECT_EQ(g.B.Setzungen[1][3], 1);
-  EXPECT_FALSE(g.N.Marke(3, 1, 1)) << "same box";
-  EXPECT_FALSE(g.N.Marke(1, 8, 1)) << "same row";
-  EXPECT_TRUE(g.N.Marke(1, 3, 1)) << "the cell keeps its own marks for when the digit goes";
+  EXPECT_EQ(g.Spielbrett.Setzungen[1][3], 1);
+  EXPECT_FALSE(g.Notizbuch.Marke(3, 1, 1)) << "same box";
+  EXPECT_FALSE(g.Notizbuch.Marke(1, 8, 1)) << "same row";
+  EXPECT_TRUE(g.Notizbuch.Marke(1, 3, 1)) << "the cell keeps its own marks for when the digit goes";
 
-  g.RT.Einfuegen(kRaetsel);
-  EXPECT_EQ(g.N.Inhalt, Notizinhalt{});
+  g.Tausch.Einfuegen(kRaetsel);
+  EXPECT_EQ(g.Notizbuch.Inhalt, Notizinhalt{});
 }
 
 }  // namespace

@@ -16,19 +16,19 @@ const std::string kTotesFeld =
 TEST(Einsiedler, SetztSeineZifferAuchNachStreichungWiederEin) {
   Programm p;
   Setze(p.G, kEinsiedler.c_str());
-  p.G.B.Opt[5][5] = Ziffern("1234");  // another check had struck 9
-  p.G.P.EinsiedlerAusw();
-  EXPECT_EQ(Opt(p.G.B, 5, 5), "9");
-  EXPECT_EQ(Opt(p.G.B, 5, 4), "123456789");  // four digits left: not a hermit
+  p.G.Spielbrett.Opt[5][5] = Ziffern("1234");  // another check had struck 9
+  p.G.Pruefer.EinsiedlerAusw();
+  EXPECT_EQ(Opt(p.G.Spielbrett, 5, 5), "9");
+  EXPECT_EQ(Opt(p.G.Spielbrett, 5, 4), "123456789");  // four digits left: not a hermit
   EXPECT_TRUE(p.O.Hinweise.empty());
 }
 
 TEST(Einsiedler, ErklaerungRahmenDannHinweisDannEinmalNeuZeichnen) {
   Programm p;
   Setze(p.G, kEinsiedler.c_str());
-  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
+  p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
   p.O.Bild.Aufzeichnen = true;
-  p.G.P.EinsiedlerAusw();
+  p.G.Pruefer.EinsiedlerAusw();
   const auto& log = p.O.Log.Eintraege;
   const int rahmen = Finde(log, FeldRahmen(5, 5, "FF0000"));
   const int hinweis = Finde(log, "Hinweis: Prüfergebnis|Es wurde ein Einsiedler entdeckt.|weiter");
@@ -43,11 +43,11 @@ TEST(Einsiedler, ErklaerungRahmenDannHinweisDannEinmalNeuZeichnen) {
 TEST(Einsiedler, ErklaertNichtWaehrendEinerLoesung) {
   Programm p;
   Setze(p.G, kEinsiedler.c_str());
-  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
-  p.G.F.KeinOptLauf = false;
+  p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
+  p.G.Merker.KeinOptLauf = false;
   p.O.Bild.Aufzeichnen = true;
-  p.G.P.EinsiedlerAusw();
-  EXPECT_EQ(Opt(p.G.B, 5, 5), "9");
+  p.G.Pruefer.EinsiedlerAusw();
+  EXPECT_EQ(Opt(p.G.Spielbrett, 5, 5), "9");
   EXPECT_TRUE(p.O.Log.Eintraege.empty());
 }
 
@@ -56,10 +56,10 @@ TEST(Einsiedler, ErklaertNichtWaehrendEinerLoesung) {
 TEST(Einsiedler, WiderspruchEinmalProProgrammlauf) {
   Programm p;
   Setze(p.G, kTotesFeld.c_str());
-  p.G.F.KeinOptLauf = false;
+  p.G.Merker.KeinOptLauf = false;
   p.O.Bild.Aufzeichnen = true;
-  p.G.P.EinsiedlerAusw();
-  EXPECT_EQ(Opt(p.G.B, 1, 1), "");
+  p.G.Pruefer.EinsiedlerAusw();
+  EXPECT_EQ(Opt(p.G.Spielbrett, 1, 1), "");
   const auto& log = p.O.Log.Eintraege;
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0], FeldRahmen(1, 1, "000000"));
@@ -67,13 +67,13 @@ TEST(Einsiedler, WiderspruchEinmalProProgrammlauf) {
       log[1],
       "Hinweis: Prüfergebnis|Analyse von Einsiedlern\rDas SUDOKU ist nicht lösbar.\rDas Feld z=1 s=1 kann "
       "nicht besetzt werden,\rda alle Ziffern bereits blockiert sind.|weiter");
-  EXPECT_FALSE(p.G.F.EinsiedlerHinweisGeben);
+  EXPECT_FALSE(p.G.Merker.EinsiedlerHinweisGeben);
 
   p.G.NeuBtClick();  // "Ende Eingabe Startwerte"
   p.G.NeuBtClick();  // "Neu"
   p.O.Log.Eintraege.clear();
   Setze(p.G, kTotesFeld.c_str());
-  p.G.P.EinsiedlerAusw();
+  p.G.Pruefer.EinsiedlerAusw();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0], FeldRahmen(1, 1, "000000"));
   EXPECT_EQ(p.O.Hinweise.size(), 1u);
@@ -81,10 +81,10 @@ TEST(Einsiedler, WiderspruchEinmalProProgrammlauf) {
 
 TEST(Einsiedler, LeeresGitterBleibtUnveraendert) {
   Programm p;
-  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
-  p.G.P.EinsiedlerAusw();
+  p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
+  p.G.Pruefer.EinsiedlerAusw();
   for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) ASSERT_EQ(p.G.B.Opt[z][s], kAlleOptionen);
+    for (int s = 1; s <= 9; ++s) ASSERT_EQ(p.G.Spielbrett.Opt[z][s], kAlleOptionen);
   EXPECT_TRUE(p.O.Hinweise.empty());
 }
 
@@ -92,12 +92,12 @@ namespace {
 // Box 8: digit 3 only in row 7 within the box; (7,1) holds a 5 but still has all flags.
 void ZeilenFall(Gitterlupe& g) {
   Setze(g, Text({{7, 1, 5}}).c_str());
-  g.B.Opt[7][1] = kAlleOptionen;
-  Streiche(g.B, 3, Quadrant(8), {{7, 4}, {7, 5}, {7, 6}});
+  g.Spielbrett.Opt[7][1] = kAlleOptionen;
+  Streiche(g.Spielbrett, 3, Quadrant(8), {{7, 4}, {7, 5}, {7, 6}});
 }
 // Box 3: digit 5 only in column 8 within the box.
 void SpaltenFall(Gitterlupe& g) {
-  Streiche(g.B, 5, Quadrant(3), {{1, 8}, {2, 8}, {3, 8}});
+  Streiche(g.Spielbrett, 5, Quadrant(3), {{1, 8}, {2, 8}, {3, 8}});
 }
 }  // namespace
 
@@ -134,12 +134,12 @@ TEST(SichereLinien, StreichtAusserhalbDesQuadrantenUndErklaert) {
   for (const Fall& f : faelle) {
     Programm p;
     f.aufbau(p.G);
-    p.G.E[Bedienelement::VerbAnzCB].Checked = true;
+    p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
     p.O.Bild.Aufzeichnen = true;
-    p.G.P.Pruefung(f.nr);
+    p.G.Pruefer.Pruefung(f.nr);
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s)
-        EXPECT_EQ(p.G.B.Optionen(z, s, f.n), !f.ohne(z, s)) << f.nr << ": " << z << "," << s;
+        EXPECT_EQ(p.G.Spielbrett.Optionen(z, s, f.n), !f.ohne(z, s)) << f.nr << ": " << z << "," << s;
     const auto& log = p.O.Log.Eintraege;
     const int q = Finde(log, f.quadrant), l = Finde(log, f.linie);
     const int h = Finde(log, "Hinweis: Prüfergebnis|" + f.text + "|weiter");
@@ -154,29 +154,29 @@ TEST(SichereLinien, StreichtAusserhalbDesQuadrantenUndErklaert) {
 TEST(SichereLinien, MeldetAuchWennNichtsMehrZuStreichenIst) {
   Programm p;
   ZeilenFall(p.G);
-  Streiche(p.G.B, 3, Zeile(7), {{7, 4}, {7, 5}, {7, 6}});
-  const Brett vorher = p.G.B;
-  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
-  p.G.P.SichereZeilenIdentifikation();
-  EXPECT_EQ(p.G.B.Opt, vorher.Opt);
+  Streiche(p.G.Spielbrett, 3, Zeile(7), {{7, 4}, {7, 5}, {7, 6}});
+  const Brett vorher = p.G.Spielbrett;
+  p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
+  p.G.Pruefer.SichereZeilenIdentifikation();
+  EXPECT_EQ(p.G.Spielbrett.Opt, vorher.Opt);
   EXPECT_EQ(p.O.Hinweise.size(), 1u);
 }
 
 TEST(SichereLinien, ImQuadrantenGesetzteZifferWirdUebersprungen) {
   Programm p;
   ZeilenFall(p.G);
-  p.G.B.Setzungen[9][6] = 3;
-  const Brett vorher = p.G.B;
-  p.G.P.SichereZeilenIdentifikation();
-  EXPECT_EQ(p.G.B.Opt, vorher.Opt);
+  p.G.Spielbrett.Setzungen[9][6] = 3;
+  const Brett vorher = p.G.Spielbrett;
+  p.G.Pruefer.SichereZeilenIdentifikation();
+  EXPECT_EQ(p.G.Spielbrett.Opt, vorher.Opt);
 }
 
 TEST(SichereLinien, ZweiZeilenImQuadrantenGenuegenNicht) {
   Programm p;
-  Streiche(p.G.B, 3, Quadrant(8), {{7, 4}, {8, 5}});
-  const Brett vorher = p.G.B;
-  p.G.P.SichereZeilenIdentifikation();
-  EXPECT_EQ(p.G.B.Opt, vorher.Opt);
-  p.G.P.SichereSpaltenIdentifikation();  // columns 4 and 5: nothing either
-  EXPECT_EQ(p.G.B.Opt, vorher.Opt);
+  Streiche(p.G.Spielbrett, 3, Quadrant(8), {{7, 4}, {8, 5}});
+  const Brett vorher = p.G.Spielbrett;
+  p.G.Pruefer.SichereZeilenIdentifikation();
+  EXPECT_EQ(p.G.Spielbrett.Opt, vorher.Opt);
+  p.G.Pruefer.SichereSpaltenIdentifikation();  // columns 4 and 5: nothing either
+  EXPECT_EQ(p.G.Spielbrett.Opt, vorher.Opt);
 }

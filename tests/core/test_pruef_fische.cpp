@@ -54,13 +54,13 @@ TEST(Fische, ZeilenFischeStreichenInDenSpaltenUndZaehlenVerbesserungen) {
   };
   for (const Fall& f : faelle) {
     Programm p;
-    Brett& b = p.G.B;
+    Brett& b = p.G.Spielbrett;
     Setze(p.G, Text({f.gesetzt}).c_str());
     b.Opt[f.gesetzt.z][f.gesetzt.s] = kAlleOptionen;
     Fisch(b, 4, f.zeilen, f.spalten);
-    p.G.E[Bedienelement::VerbAnzCB].Checked = true;
+    p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
     p.O.Bild.Aufzeichnen = true;
-    p.G.P.ZeilenFischeAusw();
+    p.G.Pruefer.ZeilenFischeAusw();
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) {
         const bool fischZeile = Enthaelt(f.zeilen, z), fischSpalte = Enthaelt(f.spalten, s);
@@ -88,11 +88,11 @@ TEST(Fische, ZeilenFischeStreichenInDenSpaltenUndZaehlenVerbesserungen) {
 // from the rest of column 2 first; the pair still counts with the positions taken before.
 TEST(Fische, EinserFischVorDemPaar) {
   Programm p;
-  Brett& b = p.G.B;
+  Brett& b = p.G.Spielbrett;
   Fisch(b, 6, {3}, {2});
   Fisch(b, 6, {8}, {2, 5});
-  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
-  p.G.P.ZeilenFischeAusw();
+  p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
+  p.G.Pruefer.ZeilenFischeAusw();
   for (int z = 1; z <= 9; ++z) {
     EXPECT_EQ(b.Optionen(z, 2, 6), z == 3) << z;
     EXPECT_EQ(b.Optionen(z, 5, 6), z == 8) << z;
@@ -111,9 +111,9 @@ TEST(Fische, EinserFischVorDemPaar) {
 // first row's cell and gives it back to its own; the pair then is a contradiction.
 TEST(Fische, ZweiZeilenMitDerselbenEinzigenSpalteSindEinWiderspruch) {
   Programm p;
-  Brett& b = p.G.B;
+  Brett& b = p.G.Spielbrett;
   Fisch(b, 9, {2, 6}, {4});
-  p.G.P.ZeilenFischeAusw();
+  p.G.Pruefer.ZeilenFischeAusw();
   for (int z = 1; z <= 9; ++z) EXPECT_EQ(b.Optionen(z, 4, 9), z == 6) << z;
   ASSERT_EQ(p.O.Hinweise.size(), 1u);
   EXPECT_EQ(
@@ -121,10 +121,10 @@ TEST(Fische, ZweiZeilenMitDerselbenEinzigenSpalteSindEinWiderspruch) {
       "Prüfergebnis|Das SUDOKU ist nicht lösbar.\rEs wurde ein Zeilen-2-Fisch (d.i. ein Kreuzflügler) "
       "entdeckt.\rAllerdings sind nur 1 Spalten wirklich besetzt.\rEs betrifft Ziffer 9\rin den Zeilen 2 und "
       "6\rund den Spalten 4 und 0|weiter");
-  EXPECT_FALSE(p.G.F.MeldungNeu);
+  EXPECT_FALSE(p.G.Merker.MeldungNeu);
   p.O.Hinweise.clear();
   Fisch(b, 9, {2, 6}, {4});
-  p.G.P.ZeilenFischeAusw();
+  p.G.Pruefer.ZeilenFischeAusw();
   EXPECT_TRUE(p.O.Hinweise.empty());
 }
 
@@ -132,12 +132,12 @@ TEST(Fische, ZweiZeilenMitDerselbenEinzigenSpalteSindEinWiderspruch) {
 TEST(Fische, SpaltenFischeMitAllenTexten) {
   {
     Programm p;
-    Brett& b = p.G.B;
+    Brett& b = p.G.Spielbrett;
     for (int s : {1, 5})
       for (int z = 1; z <= 9; ++z)
         if (z != 2 && z != 7) b.SetzeOption(z, s, 4, false);
-    p.G.E[Bedienelement::VerbAnzCB].Checked = true;
-    p.G.P.SpaltenFischeAusw();
+    p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
+    p.G.Pruefer.SpaltenFischeAusw();
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s)
         EXPECT_EQ(b.Optionen(z, s, 4), (z == 2 || z == 7) == (s == 1 || s == 5)) << z << "," << s;
@@ -150,13 +150,13 @@ TEST(Fische, SpaltenFischeMitAllenTexten) {
   }
   {
     Programm p;
-    Brett& b = p.G.B;
+    Brett& b = p.G.Spielbrett;
     for (int s : {2, 6})
       for (int z = 1; z <= 9; ++z)
         if (z != 4) b.SetzeOption(z, s, 9, false);
-    p.G.E[Bedienelement::VerbAnzCB].Checked = true;
+    p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
     p.O.Bild.Aufzeichnen = true;
-    p.G.P.SpaltenFischeAusw();
+    p.G.Pruefer.SpaltenFischeAusw();
     for (int s = 1; s <= 9; ++s) EXPECT_EQ(b.Optionen(4, s, 9), s == 6) << s;
     const std::vector<std::string> erwartet = {
         "Prüfergebnis|Es wurde ein Spalten-1-Fisch (d.i. ein Einsiedler) entdeckt.\rEs betrifft Ziffer "
@@ -178,10 +178,10 @@ TEST(Fische, SpaltenFischeMitAllenTexten) {
 
 TEST(Fische, GesetzteZifferSchliesstDieZeileAus) {
   Programm p;
-  Brett& b = p.G.B;
+  Brett& b = p.G.Spielbrett;
   Setze(p.G, Text({{5, 9, 4}}).c_str());
   Fisch(b, 4, {1, 5}, {2, 7});
   const Brett vorher = b;
-  p.G.P.ZeilenFischeAusw();
+  p.G.Pruefer.ZeilenFischeAusw();
   EXPECT_EQ(b.Opt, vorher.Opt);
 }

@@ -28,25 +28,25 @@ TEST(Eliminationen, StreichenDieGesetzteZifferInIhrerEinheitAuchImGesetztenFeld)
   for (const Fall& f : faelle) {
     Programm p;
     Setze(p.G, "000000000000000000000500000");  // a 5 at (3,4)
-    AlleOptionen(p.G.B);
-    p.G.P.Pruefung(f.nr);
+    AlleOptionen(p.G.Spielbrett);
+    p.G.Pruefer.Pruefung(f.nr);
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s)
-        EXPECT_EQ(Opt(p.G.B, z, s), f.betroffen(z, s) ? "12346789" : "123456789")
+        EXPECT_EQ(Opt(p.G.Spielbrett, z, s), f.betroffen(z, s) ? "12346789" : "123456789")
             << "check " << f.nr << " cell " << z << "," << s;
   }
 }
 
 TEST(Eliminationen, LeeresGitterBleibtUnveraendert) {
   Programm p;
-  for (int nr = 1; nr <= 6; ++nr) p.G.P.Pruefung(nr);
+  for (int nr = 1; nr <= 6; ++nr) p.G.Pruefer.Pruefung(nr);
   for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) ASSERT_EQ(p.G.B.Opt[z][s], kAlleOptionen);
+    for (int s = 1; s <= 9; ++s) ASSERT_EQ(p.G.Spielbrett.Opt[z][s], kAlleOptionen);
   for (int i = 1; i <= 9; ++i)
     for (int n = 1; n <= 9; ++n) {
-      EXPECT_EQ(p.G.B.ZeilenAnz[i][n], 9);
-      EXPECT_EQ(p.G.B.SpaltenAnz[i][n], 9);
-      EXPECT_EQ(p.G.B.QuadrantenAnz[(i - 1) / 3 + 1][(i - 1) % 3 + 1][n], 9);
+      EXPECT_EQ(p.G.Spielbrett.ZeilenAnz[i][n], 9);
+      EXPECT_EQ(p.G.Spielbrett.SpaltenAnz[i][n], 9);
+      EXPECT_EQ(p.G.Spielbrett.QuadrantenAnz[(i - 1) / 3 + 1][(i - 1) % 3 + 1][n], 9);
     }
 }
 
@@ -60,7 +60,7 @@ TEST(AnzahlAuswertungen, VersteckterEinzelnerUndGesetzteFelder) {
   };
   for (const Fall f : {Fall{4, true}, Fall{5, true}, Fall{6, false}}) {
     Programm p;
-    Brett& b = p.G.B;
+    Brett& b = p.G.Spielbrett;
     std::string text(81, '0');
     text[4 * 9 + 7] = '2';  // (5,8)
     text[7 * 9 + 2] = '1';  // (8,3)
@@ -71,7 +71,7 @@ TEST(AnzahlAuswertungen, VersteckterEinzelnerUndGesetzteFelder) {
     Streiche(b, 6, Quadrant(4), {{5, 3}});
     b.SetzeOption(8, 3, 6, true);
     b.SetzeOption(5, 8, 6, true);
-    p.G.P.Pruefung(f.nr);
+    p.G.Pruefer.Pruefung(f.nr);
     EXPECT_EQ(Opt(b, 5, 3), "6") << f.nr;
     EXPECT_EQ(b.Optionen(8, 3, 6), !f.gesetzteVerlieren) << f.nr;
     EXPECT_EQ(b.Optionen(5, 8, 6), !f.gesetzteVerlieren) << f.nr;
@@ -85,11 +85,11 @@ TEST(AnzahlAuswertungen, VersteckterEinzelnerUndGesetzteFelder) {
 // column 8 keeps its 7.
 TEST(AnzahlAuswertungen, ZeilenzaehlungWirdNichtNachgefuehrt) {
   Programm p;
-  Brett& b = p.G.B;
+  Brett& b = p.G.Spielbrett;
   Setze(p.G, "1345689");
   b.Opt[1][8] = Ziffern("27");
   b.Opt[1][9] = 0;
-  p.G.P.ZeilenAnzAuswertung();
+  p.G.Pruefer.ZeilenAnzAuswertung();
   EXPECT_EQ(Opt(b, 1, 8), "2");
   EXPECT_EQ(Opt(b, 1, 9), "");
   EXPECT_EQ(b.ZeilenAnz[1][2], 1);
@@ -105,19 +105,19 @@ TEST(AnzahlAuswertungen, ZeilenzaehlungWirdNichtNachgefuehrt) {
 TEST(AnzahlAuswertungen, GesetzteZiffernWerdenNichtBeachtet) {
   Programm p;
   Setze(p.G, "41235678");
-  p.G.B.Opt[1][9] = Ziffern("49");
-  p.G.P.ZeilenAnzAuswertung();
-  EXPECT_EQ(Opt(p.G.B, 1, 9), "4");
+  p.G.Spielbrett.Opt[1][9] = Ziffern("49");
+  p.G.Pruefer.ZeilenAnzAuswertung();
+  EXPECT_EQ(Opt(p.G.Spielbrett, 1, 9), "4");
 }
 
 // Box 1 has its only 4 at (1,1); box 2 has 4 at (1,4) and (2,4). Box 1 strikes 4 from row 1, so
 // box 2, counted after that, has its only 4 at (2,4).
 TEST(AnzahlAuswertungen, QuadrantZaehltNachDenStreichungenDerVorigen) {
   Programm p;
-  Brett& b = p.G.B;
+  Brett& b = p.G.Spielbrett;
   Streiche(b, 4, Quadrant(1), {{1, 1}});
   Streiche(b, 4, Quadrant(2), {{1, 4}, {2, 4}});
-  p.G.P.QuadrantenAnzAuswertung();
+  p.G.Pruefer.QuadrantenAnzAuswertung();
   EXPECT_EQ(Opt(b, 1, 1), "4");
   EXPECT_FALSE(b.Optionen(1, 4, 4));
   EXPECT_EQ(Opt(b, 2, 4), "4");

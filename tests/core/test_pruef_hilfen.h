@@ -24,8 +24,8 @@ inline Maske Ziffern(const std::string& ziffern) {
 
 // Ticks exactly the checks with the given numbers.
 inline void Kaesten(Gitterlupe& g, std::initializer_list<int> nummern) {
-  for (int nr = 1; nr <= 14; ++nr) g.E[KastenDerPruefung(nr)].Checked = false;
-  for (int nr : nummern) g.E[KastenDerPruefung(nr)].Checked = true;
+  for (int nr = 1; nr <= 14; ++nr) g.Elemente[KastenDerPruefung(nr)].Checked = false;
+  for (int nr : nummern) g.Elemente[KastenDerPruefung(nr)].Checked = true;
 }
 
 // Strikes digit n from every cell of the list except the ones to keep.

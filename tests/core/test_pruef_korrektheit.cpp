@@ -82,7 +82,7 @@ struct Ergebnis {
 // Passes until no flag changes, then places every single candidate, and again, checking the
 // solution's digits after every fixed point.
 Ergebnis BisZumFixpunkt(Programm& p, const std::string& raetsel, const std::string& loesung) {
-  Brett& b = p.G.B;
+  Brett& b = p.G.Spielbrett;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
       const char c = raetsel[std::size_t((z - 1) * 9 + s - 1)];
@@ -92,7 +92,7 @@ Ergebnis BisZumFixpunkt(Programm& p, const std::string& raetsel, const std::stri
   for (;;) {
     for (int runde = 0; runde < 200; ++runde) {
       const auto vorher = b.Opt;
-      p.G.P.Pruefdurchlauf();
+      p.G.Pruefer.Pruefdurchlauf();
       if (b.Opt == vorher) break;
     }
     bool gesetzt = false, voll = true;
@@ -149,7 +149,7 @@ TEST(Korrektheit, KeinePruefungStreichtJemalsDieLoesung) {
     for (int nr : satz.nummern) name += std::to_string(nr) + " ";
     int geloest = 0;
     for (std::size_t i = 0; i < raetsel.size(); ++i) {
-      p.G.F.MeldungNeu = true;
+      p.G.Merker.MeldungNeu = true;
       const Ergebnis e = BisZumFixpunkt(p, raetsel[i], loesungen[i]);
       ASSERT_EQ(e.fehler, "") << "checks " << name << "on " << raetsel[i];
       geloest += e.geloest;

@@ -28,14 +28,14 @@ TEST(Laeufe, VollstaendigePruefungZaehltDieDurchlaeufe) {
     Programm p;
     Setze(p.G, f.raetsel);
     Kaesten(p.G, {7});
-    p.G.E[Bedienelement::VerbAnzCB].Checked = true;
+    p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
     p.O.Bild.Aufzeichnen = true;
-    p.G.P.PRFortsetzungClick();
+    p.G.Pruefer.PRFortsetzungClick();
     EXPECT_EQ(Anzahl(p.O.Log.Eintraege, kGanzNeu), f.durchlaeufe) << f.raetsel;
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s)
-        if (p.G.B.Setzungen[z][s] == 0) {
-          ASSERT_EQ(Opt(p.G.B, z, s), "123456789");
+        if (p.G.Spielbrett.Setzungen[z][s] == 0) {
+          ASSERT_EQ(Opt(p.G.Spielbrett, z, s), "123456789");
         }
   }
 }
@@ -47,49 +47,50 @@ TEST(Laeufe, EinfachePruefungVerwirftFruehereStreichungen) {
   Setze(p.G, kLeicht);
   Kaesten(p.G, {1, 2, 3, 4, 5, 6, 7});
   p.G.Befehl(Bedienelement::PRFortsetzung);
-  const int nachVoll = p.G.B.AnzOptionen[10][10];
-  p.G.P.Pruefdurchlauf();
-  EXPECT_EQ(p.G.B.ZaehleOptionen(), nachVoll);
+  const int nachVoll = p.G.Spielbrett.AnzOptionen[10][10];
+  p.G.Pruefer.Pruefdurchlauf();
+  EXPECT_EQ(p.G.Spielbrett.ZaehleOptionen(), nachVoll);
   p.G.Befehl(Bedienelement::pruefe);
-  EXPECT_GT(p.G.B.AnzOptionen[10][10], nachVoll);
-  EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, std::to_string(p.G.B.AnzOptionen[10][10]));
+  EXPECT_GT(p.G.Spielbrett.AnzOptionen[10][10], nachVoll);
+  EXPECT_EQ(p.G.Elemente[Bedienelement::FreieOptionenEd].Text,
+            std::to_string(p.G.Spielbrett.AnzOptionen[10][10]));
 }
 
 TEST(Laeufe, EingabeUndLoeschenRufenDiePruefungen) {
   Programm p;
   p.G.SetzeAktiv(1, 1, true);
   p.G.ZifferEingabe("5", Farben::Schwarz);
-  EXPECT_FALSE(p.G.B.Optionen(1, 9, 5));
-  EXPECT_FALSE(p.G.B.Optionen(9, 1, 5));
-  EXPECT_FALSE(p.G.B.Optionen(3, 3, 5));
-  EXPECT_TRUE(p.G.B.Optionen(5, 5, 5));
+  EXPECT_FALSE(p.G.Spielbrett.Optionen(1, 9, 5));
+  EXPECT_FALSE(p.G.Spielbrett.Optionen(9, 1, 5));
+  EXPECT_FALSE(p.G.Spielbrett.Optionen(3, 3, 5));
+  EXPECT_TRUE(p.G.Spielbrett.Optionen(5, 5, 5));
   p.G.EingabeLoeschen();
-  EXPECT_EQ(p.G.B.Setzungen[1][1], 0);
-  EXPECT_EQ(Opt(p.G.B, 1, 9), "123456789");
-  EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, "729");
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][1], 0);
+  EXPECT_EQ(Opt(p.G.Spielbrett, 1, 9), "123456789");
+  EXPECT_EQ(p.G.Elemente[Bedienelement::FreieOptionenEd].Text, "729");
 }
 
 // A digit typed over another takes the old digit's eliminations away; an entry into an empty
 // cell builds on the candidates as they are.
 TEST(Laeufe, ZifferUeberZifferBerechnetDieOptionenNeu) {
   Programm p;
-  p.G.B.Opt[5][5] &= Maske(~Bit(9));  // struck earlier by some check
+  p.G.Spielbrett.Opt[5][5] &= Maske(~Bit(9));  // struck earlier by some check
   p.G.SetzeAktiv(1, 1, true);
   p.G.ZifferEingabe("4", Farben::Schwarz);
-  EXPECT_EQ(Opt(p.G.B, 5, 5), "12345678");
+  EXPECT_EQ(Opt(p.G.Spielbrett, 5, 5), "12345678");
   p.G.ZifferEingabe("2", Farben::Schwarz);
-  EXPECT_EQ(p.G.B.Setzungen[1][1], 2);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][1], 2);
   for (const auto& [z, s] : {std::pair{1, 9}, {9, 1}, {3, 3}})
-    EXPECT_EQ(Opt(p.G.B, z, s), "13456789") << z << s;
-  EXPECT_EQ(Opt(p.G.B, 5, 5), "123456789");
-  EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, std::to_string(729 - 9 - 20));
+    EXPECT_EQ(Opt(p.G.Spielbrett, z, s), "13456789") << z << s;
+  EXPECT_EQ(Opt(p.G.Spielbrett, 5, 5), "123456789");
+  EXPECT_EQ(p.G.Elemente[Bedienelement::FreieOptionenEd].Text, std::to_string(729 - 9 - 20));
 }
 
 TEST(Laeufe, VoreinstellungenSchaltenIhreStufeUndDieLeichteren) {
   Programm p;  // a new puzzle ticks 1-3
   auto angehakt = [&] {
     std::string t;
-    for (int nr = 1; nr <= 14; ++nr) t += p.G.E[KastenDerPruefung(nr)].Checked ? 'x' : '.';
+    for (int nr = 1; nr <= 14; ++nr) t += p.G.Elemente[KastenDerPruefung(nr)].Checked ? 'x' : '.';
     return t;
   };
   EXPECT_EQ(angehakt(), "xxx...........");
@@ -118,31 +119,31 @@ TEST(Laeufe, VoreinstellungenSchaltenIhreStufeUndDieLeichteren) {
   Kaesten(p.G, {7});
   p.G.Befehl(Bedienelement::SchwGr2Btn);
   EXPECT_EQ(angehakt(), "xxxxxxx.......");
-  EXPECT_FALSE(p.G.E[Bedienelement::VerbAnzCB].Checked);
+  EXPECT_FALSE(p.G.Elemente[Bedienelement::VerbAnzCB].Checked);
 }
 
 TEST(Laeufe, AlleEindeutigBestimmtenWerteEinsetzen) {
   Programm p;
   Setze(p.G, kLeicht);
   Kaesten(p.G, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-  p.G.P.pruefeClick();
-  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
+  p.G.Pruefer.pruefeClick();
+  p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
   p.G.SetzeAktiv(2, 3, true);
   p.O.Bild.Aufzeichnen = true;
   p.G.Befehl(Bedienelement::WEinsetzenBt);
   std::string ergebnis;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s) {
-      ergebnis += char('0' + p.G.B.Setzungen[z][s]);
+      ergebnis += char('0' + p.G.Spielbrett.Setzungen[z][s]);
       if (kLeicht[(z - 1) * 9 + s - 1] == '.') {
-        EXPECT_EQ(p.G.B.ClZiffer[z][s], Farben::Gruen) << z << "," << s;
+        EXPECT_EQ(p.G.Spielbrett.ClZiffer[z][s], Farben::Gruen) << z << "," << s;
       }
     }
   EXPECT_EQ(ergebnis, kLoesung);
   EXPECT_TRUE(p.O.Hinweise.empty());
-  EXPECT_TRUE(p.G.E[Bedienelement::VerbAnzCB].Checked);
-  EXPECT_EQ(p.G.B.Aktive_Zeile, 2);
-  EXPECT_EQ(p.G.B.Aktive_Spalte, 3);
+  EXPECT_TRUE(p.G.Elemente[Bedienelement::VerbAnzCB].Checked);
+  EXPECT_EQ(p.G.Spielbrett.Aktive_Zeile, 2);
+  EXPECT_EQ(p.G.Spielbrett.Aktive_Spalte, 3);
   // The last placed cell gives its red outline back (blue) before (2,3) gets it again.
   const auto& log = p.O.Log.Eintraege;
   const std::size_t n = log.size();
@@ -187,9 +188,9 @@ TEST(Laeufe, KonsequenzTexte) {
     t[0] = t[40] = '0';
     if (f.c) t[80] = '0';
     Setze(p.G, t.c_str());
-    p.G.B.Opt[1][1] = f.a;
-    p.G.B.Opt[5][5] = f.b;
-    p.G.B.Opt[9][9] = f.c;
+    p.G.Spielbrett.Opt[1][1] = f.a;
+    p.G.Spielbrett.Opt[5][5] = f.b;
+    p.G.Spielbrett.Opt[9][9] = f.c;
     p.G.AnzOptBer();
     p.O.Trenner = f.trenner;
     p.G.Befehl(Bedienelement::KonsequenzBtn);
@@ -199,7 +200,7 @@ TEST(Laeufe, KonsequenzTexte) {
   Programm p;
   Setze(p.G, kLoesung);
   p.G.AnzOptBer();
-  p.G.P.KonsequenzBtnClick();
+  p.G.Pruefer.KonsequenzBtnClick();
   EXPECT_EQ(p.O.Hinweise, std::vector<std::string>{"Anzahl der freienOptionen - Konsequenzen|Es gibt keine "
                                                    "freien Optionen mehr, das SUDOKU ist gelöst.|weiter"});
 }

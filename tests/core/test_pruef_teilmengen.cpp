@@ -15,11 +15,11 @@ TEST(Teilmengen, ZeigeBZFeld) {
 // Row 1 empty; 3, 5 and 8 can stand only in columns 4, 6 and 9.
 TEST(Teilmengen, DreierInVollerZeileStreichtUndErklaert) {
   Programm p;
-  Brett& b = p.G.B;
+  Brett& b = p.G.Spielbrett;
   for (int n : {3, 5, 8}) Streiche(b, n, Zeile(1), {{1, 4}, {1, 6}, {1, 9}});
-  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
+  p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
   p.O.Bild.Aufzeichnen = true;
-  p.G.P.SichereTeilmengenZeilen();
+  p.G.Pruefer.SichereTeilmengenZeilen();
   for (int s = 1; s <= 9; ++s) EXPECT_EQ(Opt(b, 1, s), (s == 4 || s == 6 || s == 9) ? "358" : "124679") << s;
   EXPECT_EQ(Opt(b, 2, 4), "123456789");
   ASSERT_EQ(p.O.Hinweise.size(), 1u);
@@ -52,14 +52,14 @@ TEST(Teilmengen, ErklaerungNurFuerKleineTeilmengenGrosserEinheiten) {
                          {7, 2, true},  {7, 3, false}, {6, 2, true}, {5, 2, false}, {4, 2, false}};
   for (const Fall& f : faelle) {
     Programm p;
-    Brett& b = p.G.B;
+    Brett& b = p.G.Spielbrett;
     for (int s = f.nFrei + 1; s <= 9; ++s) b.Setzungen[1][s] = 9 + f.nFrei + 1 - s;
     Maske alle = 0, rest = 0;
     for (int n = 1; n <= f.nFrei; ++n) alle |= Bit(n);
     for (int n = f.k + 1; n <= f.nFrei; ++n) rest |= Bit(n);
     for (int s = 1; s <= f.nFrei; ++s) b.Opt[1][s] = s <= f.k ? alle : rest;
-    p.G.E[Bedienelement::VerbAnzCB].Checked = true;
-    p.G.P.SichereTeilmengenZeilen();
+    p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
+    p.G.Pruefer.SichereTeilmengenZeilen();
     const Maske klein = alle & Maske(~rest);
     for (int s = 1; s <= f.nFrei; ++s)
       EXPECT_EQ(b.Opt[1][s], s <= f.k ? klein : rest) << f.nFrei << "/" << f.k << " " << s;
@@ -71,12 +71,12 @@ TEST(Teilmengen, ErklaerungNurFuerKleineTeilmengenGrosserEinheiten) {
 // cell reduced: four digits inside, not nine.
 TEST(Teilmengen, JedeBewertungSiehtDieStreichungenDerVorigen) {
   Programm p;
-  Brett& b = p.G.B;
+  Brett& b = p.G.Spielbrett;
   Streiche(b, 1, Zeile(1), {{1, 1}});
   Streiche(b, 2, Zeile(1), {{1, 1}, {1, 2}});
   b.Opt[1][2] = Ziffern("256");
-  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
-  p.G.P.SichereTeilmengenZeilen();
+  p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
+  p.G.Pruefer.SichereTeilmengenZeilen();
   EXPECT_EQ(Opt(b, 1, 1), "1");
   EXPECT_EQ(Opt(b, 1, 2), "2");
   ASSERT_EQ(p.O.Hinweise.size(), 1u);
@@ -90,16 +90,16 @@ TEST(Teilmengen, JedeBewertungSiehtDieStreichungenDerVorigen) {
 // silent until "Neu".
 TEST(Teilmengen, WiderspruchWirdEinmalGemeldetUndGrauMarkiert) {
   Programm p;
-  Brett& b = p.G.B;
+  Brett& b = p.G.Spielbrett;
   Setze(p.G, "000000000000000000001234578");  // row 3: (3,1) and (3,2) empty
   b.Opt[3][1] = b.Opt[3][2] = Ziffern("6");
   p.O.Bild.Aufzeichnen = true;
-  p.G.P.SichereTeilmengenZeilen();
+  p.G.Pruefer.SichereTeilmengenZeilen();
   ASSERT_EQ(p.O.Hinweise.size(), 1u);
   EXPECT_EQ(p.O.Hinweise[0],
             "Analyse von Teilmengen|Das SUDOKU ist nicht lösbar.\r2 Felder besitzen nur 1 mögliche "
             "Setzungen.|weiter");
-  EXPECT_FALSE(p.G.F.MeldungNeu);
+  EXPECT_FALSE(p.G.Merker.MeldungNeu);
   const auto& log = p.O.Log.Eintraege;
   const int hinweis = Finde(log, "Hinweis: ");
   const int rahmen = Finde(log, "Bild: Rechteck 28,118,435,165 stift=0000FF/3 leer");
@@ -108,28 +108,28 @@ TEST(Teilmengen, WiderspruchWirdEinmalGemeldetUndGrauMarkiert) {
   EXPECT_LT(rahmen, Finde(log, "Bild: Rechteck 76,121,116,161 stift=FFFFFF/1 voll=808080"));
   EXPECT_EQ(Opt(b, 3, 1), "6");
 
-  p.G.P.SichereTeilmengenSpalten();
-  p.G.P.SichereTeilmengenZeilen();
+  p.G.Pruefer.SichereTeilmengenSpalten();
+  p.G.Pruefer.SichereTeilmengenZeilen();
   EXPECT_EQ(p.O.Hinweise.size(), 1u);
 }
 
 TEST(Teilmengen, WiderspruecheSchweigenWaehrendEinerLoesung) {
   Programm p;
   Setze(p.G, "000000000000000000001234578");
-  p.G.B.Opt[3][1] = p.G.B.Opt[3][2] = Ziffern("6");
-  p.G.F.KeinOptLauf = false;
-  p.G.P.SichereTeilmengenZeilen();
+  p.G.Spielbrett.Opt[3][1] = p.G.Spielbrett.Opt[3][2] = Ziffern("6");
+  p.G.Merker.KeinOptLauf = false;
+  p.G.Pruefer.SichereTeilmengenZeilen();
   EXPECT_TRUE(p.O.Hinweise.empty());
-  EXPECT_TRUE(p.G.F.MeldungNeu);
+  EXPECT_TRUE(p.G.Merker.MeldungNeu);
 }
 
 // Box 5 holds a naked pair {4, 7} at (4,4) and (6,6); it is found as its complement, the seven
 // other cells being the only places of the other seven digits.
 TEST(Teilmengen, NacktesPaarUeberDasKomplementImQuadranten) {
   Programm p;
-  Brett& b = p.G.B;
+  Brett& b = p.G.Spielbrett;
   b.Opt[4][4] = b.Opt[6][6] = Ziffern("47");
-  p.G.P.SichereTeilmengenQuadranten();
+  p.G.Pruefer.SichereTeilmengenQuadranten();
   for (auto [z, s] : Quadrant(5))
     EXPECT_EQ(Opt(b, z, s), (z == 4 && s == 4) || (z == 6 && s == 6) ? "47" : "1235689") << z << "," << s;
   EXPECT_EQ(Opt(b, 4, 1), "123456789");
@@ -137,9 +137,9 @@ TEST(Teilmengen, NacktesPaarUeberDasKomplementImQuadranten) {
 
 TEST(Teilmengen, LeereEinheitenBleibenUnveraendert) {
   Programm p;
-  p.G.E[Bedienelement::VerbAnzCB].Checked = true;
-  for (int nr : {10, 11, 12}) p.G.P.Pruefung(nr);
+  p.G.Elemente[Bedienelement::VerbAnzCB].Checked = true;
+  for (int nr : {10, 11, 12}) p.G.Pruefer.Pruefung(nr);
   for (int z = 1; z <= 9; ++z)
-    for (int s = 1; s <= 9; ++s) ASSERT_EQ(p.G.B.Opt[z][s], kAlleOptionen);
+    for (int s = 1; s <= 9; ++s) ASSERT_EQ(p.G.Spielbrett.Opt[z][s], kAlleOptionen);
   EXPECT_TRUE(p.O.Hinweise.empty());
 }

@@ -64,8 +64,8 @@ TEST(EinzeiligeDatei, EigeneRaetseldateiWirdNieVerwechselt) {
   Textdatei::Schreiben(t.Datei("eigen.txt"), RaetselZeilen(kEins, brett));
   p.O.Dateien.push_back(t.Datei("eigen.txt"));
   p.G.Befehl(Bedienelement::OeffnenBt);
-  EXPECT_EQ(Ziffern(p.G.B), Punkte(kZwei));
-  EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text.substr(0, 81), kEins);
+  EXPECT_EQ(Ziffern(p.G.Spielbrett), Punkte(kZwei));
+  EXPECT_EQ(p.G.Elemente[Bedienelement::SudKommentarEd].Text.substr(0, 81), kEins);
   EXPECT_TRUE(p.O.Zahlfragen.empty());
 }
 
@@ -88,14 +88,14 @@ TEST_F(OeffnenEinzeilig, EineZeileWirdWieEinRaetselGeladen) {
   p.G.FormKeyPress("x", "");  // the first activation's start-value entry is ended by loading
   Oeffne(pfad);
   EXPECT_TRUE(p.O.Zahlfragen.empty());
-  EXPECT_EQ(Ziffern(p.G.B), Punkte(kDrei));
-  EXPECT_EQ(p.G.B.ClZiffer[1][1], Farben::Schwarz);
-  EXPECT_EQ(p.G.B.SetzungenStart, p.G.B.Setzungen);
-  EXPECT_FALSE(p.G.F.EingabeStartwerte);
-  EXPECT_EQ(p.G.E[Bedienelement::NeuBt].Caption, "Neu");
-  EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text,
+  EXPECT_EQ(Ziffern(p.G.Spielbrett), Punkte(kDrei));
+  EXPECT_EQ(p.G.Spielbrett.ClZiffer[1][1], Farben::Schwarz);
+  EXPECT_EQ(p.G.Spielbrett.SetzungenStart, p.G.Spielbrett.Setzungen);
+  EXPECT_FALSE(p.G.Merker.EingabeStartwerte);
+  EXPECT_EQ(p.G.Elemente[Bedienelement::NeuBt].Caption, "Neu");
+  EXPECT_EQ(p.G.Elemente[Bedienelement::SudKommentarEd].Text,
             "Eingelesene Startwerte von Datei " + pfad + " 14.12.2026 18:30:05");
-  EXPECT_EQ(p.G.ZW.AnzZW(), 1);
+  EXPECT_EQ(p.G.Zwischenstaende.AnzZW(), 1);
 }
 
 TEST_F(OeffnenEinzeilig, MehrereZeilenFragenWelchesRaetsel) {
@@ -105,8 +105,8 @@ TEST_F(OeffnenEinzeilig, MehrereZeilenFragenWelchesRaetsel) {
   ASSERT_EQ(p.O.Zahlfragen.size(), 1u);
   EXPECT_EQ(p.O.Zahlfragen[0], "Öffnen|Die Datei " + pfad +
                                    "\renthält 3 Rätsel.\rWelches soll eingelesen werden (1 bis 3)?|1..3|1");
-  EXPECT_EQ(Ziffern(p.G.B), Punkte(kDrei));
-  EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text,
+  EXPECT_EQ(Ziffern(p.G.Spielbrett), Punkte(kDrei));
+  EXPECT_EQ(p.G.Elemente[Bedienelement::SudKommentarEd].Text,
             "Rätsel 3 von 3 - Eingelesene Startwerte von Datei " + pfad + " 14.12.2026 18:30:05");
 
   // Cancelled, or an answer outside the list: the board stays as it is.
@@ -114,27 +114,27 @@ TEST_F(OeffnenEinzeilig, MehrereZeilenFragenWelchesRaetsel) {
        {std::optional<int>(), std::optional<int>(0), std::optional<int>(4)}) {
     p.O.Zahlen.push_back(antwort);
     Oeffne(pfad);
-    EXPECT_EQ(Ziffern(p.G.B), Punkte(kDrei));
+    EXPECT_EQ(Ziffern(p.G.Spielbrett), Punkte(kDrei));
   }
 }
 
 TEST(Zwischenablage, KopierenSchreibtEineZeileMitPunkten) {
   Programm p;
-  p.G.RT.Einfuegen(kEins);
-  EXPECT_EQ(p.G.RT.Kopieren(), Punkte(kEins));
-  EXPECT_EQ(p.G.RT.Kopieren().size(), 81u);
+  p.G.Tausch.Einfuegen(kEins);
+  EXPECT_EQ(p.G.Tausch.Kopieren(), Punkte(kEins));
+  EXPECT_EQ(p.G.Tausch.Kopieren().size(), 81u);
 }
 
 TEST(Zwischenablage, EinfuegenLaedtWieOeffnen) {
   std::string block;
   for (int z = 0; z < 9; ++z) block += std::string(kDrei).substr(std::size_t(z) * 9, 9) + " \r\n";
   Programm p;
-  p.G.RT.Einfuegen("\t" + block);
-  EXPECT_EQ(Ziffern(p.G.B), Punkte(kDrei));
-  EXPECT_EQ(p.G.B.ClZiffer[1][1], Farben::Schwarz);
-  EXPECT_EQ(p.G.B.SetzungenStart, p.G.B.Setzungen);
-  EXPECT_FALSE(p.G.F.EingabeStartwerte);
-  EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text,
+  p.G.Tausch.Einfuegen("\t" + block);
+  EXPECT_EQ(Ziffern(p.G.Spielbrett), Punkte(kDrei));
+  EXPECT_EQ(p.G.Spielbrett.ClZiffer[1][1], Farben::Schwarz);
+  EXPECT_EQ(p.G.Spielbrett.SetzungenStart, p.G.Spielbrett.Setzungen);
+  EXPECT_FALSE(p.G.Merker.EingabeStartwerte);
+  EXPECT_EQ(p.G.Elemente[Bedienelement::SudKommentarEd].Text,
             "Aus der Zwischenablage eingefügt 14.12.2026 18:30:05");
   EXPECT_TRUE(p.O.Hinweise.empty());
 }
@@ -143,13 +143,13 @@ TEST(Zwischenablage, AnderesBleibtOhneFolgen) {
   for (const std::string& text : {std::string(), std::string("Hallo"), std::string(kEins) + "1",
                                   std::string(kEins).substr(0, 80), std::string(kEins).replace(5, 1, "x")}) {
     Programm p;
-    p.G.RT.Einfuegen(kZwei);
-    const Brett vorher = p.G.B;
-    const std::string kommentar = p.G.E[Bedienelement::SudKommentarEd].Text;
-    p.G.RT.Einfuegen(text);
-    EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen) << text;
-    EXPECT_EQ(p.G.B.Opt, vorher.Opt) << text;
-    EXPECT_EQ(p.G.E[Bedienelement::SudKommentarEd].Text, kommentar);
+    p.G.Tausch.Einfuegen(kZwei);
+    const Brett vorher = p.G.Spielbrett;
+    const std::string kommentar = p.G.Elemente[Bedienelement::SudKommentarEd].Text;
+    p.G.Tausch.Einfuegen(text);
+    EXPECT_EQ(p.G.Spielbrett.Setzungen, vorher.Setzungen) << text;
+    EXPECT_EQ(p.G.Spielbrett.Opt, vorher.Opt) << text;
+    EXPECT_EQ(p.G.Elemente[Bedienelement::SudKommentarEd].Text, kommentar);
     EXPECT_EQ(p.O.Hinweise, std::vector<std::string>{
                                 "Rätsel einfügen|Die Zwischenablage enthält kein Rätsel.\rErwartet werden "
                                 "81 Zeichen, Zeile für Zeile: 1 bis 9 für eine Ziffer, 0 oder . für ein "
@@ -212,10 +212,10 @@ TEST(NeunzeiligeDatei, WelcheDateienGitterSind) {
                   "400 803 001", "700 020 006", "", "060 000 280", "000 419 005", "000 080 079"}));
   p.O.Dateien.push_back(t.Datei("feld.txt"));
   p.G.Befehl(Bedienelement::OeffnenBt);
-  EXPECT_EQ(Ziffern(p.G.B), Punkte(kEins));
-  EXPECT_EQ(p.G.B.ClZiffer[1][1], Farben::Schwarz);
-  EXPECT_TRUE(p.G.E[Bedienelement::SudKommentarEd].Text.starts_with("Eingelesene Startwerte von Datei " +
-                                                                    t.Datei("feld.txt")));
+  EXPECT_EQ(Ziffern(p.G.Spielbrett), Punkte(kEins));
+  EXPECT_EQ(p.G.Spielbrett.ClZiffer[1][1], Farben::Schwarz);
+  EXPECT_TRUE(p.G.Elemente[Bedienelement::SudKommentarEd].Text.starts_with(
+      "Eingelesene Startwerte von Datei " + t.Datei("feld.txt")));
   EXPECT_TRUE(p.O.Meldungen.empty());
 }
 }  // namespace

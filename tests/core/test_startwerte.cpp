@@ -63,19 +63,20 @@ TEST(Startwerte, WieImFensterGetippt) {
 
     Programm p;
     p.G.SudokuNeu();
-    p.G.F.EingabeStartwerte = true;
-    for (int nr = 1; nr <= 14; ++nr) p.G.E[KastenDerPruefung(nr)].Checked = f.auswahl[std::size_t(nr)];
+    p.G.Merker.EingabeStartwerte = true;
+    for (int nr = 1; nr <= 14; ++nr) p.G.Elemente[KastenDerPruefung(nr)].Checked = f.auswahl[std::size_t(nr)];
     for (int i = 0; i < 81; ++i) {
       const int d = (*ziffern)[std::size_t(i)];
       if (d == 0) continue;
-      if (p.G.B.Aktive_Zeile != 0) p.G.SetzeAktiv(p.G.B.Aktive_Zeile, p.G.B.Aktive_Spalte, false);
+      if (p.G.Spielbrett.Aktive_Zeile != 0)
+        p.G.SetzeAktiv(p.G.Spielbrett.Aktive_Zeile, p.G.Spielbrett.Aktive_Spalte, false);
       p.G.SetzeAktiv(i / 9 + 1, i % 9 + 1, true);
       p.G.ZifferEingabe(std::string(1, char('0' + d)), Farben::Schwarz);
     }
     // Typing copies the start values after each accepted given only.
-    p.G.B.SetzungenStart = p.G.B.Setzungen;
-    p.G.B.OptStart = p.G.B.Opt;
-    ErwarteGleichesBrett(b, p.G.B);
+    p.G.Spielbrett.SetzungenStart = p.G.Spielbrett.Setzungen;
+    p.G.Spielbrett.OptStart = p.G.Spielbrett.Opt;
+    ErwarteGleichesBrett(b, p.G.Spielbrett);
     EXPECT_EQ(m.Meldungen, p.O.Meldungen);
   }
 }

@@ -56,19 +56,19 @@ TEST(Tasten, PfeileGehenDenWegIhrerBuchstaben) {
       b.G.SetzeAktiv(z, s, true);
       EXPECT_TRUE(Sondertaste(a.G, pfeil, ""));
       b.G.FormKeyPress(buchstabe, "");
-      EXPECT_EQ(a.G.B.Aktive_Zeile, b.G.B.Aktive_Zeile) << pfeil;
-      EXPECT_EQ(a.G.B.Aktive_Spalte, b.G.B.Aktive_Spalte) << pfeil;
+      EXPECT_EQ(a.G.Spielbrett.Aktive_Zeile, b.G.Spielbrett.Aktive_Zeile) << pfeil;
+      EXPECT_EQ(a.G.Spielbrett.Aktive_Spalte, b.G.Spielbrett.Aktive_Spalte) << pfeil;
     }
 }
 
 TEST(Tasten, OhneAktiveZelleWirdDieErsteAktiv) {
   for (const char* pfeil : {"Left", "Right", "Up", "Down"}) {
     Programm p;
-    p.G.E[Bedienelement::AutoSp].Checked = true;
+    p.G.Elemente[Bedienelement::AutoSp].Checked = true;
     EXPECT_TRUE(Sondertaste(p.G, pfeil, ""));
-    EXPECT_EQ(p.G.B.Aktive_Zeile, 1) << pfeil;
-    EXPECT_EQ(p.G.B.Aktive_Spalte, 1) << pfeil;
-    EXPECT_EQ(p.G.ZW.AnzZW(), 1) << "stored as for a letter key";
+    EXPECT_EQ(p.G.Spielbrett.Aktive_Zeile, 1) << pfeil;
+    EXPECT_EQ(p.G.Spielbrett.Aktive_Spalte, 1) << pfeil;
+    EXPECT_EQ(p.G.Zwischenstaende.AnzZW(), 1) << "stored as for a letter key";
   }
 }
 
@@ -77,10 +77,10 @@ TEST(Tasten, EntfUndRuecktasteLoeschenWieL) {
     Programm p;
     p.G.SetzeAktiv(2, 3, true);
     p.G.FormKeyPress("7", "");
-    ASSERT_EQ(p.G.B.Setzungen[2][3], 7);
+    ASSERT_EQ(p.G.Spielbrett.Setzungen[2][3], 7);
     EXPECT_TRUE(Sondertaste(p.G, taste, ""));
-    EXPECT_EQ(p.G.B.Setzungen[2][3], 0) << taste;
-    EXPECT_EQ(p.G.B.Takt, 0) << taste;
+    EXPECT_EQ(p.G.Spielbrett.Setzungen[2][3], 0) << taste;
+    EXPECT_EQ(p.G.Spielbrett.Takt, 0) << taste;
     EXPECT_TRUE(p.O.Meldungen.empty());
   }
 }
@@ -91,13 +91,13 @@ TEST(Tasten, GehoerenDemFokussiertenEditOderDemSpeicher) {
   p.G.SetzeAktiv(5, 5, true);
   EXPECT_FALSE(Sondertaste(p.G, "Left", "SudKommentarEd"));
   EXPECT_FALSE(Sondertaste(p.G, "Backspace", "ZifPermutEd"));
-  p.G.F.EingabeInSpeicher = true;
+  p.G.Merker.EingabeInSpeicher = true;
   EXPECT_FALSE(Sondertaste(p.G, "Left", ""));
-  EXPECT_EQ(p.G.B.Aktive_Spalte, 5);
-  p.G.F.EingabeInSpeicher = false;
+  EXPECT_EQ(p.G.Spielbrett.Aktive_Spalte, 5);
+  p.G.Merker.EingabeInSpeicher = false;
   EXPECT_FALSE(Sondertaste(p.G, "Home", ""));
   EXPECT_TRUE(Sondertaste(p.G, "Left", "FreieOptionenEd"));
-  EXPECT_EQ(p.G.B.Aktive_Spalte, 4);
+  EXPECT_EQ(p.G.Spielbrett.Aktive_Spalte, 4);
   EXPECT_TRUE(p.O.Meldungen.empty());
 }
 

@@ -14,8 +14,8 @@ const Farbe kFarben[] = {Farben::Schwarz, Farben::Kastanie, Farben::Gruen, Farbe
 struct TransformTest : ::testing::Test {
   Programm p;
   Gitterlupe& g = p.G;
-  Brett& b = p.G.B;
-  Notizinhalt& n = p.G.N.Inhalt;
+  Brett& b = p.G.Spielbrett;
+  Notizinhalt& n = p.G.Notizbuch.Inhalt;
 
   void SetUp() override { Fuelle(); }
 
@@ -98,18 +98,18 @@ TEST_F(TransformTest, SpiegelnBewegtZelleninhaltUndLaesstSchritteStehen) {
 
 TEST(Transformation, SpiegelnNachEingabeLaesstDenSchrittAmOrt) {
   Programm p;
-  p.G.E[Bedienelement::EUeberPr].Checked = false;
-  p.G.B.Takt = 4;
+  p.G.Elemente[Bedienelement::EUeberPr].Checked = false;
+  p.G.Spielbrett.Takt = 4;
   p.G.SetzeAktiv(2, 7, true);
   p.G.ZifferEingabe("6", Farben::Kastanie);
-  ASSERT_EQ(p.G.B.Schritt[2][7], 5);
+  ASSERT_EQ(p.G.Spielbrett.Schritt[2][7], 5);
 
   p.G.Befehl(Bedienelement::SpiegelnHDBtn);
-  EXPECT_EQ(p.G.B.Setzungen[7][2], 6);
-  EXPECT_EQ(p.G.B.ClZiffer[7][2], Farben::Kastanie);
-  EXPECT_EQ(p.G.B.Setzungen[2][7], 0);
-  EXPECT_EQ(p.G.B.Schritt[2][7], 5);
-  EXPECT_EQ(p.G.B.Schritt[7][2], 0);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[7][2], 6);
+  EXPECT_EQ(p.G.Spielbrett.ClZiffer[7][2], Farben::Kastanie);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[2][7], 0);
+  EXPECT_EQ(p.G.Spielbrett.Schritt[2][7], 5);
+  EXPECT_EQ(p.G.Spielbrett.Schritt[7][2], 0);
 }
 
 TEST(Transformation, ZyklustextErgibtZielpositionen) {
@@ -156,9 +156,9 @@ TEST_F(TransformTest, VertauschenBewegtLinienEinesBandes) {
     Fuelle();
     const Brett vorher = b;
     const Notizinhalt notiert = n;
-    g.E[Bedienelement::BereichRG].ItemIndex = f.Bereich;
-    g.E[Bedienelement::ZeiSpaRG].ItemIndex = f.ZeiSpa;
-    g.E[Bedienelement::ZyklusEd].Text = f.Text;
+    g.Elemente[Bedienelement::BereichRG].ItemIndex = f.Bereich;
+    g.Elemente[Bedienelement::ZeiSpaRG].ItemIndex = f.ZeiSpa;
+    g.Elemente[Bedienelement::ZyklusEd].Text = f.Text;
     ASSERT_TRUE(g.Befehl(Bedienelement::VertauscheBtn));
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) {
@@ -189,11 +189,11 @@ TEST_F(TransformTest, KurzerZyklusTutNichtsUndUnzulaessigerMeldetSich) {
     p.O.Hinweise.clear();
     const Brett vorher = b;
     const int bilder = p.O.Neuzeichnungen;
-    g.E[Bedienelement::ZyklusEd].Text = f.Text;
+    g.Elemente[Bedienelement::ZyklusEd].Text = f.Text;
     g.Befehl(Bedienelement::VertauscheBtn);
     ErwarteGleichesBrett(b, vorher);
     EXPECT_EQ(p.O.Neuzeichnungen, bilder) << f.Text;
-    EXPECT_EQ(g.E[Bedienelement::ZyklusEd].Text, f.Text);
+    EXPECT_EQ(g.Elemente[Bedienelement::ZyklusEd].Text, f.Text);
     ASSERT_EQ(p.O.Hinweise.size(), f.Hinweis ? 1u : 0u) << f.Text;
     if (f.Hinweis) {
       EXPECT_EQ(p.O.Hinweise[0],
@@ -210,10 +210,10 @@ namespace {
 std::string Tippe(Gitterlupe& g, Bedienelement edit, const std::vector<std::string>& tasten) {
   const std::string name(Name(edit));
   for (std::string t : tasten) {
-    if (g.Tastenfilter.at(name)(t)) g.E[edit].Text += t;
+    if (g.Tastenfilter.at(name)(t)) g.Elemente[edit].Text += t;
     g.Befehl(name + "KeyUp");
   }
-  return g.E[edit].Text;
+  return g.Elemente[edit].Text;
 }
 }  // namespace
 
@@ -235,21 +235,21 @@ TEST(Transformation, ZyklusTastenfilter) {
   };
   for (const Fall& f : faelle) {
     Programm p;
-    p.G.E[Bedienelement::ZyklusEd].Text = f.Anfang;
+    p.G.Elemente[Bedienelement::ZyklusEd].Text = f.Anfang;
     EXPECT_EQ(Tippe(p.G, Bedienelement::ZyklusEd, f.Tasten), f.Ergebnis) << f.Anfang;
   }
 }
 
 TEST(Transformation, ZyklusBand46GetipptTutNichts) {
   Programm p;
-  p.G.E[Bedienelement::ZyklusEd].Text = "123";
-  p.G.E[Bedienelement::BereichRG].ItemIndex = 1;
-  p.G.E[Bedienelement::ZeiSpaRG].ItemIndex = 0;
+  p.G.Elemente[Bedienelement::ZyklusEd].Text = "123";
+  p.G.Elemente[Bedienelement::BereichRG].ItemIndex = 1;
+  p.G.Elemente[Bedienelement::ZeiSpaRG].ItemIndex = 0;
   Setze(p.G, "000000000000000000000000000123456789000000000000000000000000000000000000000000000");
-  const Brett vorher = p.G.B;
+  const Brett vorher = p.G.Spielbrett;
   EXPECT_EQ(Tippe(p.G, Bedienelement::ZyklusEd, {"4", "6"}), "1");
   p.G.Befehl(Bedienelement::VertauscheBtn);
-  EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen, vorher.Setzungen);
   EXPECT_TRUE(p.O.Hinweise.empty());
 }
 
@@ -265,7 +265,7 @@ TEST(Transformation, PermutationTastenfilter) {
   };
   for (const Fall& f : faelle) {
     Programm p;
-    p.G.E[Bedienelement::ZifPermutEd].Text = f.Anfang;
+    p.G.Elemente[Bedienelement::ZifPermutEd].Text = f.Anfang;
     EXPECT_EQ(Tippe(p.G, Bedienelement::ZifPermutEd, f.Tasten), f.Ergebnis) << f.Anfang;
   }
 }
@@ -273,11 +273,11 @@ TEST(Transformation, PermutationTastenfilter) {
 TEST_F(TransformTest, PermutationZeigtSichUndErgibtDreimalDenAnfang) {
   const Brett vorher = b;
   const Notizinhalt notiert = n;
-  g.E[Bedienelement::ZifPermutEd].Text = "1 2 3, 98 7";
-  g.E[Bedienelement::PermAnzCB].Checked = true;
+  g.Elemente[Bedienelement::ZifPermutEd].Text = "1 2 3, 98 7";
+  g.Elemente[Bedienelement::PermAnzCB].Checked = true;
   ASSERT_TRUE(g.Befehl(Bedienelement::ZifPermutBtn));
 
-  EXPECT_EQ(g.E[Bedienelement::ZifPermutEd].Text, "123,987");
+  EXPECT_EQ(g.Elemente[Bedienelement::ZifPermutEd].Text, "123,987");
   ASSERT_EQ(p.O.Hinweise.size(), 1u);
   EXPECT_EQ(p.O.Hinweise[0],
             "Permutation ,123,987,|Permutation\r1 --> 2\r2 --> 3\r3 --> 1\r4 --> 4\r5 --> 5\r6 --> 6\r"
@@ -299,7 +299,7 @@ TEST_F(TransformTest, PermutationZeigtSichUndErgibtDreimalDenAnfang) {
   EXPECT_EQ(b.SetzungenStart, vorher.SetzungenStart);
   EXPECT_EQ(b.OptStart, vorher.OptStart);
 
-  g.E[Bedienelement::PermAnzCB].Checked = false;
+  g.Elemente[Bedienelement::PermAnzCB].Checked = false;
   g.Befehl(Bedienelement::ZifPermutBtn);
   g.Befehl(Bedienelement::ZifPermutBtn);
   EXPECT_EQ(p.O.Hinweise.size(), 1u);
@@ -312,8 +312,8 @@ TEST_F(TransformTest, LeerePermutationIstDieIdentitaet) {
     Fuelle();
     p.O.Hinweise.clear();
     const Brett vorher = b;
-    g.E[Bedienelement::ZifPermutEd].Text = text;
-    g.E[Bedienelement::PermAnzCB].Checked = true;
+    g.Elemente[Bedienelement::ZifPermutEd].Text = text;
+    g.Elemente[Bedienelement::PermAnzCB].Checked = true;
     g.Befehl(Bedienelement::ZifPermutBtn);
     ErwarteGleichesBrett(b, vorher);
     ASSERT_EQ(p.O.Hinweise.size(), 1u);
@@ -341,11 +341,11 @@ TEST_F(TransformTest, EingefuegteFalschePermutationVerliertKeineZiffer) {
     Fuelle();
     p.O.Hinweise.clear();
     const Brett vorher = b;
-    g.E[Bedienelement::ZifPermutEd].Text = f.Text;
-    g.E[Bedienelement::PermAnzCB].Checked = true;
+    g.Elemente[Bedienelement::ZifPermutEd].Text = f.Text;
+    g.Elemente[Bedienelement::PermAnzCB].Checked = true;
     g.Befehl(Bedienelement::ZifPermutBtn);
     ErwarteGleichesBrett(b, vorher);
-    EXPECT_EQ(g.E[Bedienelement::ZifPermutEd].Text, f.Text);
+    EXPECT_EQ(g.Elemente[Bedienelement::ZifPermutEd].Text, f.Text);
     EXPECT_EQ(p.O.Hinweise, std::vector<std::string>{f.Meldung}) << f.Text;
   }
 }

@@ -27,7 +27,7 @@ struct Abbild {
 };
 
 Abbild Von(Gitterlupe& g) {
-  const Brett& b = g.B;
+  const Brett& b = g.Spielbrett;
   return {b.Setzungen,
           b.Schritt,
           b.SetzungenStart,
@@ -37,13 +37,13 @@ Abbild Von(Gitterlupe& g) {
           b.Takt,
           b.Aktive_Zeile,
           b.Aktive_Spalte,
-          g.F.EingabeStartwerte,
-          g.E[Bedienelement::NeuBt].Caption,
-          g.E[Bedienelement::SudKommentarEd].Text};
+          g.Merker.EingabeStartwerte,
+          g.Elemente[Bedienelement::NeuBt].Caption,
+          g.Elemente[Bedienelement::SudKommentarEd].Text};
 }
 
 void Klick(Gitterlupe& g, int z, int s) {
-  g.SImageMouseDown(g.G.SUF1 + (s - 1) * g.G.SUFA + 5, g.G.SUF1 + (z - 1) * g.G.SUFA + 5);
+  g.SImageMouseDown(g.Raster.SUF1 + (s - 1) * g.Raster.SUFA + 5, g.Raster.SUF1 + (z - 1) * g.Raster.SUFA + 5);
 }
 
 void Tippe(Gitterlupe& g, int z, int s, const char* taste) {
@@ -57,10 +57,10 @@ struct Verlauf_ : ::testing::Test {
   TempOrdner t;
   Programm p;
   void SetUp() override {
-    p.G.RT.Einfuegen(kRaetsel);
+    p.G.Tausch.Einfuegen(kRaetsel);
     Tippe(p.G, 1, 3, "4");
     Tippe(p.G, 9, 1, "3");
-    p.G.E[Bedienelement::ZeilenAnzPr].Checked = true;
+    p.G.Elemente[Bedienelement::ZeilenAnzPr].Checked = true;
     Klick(p.G, 5, 5);
   }
 };
@@ -85,7 +85,7 @@ TEST_F(Verlauf_, JedeArtVonAenderungGehtZurueckUndWieder) {
        [this](Gitterlupe& g) {
          p.O.Dateien.push_back(t.Datei("zeilen.txt")), g.Befehl(Bedienelement::OeffnenBt);
        }},
-      {"Einfügen", 0, 0, [](Gitterlupe& g) { g.RT.Einfuegen(std::string(80, '.') + "9"); }},
+      {"Einfügen", 0, 0, [](Gitterlupe& g) { g.Tausch.Einfuegen(std::string(80, '.') + "9"); }},
       {"Neu", 0, 0, [](Gitterlupe& g) { g.Befehl(Bedienelement::NeuBt); }},
       {"Zurück zu Startwerten", 0, 0, [](Gitterlupe& g) { g.Befehl(Bedienelement::ZurueckStartwBtn); }},
       {"Lösen", 0, 0, [](Gitterlupe& g) { g.Befehl(Bedienelement::LoesungBer); }},
@@ -100,58 +100,59 @@ TEST_F(Verlauf_, JedeArtVonAenderungGehtZurueckUndWieder) {
     f.aendern(p.G);
     const Abbild nachher = Von(p.G);
     ASSERT_FALSE(nachher == vorher);
-    const int speicher = p.G.ZW.AnzZW();
+    const int speicher = p.G.Zwischenstaende.AnzZW();
     const int bilder = p.O.Neuzeichnungen;
-    ASSERT_TRUE(p.G.V.Rueckgaengig());
+    ASSERT_TRUE(p.G.Historie.Rueckgaengig());
     EXPECT_TRUE(Von(p.G) == vorher);
-    EXPECT_EQ(p.G.E[Bedienelement::FreieOptionenEd].Text, std::to_string(p.G.B.ZaehleOptionen()));
+    EXPECT_EQ(p.G.Elemente[Bedienelement::FreieOptionenEd].Text,
+              std::to_string(p.G.Spielbrett.ZaehleOptionen()));
     EXPECT_GT(p.O.Neuzeichnungen, bilder);
-    ASSERT_TRUE(p.G.V.Wiederholen());
+    ASSERT_TRUE(p.G.Historie.Wiederholen());
     EXPECT_TRUE(Von(p.G) == nachher);
-    EXPECT_EQ(p.G.ZW.AnzZW(), speicher);
-    ASSERT_TRUE(p.G.V.Rueckgaengig());
+    EXPECT_EQ(p.G.Zwischenstaende.AnzZW(), speicher);
+    ASSERT_TRUE(p.G.Historie.Rueckgaengig());
   }
 }
 
 TEST_F(Verlauf_, LoesenIstEinSchrittUndDieVariantenBleiben) {
   const Abbild vorher = Von(p.G);
-  const std::size_t schritte = p.G.V.AnzRueckgaengig();
+  const std::size_t schritte = p.G.Historie.AnzRueckgaengig();
   p.G.Befehl(Bedienelement::LoesungBer);
-  EXPECT_EQ(p.G.V.AnzRueckgaengig(), schritte + 1);
-  const std::size_t varianten = p.G.L.Loesungen.Anzahl();
+  EXPECT_EQ(p.G.Historie.AnzRueckgaengig(), schritte + 1);
+  const std::size_t varianten = p.G.Loeswerk.Loesungen.Anzahl();
   ASSERT_GT(varianten, 0u);
-  p.G.V.Rueckgaengig();
+  p.G.Historie.Rueckgaengig();
   EXPECT_TRUE(Von(p.G) == vorher);
-  EXPECT_EQ(p.G.L.Loesungen.Anzahl(), varianten);
+  EXPECT_EQ(p.G.Loeswerk.Loesungen.Anzahl(), varianten);
 }
 
 TEST_F(Verlauf_, NeueAenderungVerwirftWiederholenUndBewegenIstKeinSchritt) {
-  const std::size_t schritte = p.G.V.AnzRueckgaengig();
+  const std::size_t schritte = p.G.Historie.AnzRueckgaengig();
   p.G.FormKeyPress("d", "");
   Klick(p.G, 2, 2);
-  EXPECT_EQ(p.G.V.AnzRueckgaengig(), schritte);
+  EXPECT_EQ(p.G.Historie.AnzRueckgaengig(), schritte);
 
   Tippe(p.G, 1, 4, "6");
-  p.G.V.Rueckgaengig();
-  EXPECT_EQ(p.G.V.AnzWiederholen(), 1u);
+  p.G.Historie.Rueckgaengig();
+  EXPECT_EQ(p.G.Historie.AnzWiederholen(), 1u);
   Tippe(p.G, 1, 6, "2");
-  EXPECT_EQ(p.G.V.AnzWiederholen(), 0u);
-  EXPECT_FALSE(p.G.V.Wiederholen());
-  EXPECT_EQ(p.G.B.Setzungen[1][4], 0);
-  EXPECT_EQ(p.G.B.Setzungen[1][6], 2);
+  EXPECT_EQ(p.G.Historie.AnzWiederholen(), 0u);
+  EXPECT_FALSE(p.G.Historie.Wiederholen());
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][4], 0);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][6], 2);
 }
 
 TEST(Verlauf, BehaeltDieLetztenFuenfhundertZustaende) {
   Programm p;
   Klick(p.G, 1, 1);
   for (std::size_t i = 0; i < Verlauf::kGrenze + 20; ++i) p.G.FormKeyPress(i % 2 ? "1" : "2", "");
-  EXPECT_EQ(p.G.V.AnzRueckgaengig(), Verlauf::kGrenze);
-  while (p.G.V.Rueckgaengig()) {
+  EXPECT_EQ(p.G.Historie.AnzRueckgaengig(), Verlauf::kGrenze);
+  while (p.G.Historie.Rueckgaengig()) {
   }
   // The oldest twenty entries are forgotten: the board goes back to the twentieth one.
-  EXPECT_EQ(p.G.B.Takt, 20);
-  EXPECT_EQ(p.G.B.Setzungen[1][1], 1);
-  EXPECT_FALSE(p.G.V.Rueckgaengig());
+  EXPECT_EQ(p.G.Spielbrett.Takt, 20);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen[1][1], 1);
+  EXPECT_FALSE(p.G.Historie.Rueckgaengig());
 }
 
 }  // namespace

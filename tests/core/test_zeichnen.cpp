@@ -42,8 +42,8 @@ TEST(Zeichnen, RahmenUndQuadrantenlinien) {
 
 TEST(Zeichnen, GrosseZifferInIhrerFarbeUndAktiveZelle) {
   Programm p;
-  p.G.B.Setzungen[2][3] = 6;
-  p.G.B.ClZiffer[2][3] = Farben::Kastanie;
+  p.G.Spielbrett.Setzungen[2][3] = 6;
+  p.G.Spielbrett.ClZiffer[2][3] = Farben::Kastanie;
   p.O.Bild.Aufzeichnen = true;
   p.G.ZeichneGanzNeu();
   const auto& log = p.O.Log.Eintraege;
@@ -102,12 +102,12 @@ TEST(Zeichnen, Umrandungen) {
 // from the candidate's text origin, inside that cell; cells that lost it are left alone.
 TEST(Zeichnen, MarkierungEinerZiffer) {
   Programm p;
-  p.G.SImageMouseDown(p.G.G.X0(1) + 5, p.G.G.Y0(1) + 5);
+  p.G.SImageMouseDown(p.G.Raster.X0(1) + 5, p.G.Raster.Y0(1) + 5);
   p.G.FormKeyPress("5", "");
-  ASSERT_EQ(p.G.B.Setzungen[1][1], 5);
-  const auto marken = ZiffernMarkierungen(p.G.B, p.G.N, p.G.G, 5);
+  ASSERT_EQ(p.G.Spielbrett.Setzungen[1][1], 5);
+  const auto marken = ZiffernMarkierungen(p.G.Spielbrett, p.G.Notizbuch, p.G.Raster, 5);
   ASSERT_EQ(marken.size(), 1u + 60u) << "the digit's cell and the 60 cells outside its row, column and box";
-  const int x0 = p.G.G.X0(1), y0 = p.G.G.Y0(1);
+  const int x0 = p.G.Raster.X0(1), y0 = p.G.Raster.Y0(1);
   EXPECT_TRUE(marken[0].Zelle);
   EXPECT_EQ(marken[0].x1, x0 + 1);
   EXPECT_EQ(marken[0].y2, y0 + 40);
@@ -116,20 +116,21 @@ TEST(Zeichnen, MarkierungEinerZiffer) {
     return !m.Zelle && m.x1 <= 183 && 183 + 6 < m.x2 && m.y1 <= 89 + 2 && 89 + 10 < m.y2;
   });
   ASSERT_NE(k, marken.end());
-  EXPECT_GE(k->x1, p.G.G.X0(4));
-  EXPECT_LE(k->y2, p.G.G.Y0(2) + 40);
-  for (int ziffer : {0, 10}) EXPECT_TRUE(ZiffernMarkierungen(p.G.B, p.G.N, p.G.G, ziffer).empty());
+  EXPECT_GE(k->x1, p.G.Raster.X0(4));
+  EXPECT_LE(k->y2, p.G.Raster.Y0(2) + 40);
+  for (int ziffer : {0, 10})
+    EXPECT_TRUE(ZiffernMarkierungen(p.G.Spielbrett, p.G.Notizbuch, p.G.Raster, ziffer).empty());
 }
 
 // Paper: the puzzle to solve keeps only the black start values and no candidates; the current
 // state keeps every digit and candidate. Neither frames the active cell, and the board stays.
 TEST(Zeichnen, BlattZumLoesenUndAktuellerStand) {
   Programm p;
-  p.G.RT.Einfuegen(std::string("53") + std::string(79, '.'));
-  p.G.SImageMouseDown(p.G.G.X0(9) + 5, p.G.G.Y0(9) + 5);
+  p.G.Tausch.Einfuegen(std::string("53") + std::string(79, '.'));
+  p.G.SImageMouseDown(p.G.Raster.X0(9) + 5, p.G.Raster.Y0(9) + 5);
   p.G.FormKeyPress("7", "");
-  ASSERT_EQ(p.G.B.ClZiffer[9][9], Farben::Kastanie);
-  const Brett vorher = p.G.B;
+  ASSERT_EQ(p.G.Spielbrett.ClZiffer[9][9], Farben::Kastanie);
+  const Brett vorher = p.G.Spielbrett;
   const auto texte = [&](Blattart art) {
     p.O.Log.Eintraege.clear();
     p.O.Bild.Aufzeichnen = true;
@@ -148,9 +149,9 @@ TEST(Zeichnen, BlattZumLoesenUndAktuellerStand) {
   const auto stand = texte(Blattart::Stand);
   EXPECT_TRUE(Enthaelt(stand, "Bild: Text 405,393 7 farbe=800000 groesse=16"));
   EXPECT_GT(stand.size(), 600u) << "the candidates of the empty cells";
-  EXPECT_EQ(p.G.B.Setzungen, vorher.Setzungen);
-  EXPECT_EQ(p.G.B.Opt, vorher.Opt);
-  EXPECT_EQ(p.G.B.Aktive_Zeile, 9);
+  EXPECT_EQ(p.G.Spielbrett.Setzungen, vorher.Setzungen);
+  EXPECT_EQ(p.G.Spielbrett.Opt, vorher.Opt);
+  EXPECT_EQ(p.G.Spielbrett.Aktive_Zeile, 9);
   p.O.Bild.Aufzeichnen = true;
   p.G.ZeichneGanzNeu();
   EXPECT_TRUE(Enthaelt(p.O.Log.Eintraege, "Bild: LinieZu 391,431 stift=FF0000")) << "on screen it is framed";

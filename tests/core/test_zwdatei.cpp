@@ -20,8 +20,8 @@ const std::string kTitel = "Zwischenstände des SUDOKUs";
 // Three snapshots with every kind of content: colours of all codes, the window-text colour,
 // steps of two digits, empty cells with and without candidates.
 void DreiEintraege(Gitterlupe& g) {
-  Brett& b = g.B;
-  g.E[Bedienelement::SudKommentarEd].Text = "Rätsel";
+  Brett& b = g.Spielbrett;
+  g.Elemente[Bedienelement::SudKommentarEd].Text = "Rätsel";
   b.Setzungen[1][1] = 7, b.ClZiffer[1][1] = Farben::Schwarz, b.Schritt[1][1] = 1, b.Opt[1][1] = 0;
   g.Befehl(Bedienelement::DatenSp);
   const Farbe farben[] = {Farben::Kastanie, Farben::Gruen, Farben::Aqua,
@@ -84,8 +84,8 @@ TEST(ZwDatei, DreiEintraegeHinUndZurueck) {
 
   Programm b;
   Einlesen(b, t.Datei("zw.txt"));
-  const auto& alt = a.G.ZW.Eintraege();
-  const auto& neu = b.G.ZW.Eintraege();
+  const auto& alt = a.G.Zwischenstaende.Eintraege();
+  const auto& neu = b.G.Zwischenstaende.Eintraege();
   ASSERT_EQ(neu.size(), 3u);
   int nummer = 1;
   for (auto x = alt.begin(), y = neu.begin(); y != neu.end(); ++x, ++y, ++nummer) {
@@ -99,9 +99,9 @@ TEST(ZwDatei, DreiEintraegeHinUndZurueck) {
     EXPECT_EQ(x->ZwWertStatus.ClZiffer[5][5], Farben::Fenstertext);
     EXPECT_EQ(y->ZwWertStatus, erwartet);
   }
-  EXPECT_EQ(b.G.ZW.Gezeigt(), &neu.back());
-  EXPECT_EQ(b.G.E[Bedienelement::Startdaten].Zeilen, neu.back().ZwWertDaten);
-  EXPECT_EQ(b.G.E[Bedienelement::Label15].Caption, "Zwischenwert 3 (3)");
+  EXPECT_EQ(b.G.Zwischenstaende.Gezeigt(), &neu.back());
+  EXPECT_EQ(b.G.Elemente[Bedienelement::Startdaten].Zeilen, neu.back().ZwWertDaten);
+  EXPECT_EQ(b.G.Elemente[Bedienelement::Label15].Caption, "Zwischenwert 3 (3)");
   const std::string pfad = t.Datei("zw.txt");
   EXPECT_EQ(
       b.O.Hinweise,
@@ -132,10 +132,11 @@ TEST(ZwDatei, EinlesenInVollenSpeicherMitJaOderNein) {
                   "|Einlesen eines alten Protokolls von Zwischenständen:\rSollen die bisherigen "
                   "Zwischenstände gelöscht werden?");
     std::vector<int> nummern;
-    for (const TZwWert& w : b.G.ZW.Eintraege()) nummern.push_back(w.ZwWertNummer);
+    for (const TZwWert& w : b.G.Zwischenstaende.Eintraege()) nummern.push_back(w.ZwWertNummer);
     EXPECT_EQ(nummern, ja ? (std::vector<int>{1, 2, 3}) : (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(b.G.ZW.Eintraege().back().ZwWertDaten, a.G.ZW.Eintraege().back().ZwWertDaten);
-    EXPECT_EQ(b.G.E[Bedienelement::Label15].Caption, ja ? "Zwischenwert 3 (3)" : "Zwischenwert 5 (5)");
+    EXPECT_EQ(b.G.Zwischenstaende.Eintraege().back().ZwWertDaten,
+              a.G.Zwischenstaende.Eintraege().back().ZwWertDaten);
+    EXPECT_EQ(b.G.Elemente[Bedienelement::Label15].Caption, ja ? "Zwischenwert 3 (3)" : "Zwischenwert 5 (5)");
   }
 }
 
@@ -158,7 +159,7 @@ TEST(ZwDatei, ZeilenzahlEntscheidet) {
     ASSERT_TRUE(Textdatei::Schreiben(pfad, z));
     Programm b;
     b.G.Befehl(Bedienelement::DatenSp);
-    const TZwWert vorher = *b.G.ZW.Gezeigt();
+    const TZwWert vorher = *b.G.Zwischenstaende.Gezeigt();
     b.O.Antworten.push_back(true);
     Einlesen(b, pfad);
     if (f.eintraege == 0) {
@@ -167,10 +168,10 @@ TEST(ZwDatei, ZeilenzahlEntscheidet) {
                 kTitel + "|Es wurden neue Zwischenstände eingelesen.\rUrsprungsdatei ist " + pfad +
                     "\rDie Datei umfasst allerdings nur 128 Zeilen.\rSie kann deshalb nicht weiter "
                     "verarbeitet werden.\rAbbruch.|weiter");
-      ASSERT_EQ(b.G.ZW.AnzZW(), 1);
-      EXPECT_EQ(b.G.ZW.Gezeigt()->ZwWertDaten, vorher.ZwWertDaten);
+      ASSERT_EQ(b.G.Zwischenstaende.AnzZW(), 1);
+      EXPECT_EQ(b.G.Zwischenstaende.Gezeigt()->ZwWertDaten, vorher.ZwWertDaten);
     } else {
-      EXPECT_EQ(b.G.ZW.AnzZW(), f.eintraege);
+      EXPECT_EQ(b.G.Zwischenstaende.AnzZW(), f.eintraege);
     }
   }
 }
@@ -275,7 +276,7 @@ TEST(ZwDatei, Fehlermeldungen) {
           kTitel + "|Es wurden keine neuen Zwischenstände eingelesen.\rDie Datei " + t.Datei("fehlt.txt") +
               "\rkonnte nicht geöffnet werden.\rAbbruch.\rGrund: Datei oder Ordner nicht gefunden.|weiter"}));
   EXPECT_EQ(t.Anzahl(), 0);
-  EXPECT_EQ(p.G.ZW.AnzZW(), 1);
+  EXPECT_EQ(p.G.Zwischenstaende.AnzZW(), 1);
 }
 
 TEST(ZwDatei, FehlgeschlagenesSchreibenMeldetDieDatei) {
@@ -308,8 +309,8 @@ TEST(ZwDatei, BinaereDateiWirdOhneAbsturzGelesen) {
   const std::size_t n = Textdatei::Lesen(pfad)->size();
   Programm p;
   Einlesen(p, pfad);
-  EXPECT_EQ(p.G.ZW.AnzZW(), int((n - 1) / 128));
-  for (const TZwWert& w : p.G.ZW.Eintraege()) {
+  EXPECT_EQ(p.G.Zwischenstaende.AnzZW(), int((n - 1) / 128));
+  for (const TZwWert& w : p.G.Zwischenstaende.Eintraege()) {
     EXPECT_EQ(w.ZwWertDaten.size(), 13u);
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s) {

@@ -22,15 +22,15 @@ int GezeigteNummer(const ZwSpeicher& zw) {
 
 TEST(ZwSpeicher, LeerBeimStart) {
   Programm p;
-  EXPECT_EQ(p.G.ZW.AnzZW(), 0);
-  EXPECT_EQ(p.G.E[Bedienelement::Label15].Caption, "Kein Zwischenwert");
-  EXPECT_EQ(p.G.E[Bedienelement::Startdaten].Zeilen, kVorlage);
+  EXPECT_EQ(p.G.Zwischenstaende.AnzZW(), 0);
+  EXPECT_EQ(p.G.Elemente[Bedienelement::Label15].Caption, "Kein Zwischenwert");
+  EXPECT_EQ(p.G.Elemente[Bedienelement::Startdaten].Zeilen, kVorlage);
 }
 
 TEST(ZwSpeicher, SchnappschussZeigtBrettImMemoUndNummeriertDenKopf) {
   Programm p;
   Gitterlupe& g = p.G;
-  g.E[Bedienelement::SudKommentarEd].Text = "Mein Rätsel";
+  g.Elemente[Bedienelement::SudKommentarEd].Text = "Mein Rätsel";
   Setze(g,
         "702680000"
         "000000001"
@@ -46,14 +46,14 @@ TEST(ZwSpeicher, SchnappschussZeigtBrettImMemoUndNummeriertDenKopf) {
   const Zeilen memo{"Mein Rätsel", " ",           "702 680 000", "000 000 001", "000 000 000",
                     " ",           "000 000 000", "000 000 000", "000 000 000", " ",
                     "000 000 000", "000 000 000", "000 000 009"};
-  EXPECT_EQ(g.E[Bedienelement::Startdaten].Zeilen, memo);
-  ASSERT_EQ(g.ZW.AnzZW(), 2);
-  const TZwWert& zwei = g.ZW.Eintraege().back();
+  EXPECT_EQ(g.Elemente[Bedienelement::Startdaten].Zeilen, memo);
+  ASSERT_EQ(g.Zwischenstaende.AnzZW(), 2);
+  const TZwWert& zwei = g.Zwischenstaende.Eintraege().back();
   Zeilen daten = memo;
   daten[0] = "Mein Rätsel Zwischenstand 2";
   EXPECT_EQ(zwei.ZwWertDaten, daten);
   EXPECT_EQ(zwei.ZwWertStatus.InfoText, "Mein Rätsel Zwischenstand 2");
-  EXPECT_EQ(g.E[Bedienelement::Label15].Caption, "Zwischenwert 2 (2)");
+  EXPECT_EQ(g.Elemente[Bedienelement::Label15].Caption, "Zwischenwert 2 (2)");
 }
 
 std::vector<std::string> Woerter(const std::string& text) {
@@ -108,21 +108,21 @@ TEST(ZwSpeicher, NavigationUndLoeschen) {
     Programm p;
     Gitterlupe& g = p.G;
     for (int i = 0; i < f.vorher; ++i) g.Befehl(Bedienelement::DatenSp);
-    const Zeilen memoVorher = g.E[Bedienelement::Startdaten].Zeilen;
+    const Zeilen memoVorher = g.Elemente[Bedienelement::Startdaten].Zeilen;
     for (const std::string& k : Woerter(f.knoepfe)) ASSERT_TRUE(g.Befehl(k)) << k;
     std::string nummern;
-    for (const TZwWert& w : g.ZW.Eintraege())
+    for (const TZwWert& w : g.Zwischenstaende.Eintraege())
       nummern += (nummern.empty() ? "" : " ") + std::to_string(w.ZwWertNummer);
     EXPECT_EQ(nummern, f.nummern);
-    EXPECT_EQ(GezeigteNummer(g.ZW), f.gezeigt);
-    EXPECT_EQ(g.E[Bedienelement::Label15].Caption, f.label);
+    EXPECT_EQ(GezeigteNummer(g.Zwischenstaende), f.gezeigt);
+    EXPECT_EQ(g.Elemente[Bedienelement::Label15].Caption, f.label);
     EXPECT_EQ(p.O.Hinweise, f.hinweise);
     Zeilen memo;
     if (f.memo == 'v') memo = kVorlage;
     if (f.memo == 'u') memo = memoVorher;
-    if (f.memo == 'e' || f.memo == 'n') memo = g.ZW.Gezeigt()->ZwWertDaten;
-    if (f.memo == 'n') memo[0] = g.E[Bedienelement::SudKommentarEd].Text;
-    EXPECT_EQ(g.E[Bedienelement::Startdaten].Zeilen, memo);
+    if (f.memo == 'e' || f.memo == 'n') memo = g.Zwischenstaende.Gezeigt()->ZwWertDaten;
+    if (f.memo == 'n') memo[0] = g.Elemente[Bedienelement::SudKommentarEd].Text;
+    EXPECT_EQ(g.Elemente[Bedienelement::Startdaten].Zeilen, memo);
   }
 }
 
@@ -130,29 +130,29 @@ TEST(ZwSpeicher, MemoEingabenAendernKeinenEintrag) {
   Programm p;
   Gitterlupe& g = p.G;
   g.Befehl(Bedienelement::DatenSp);
-  const Zeilen gespeichert = g.ZW.Gezeigt()->ZwWertDaten;
-  g.E[Bedienelement::Startdaten].Zeilen[2] = "999 999 999";
+  const Zeilen gespeichert = g.Zwischenstaende.Gezeigt()->ZwWertDaten;
+  g.Elemente[Bedienelement::Startdaten].Zeilen[2] = "999 999 999";
   g.Befehl(Bedienelement::ZWLBtn);
-  EXPECT_EQ(g.E[Bedienelement::Startdaten].Zeilen, gespeichert);
+  EXPECT_EQ(g.Elemente[Bedienelement::Startdaten].Zeilen, gespeichert);
 }
 
 TEST(ZwSpeicher, ZurueckholenStelltDasBrettGenauWiederHer) {
   Programm p;
   Gitterlupe& g = p.G;
-  Brett& b = g.B;
+  Brett& b = g.Spielbrett;
   b.Setzungen[1][1] = 5, b.ClZiffer[1][1] = Farben::Schwarz, b.Schritt[1][1] = 1, b.Opt[1][1] = 0;
   b.Setzungen[4][7] = 2, b.ClZiffer[4][7] = Farben::Rot, b.Schritt[4][7] = 12, b.Opt[4][7] = Bit(3);
   b.Schritt[9][9] = 3;  // an empty cell that kept the step of a refused entry
   b.Opt[9][9] = Bit(1) | Bit(9);
   b.ClZiffer[2][2] = Farben::Fenstertext;
   b.Takt = 12;
-  g.E[Bedienelement::SudKommentarEd].Text = "K";
+  g.Elemente[Bedienelement::SudKommentarEd].Text = "K";
   g.Befehl(Bedienelement::DatenSp);
   const Brett vorher = b;
 
   g.SudokuNeu();
   b.SetzungenStart[3][3] = 7;
-  g.E[Bedienelement::FreieOptionenEd].Text = "?";
+  g.Elemente[Bedienelement::FreieOptionenEd].Text = "?";
   g.Befehl(Bedienelement::DatenRe);
 
   EXPECT_EQ(b.Setzungen, vorher.Setzungen);
@@ -161,40 +161,40 @@ TEST(ZwSpeicher, ZurueckholenStelltDasBrettGenauWiederHer) {
   EXPECT_EQ(b.Opt, vorher.Opt);
   EXPECT_EQ(b.Takt, 12);
   EXPECT_EQ(b.SetzungenStart[3][3], 7);  // the start values are not part of a snapshot
-  EXPECT_EQ(g.E[Bedienelement::SudKommentarEd].Text, "K Zwischenstand 1");
-  EXPECT_EQ(g.E[Bedienelement::FreieOptionenEd].Text, std::to_string(Brett(b).ZaehleOptionen()));
+  EXPECT_EQ(g.Elemente[Bedienelement::SudKommentarEd].Text, "K Zwischenstand 1");
+  EXPECT_EQ(g.Elemente[Bedienelement::FreieOptionenEd].Text, std::to_string(Brett(b).ZaehleOptionen()));
 
   // The restored heading becomes the comment, so the next snapshot's suffixes accumulate.
   g.Befehl(Bedienelement::DatenSp);
-  EXPECT_EQ(g.ZW.Gezeigt()->ZwWertStatus.InfoText, "K Zwischenstand 1 Zwischenstand 2");
+  EXPECT_EQ(g.Zwischenstaende.Gezeigt()->ZwWertStatus.InfoText, "K Zwischenstand 1 Zwischenstand 2");
 }
 
 TEST(ZwSpeicher, TaktIstNullOhneSchritte) {
   Programm p;
   p.G.Befehl(Bedienelement::DatenSp);
-  p.G.B.Takt = 9;
+  p.G.Spielbrett.Takt = 9;
   p.G.Befehl(Bedienelement::DatenRe);
-  EXPECT_EQ(p.G.B.Takt, 0);
+  EXPECT_EQ(p.G.Spielbrett.Takt, 0);
 }
 
 TEST(ZwSpeicher, AutomatischSpeichernNachJederTaste) {
   Programm p;
   Gitterlupe& g = p.G;
-  g.E[Bedienelement::AutoSp].Checked = true;
+  g.Elemente[Bedienelement::AutoSp].Checked = true;
   g.SImageMouseDown(5, 5);
   EXPECT_TRUE(g.FormKeyPress("d", ""));  // a moving key counts as well
   EXPECT_TRUE(g.FormKeyPress("x", ""));  // and a refused one
-  EXPECT_EQ(g.ZW.AnzZW(), 2);
-  g.E[Bedienelement::AutoSp].Checked = false;
+  EXPECT_EQ(g.Zwischenstaende.AnzZW(), 2);
+  g.Elemente[Bedienelement::AutoSp].Checked = false;
   g.FormKeyPress("5", "");
-  EXPECT_EQ(g.ZW.AnzZW(), 2);
+  EXPECT_EQ(g.Zwischenstaende.AnzZW(), 2);
 }
 
 TEST(ZwSpeicher, EndeDerStartwerteingabeSpeichert) {
   Programm p;
   p.G.Befehl(Bedienelement::NeuBt);
-  EXPECT_EQ(p.G.ZW.AnzZW(), 1);
-  EXPECT_EQ(p.G.E[Bedienelement::Label15].Caption, "Zwischenwert 1 (1)");
+  EXPECT_EQ(p.G.Zwischenstaende.AnzZW(), 1);
+  EXPECT_EQ(p.G.Elemente[Bedienelement::Label15].Caption, "Zwischenwert 1 (1)");
 }
 
 TEST(ZwSpeicher, KlickInsMemoLenktTastenDorthin) {
@@ -202,18 +202,18 @@ TEST(ZwSpeicher, KlickInsMemoLenktTastenDorthin) {
   Gitterlupe& g = p.G;
   g.SImageMouseDown(5, 5);
   g.FormKeyPress("5", "");
-  EXPECT_TRUE(g.E[Bedienelement::Startdaten].ReadOnly);
+  EXPECT_TRUE(g.Elemente[Bedienelement::Startdaten].ReadOnly);
 
   ASSERT_TRUE(g.Befehl("StartdatenMouseDown"));
-  EXPECT_TRUE(g.F.EingabeInSpeicher);
-  EXPECT_FALSE(g.E[Bedienelement::Startdaten].ReadOnly);
+  EXPECT_TRUE(g.Merker.EingabeInSpeicher);
+  EXPECT_FALSE(g.Elemente[Bedienelement::Startdaten].ReadOnly);
   EXPECT_FALSE(g.FormKeyPress("7", ""));
-  EXPECT_EQ(g.B.Setzungen[1][1], 5);
+  EXPECT_EQ(g.Spielbrett.Setzungen[1][1], 5);
 
   g.SImageMouseDown(5, 5);
-  EXPECT_FALSE(g.F.EingabeInSpeicher);
+  EXPECT_FALSE(g.Merker.EingabeInSpeicher);
   EXPECT_TRUE(g.FormKeyPress("7", ""));
-  EXPECT_EQ(g.B.Setzungen[1][1], 7);
+  EXPECT_EQ(g.Spielbrett.Setzungen[1][1], 7);
 }
 
 }  // namespace

@@ -146,9 +146,9 @@ inline void Setze(Gitterlupe& g, const char* text81) {
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s)
       if (b.Setzungen[z][s] != 0) {
-        g.B.Setzungen[z][s] = b.Setzungen[z][s];
-        g.B.ClZiffer[z][s] = Farben::Schwarz;
-        g.B.Opt[z][s] = 0;
+        g.Spielbrett.Setzungen[z][s] = b.Setzungen[z][s];
+        g.Spielbrett.ClZiffer[z][s] = Farben::Schwarz;
+        g.Spielbrett.Opt[z][s] = 0;
       }
 }
 

@@ -54,7 +54,7 @@ class Ansicht_ : public testing::Test {
     ASSERT_TRUE(ZeigeAktiv(form));
     QGuiApplication::clipboard()->setText(kRaetsel);
     Taste(Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(K().B.Setzungen[1][1], 5);
+    ASSERT_EQ(K().Spielbrett.Setzungen[1][1], 5);
   }
   void TearDown() override { SetzeAnsichtsgroesse(form, 100); }
   Gitterlupe& K() { return form.Kern(); }
@@ -85,10 +85,10 @@ TEST_F(Ansicht_, DateiMenueFuehrtDieKnoepfeAus) {
   EXPECT_TRUE(QString::fromUtf8(datei.readAll()).contains("\n530070000")) << "the button's format";
 
   QTest::mouseClick(W("NeuBt"), Qt::LeftButton);
-  ASSERT_EQ(K().B.Setzungen[1][1], 0);
+  ASSERT_EQ(K().Spielbrett.Setzungen[1][1], 0);
   ImMenue(Qt::Key_D, Qt::Key_F);
   EXPECT_EQ(form.Gefragt, 2);
-  EXPECT_EQ(K().B.Setzungen[1][1], 5);
+  EXPECT_EQ(K().Spielbrett.Setzungen[1][1], 5);
   EXPECT_TRUE(form.Meldungen.empty()) << form.Meldungen.front();
 
   // F1 opens the general help, as the button "Hilfe" does.
@@ -153,7 +153,7 @@ TEST_F(Ansicht_, FensterWaechstAlsGanzesUndKehrtGenauZurueck) {
   const QRect neuVorher = neu->geometry();
   const QSize fensterVorher = form.size();
   const int schriftVorher = neu->font().pixelSize();
-  K().B.Aktive_Zeile = K().B.Aktive_Spalte = 0;
+  K().Spielbrett.Aktive_Zeile = K().Spielbrett.Aktive_Spalte = 0;
   K().ZeichneGanzNeu();
   const QImage bildVorher = gitter->grab().toImage();
   const QFont appVorher = QApplication::font();
@@ -171,11 +171,11 @@ TEST_F(Ansicht_, FensterWaechstAlsGanzesUndKehrtGenauZurueck) {
       << "the notices grow as well";
 
   // At 200 % a click into the middle of cell (4, 6) makes it active and a digit lands there.
-  const Geometrie& g = K().G;
+  const Geometrie& g = K().Raster;
   QTest::mouseClick(gitter, Qt::LeftButton, {}, QPoint((g.X0(6) + 20) * 2, (g.Y0(4) + 20) * 2));
-  EXPECT_EQ(std::pair(K().B.Aktive_Zeile, K().B.Aktive_Spalte), std::pair(4, 6));
+  EXPECT_EQ(std::pair(K().Spielbrett.Aktive_Zeile, K().Spielbrett.Aktive_Spalte), std::pair(4, 6));
   QTest::keyClick(QApplication::focusWidget(), '1');
-  EXPECT_EQ(K().B.Setzungen[4][6], 1);
+  EXPECT_EQ(K().Spielbrett.Setzungen[4][6], 1);
   Taste(Qt::Key_Z, Qt::ControlModifier);
 
   Taste(Qt::Key_Minus, Qt::ControlModifier);
@@ -185,7 +185,7 @@ TEST_F(Ansicht_, FensterWaechstAlsGanzesUndKehrtGenauZurueck) {
   EXPECT_EQ(neu->geometry(), neuVorher);
   EXPECT_EQ(form.size(), fensterVorher);
   EXPECT_EQ(QApplication::font(), appVorher);
-  K().B.Aktive_Zeile = K().B.Aktive_Spalte = 0;
+  K().Spielbrett.Aktive_Zeile = K().Spielbrett.Aktive_Spalte = 0;
   K().ZeichneGanzNeu();
   EXPECT_EQ(gitter->grab().toImage(), bildVorher);
   Taste(Qt::Key_Minus, Qt::ControlModifier);

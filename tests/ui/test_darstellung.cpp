@@ -164,7 +164,7 @@ TEST(Darstellung, KleinerBildschirmRolltStattAbzuschneiden) {
   ASSERT_TRUE(box->isChecked());
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
   EXPECT_FALSE(box->isChecked());
-  EXPECT_FALSE(form.Kern().E[Bedienelement::EUeberPr].Checked);
+  EXPECT_FALSE(form.Kern().Elemente[Bedienelement::EUeberPr].Checked);
 }
 
 // Flood fill stops at the border colour: a new picture, all of one colour, fills wholly; a frame

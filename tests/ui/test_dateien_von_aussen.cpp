@@ -49,7 +49,8 @@ TEST(DateiVonAussen, OeffnetWieOeffnen) {
   QDir::setCurrent(ordner.path());
   form.Oeffne("feld.txt");
   QDir::setCurrent(vorher);
-  EXPECT_EQ(Einzeilig::Schreibe(form.Kern().B.Setzungen), QString(kRaetsel).replace('0', '.').toStdString());
+  EXPECT_EQ(Einzeilig::Schreibe(form.Kern().Spielbrett.Setzungen),
+            QString(kRaetsel).replace('0', '.').toStdString());
   const QString kommentar = qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::SudKommentarEd))->text();
   EXPECT_TRUE(kommentar.startsWith("Eingelesene Startwerte von Datei " + ordner.filePath("feld.txt") + " "))
       << kommentar.toStdString();
@@ -64,7 +65,7 @@ TEST(DateiVonAussen, OeffnetWieOeffnen) {
   EXPECT_TRUE(
       form.Meldungen[0].ends_with("konnte nicht geöffnet werden.\rGrund: Datei oder Ordner nicht gefunden."))
       << form.Meldungen[0];
-  EXPECT_EQ(form.Kern().B.Setzungen[1][1], 5) << "the board stays";
+  EXPECT_EQ(form.Kern().Spielbrett.Setzungen[1][1], 5) << "the board stays";
 }
 
 // What the save dialog offers when it opens, and the name it gives back after the user typed one.

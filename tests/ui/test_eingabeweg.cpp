@@ -63,17 +63,17 @@ TEST_F(Eingabe, KlickInDenSpeicherUndZurueckInsGitter) {
   Tippe(form, "3");
   const QString vorher = memo->toPlainText();
   Klick(memo->viewport(), QPoint(memo->viewport()->width() - 3, memo->viewport()->height() - 3));
-  EXPECT_TRUE(form.Kern().F.EingabeInSpeicher);
+  EXPECT_TRUE(form.Kern().Merker.EingabeInSpeicher);
   EXPECT_FALSE(memo->isReadOnly());
   Tippe(form, "57");
   Taste(form, Qt::Key_Backspace);
   EXPECT_EQ(memo->toPlainText(), vorher + "5");
-  EXPECT_EQ(form.Kern().B.Setzungen[2][2], 3);
-  EXPECT_EQ(form.Kern().B.Takt, 1);
+  EXPECT_EQ(form.Kern().Spielbrett.Setzungen[2][2], 3);
+  EXPECT_EQ(form.Kern().Spielbrett.Takt, 1);
 
   Klick(bild, QPoint(100, 100));
   Tippe(form, "8");
-  EXPECT_EQ(form.Kern().B.Setzungen[2][2], 8);
+  EXPECT_EQ(form.Kern().Spielbrett.Setzungen[2][2], 8);
   EXPECT_TRUE(memo->isReadOnly());
   EXPECT_EQ(memo->toPlainText(), vorher + "5");
 }
@@ -121,18 +121,18 @@ TEST_F(Eingabe, JedeTasteLandetWoSieHingehoert) {
     else
       Klick(steuer);
     Tippe(form, "5x");
-    const int getippt = form.Kern().B.Setzungen[2][2];
+    const int getippt = form.Kern().Spielbrett.Setzungen[2][2];
     Taste(form, Qt::Key_Backspace);
     if (f.ziel == Ziel::Gitter) {
       EXPECT_EQ(getippt, 5);
       // Backspace deletes the active cell as "l" does.
-      EXPECT_EQ(form.Kern().B.Setzungen[2][2], 0);
+      EXPECT_EQ(form.Kern().Spielbrett.Setzungen[2][2], 0);
       EXPECT_EQ(form.Meldungen,
                 std::vector<std::string>{"Die Eingabe x ist in der aktiven Zelle (2,2) nicht möglich"});
       EXPECT_EQ(Text(form.Steuer(Bedienelement::FreieOptionenEd)),
-                QString::number(form.Kern().B.AnzOptionen[10][10]));
+                QString::number(form.Kern().Spielbrett.AnzOptionen[10][10]));
     } else {
-      EXPECT_EQ(form.Kern().B.Setzungen[2][2], 0);
+      EXPECT_EQ(form.Kern().Spielbrett.Setzungen[2][2], 0);
       EXPECT_TRUE(form.Meldungen.empty());
       EXPECT_EQ(Text(steuer), QString(f.textDanach).replace("*", vorher));
     }
@@ -176,6 +176,6 @@ TEST_F(Eingabe, NachJedemModalenFensterGehtDieZifferInsGitter) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     const char z[] = {++ziffer, 0};
     Tippe(form, z);
-    EXPECT_EQ(form.Kern().B.Setzungen[2][2], ziffer - '0');
+    EXPECT_EQ(form.Kern().Spielbrett.Setzungen[2][2], ziffer - '0');
   }
 }

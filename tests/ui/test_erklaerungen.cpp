@@ -81,7 +81,8 @@ class Erklaerungen : public testing::Test {
     QGuiApplication::clipboard()->setText(raetsel);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_V,
                     Qt::ControlModifier);
-    ASSERT_NE(K().B.Setzungen[1][1] + K().B.Setzungen[1][2] + K().B.Setzungen[9][9], -1);
+    ASSERT_NE(
+        K().Spielbrett.Setzungen[1][1] + K().Spielbrett.Setzungen[1][2] + K().Spielbrett.Setzungen[9][9], -1);
   }
   void Klicke(const char* name) {
     QWidget* w = form.Steuer(name);
@@ -118,7 +119,7 @@ TEST_F(Erklaerungen, OhneErklaerungenWeiterBeendetDieErklaerungenDesLaufs) {
     Klicke("PRFortsetzung");
     ASSERT_TRUE(p.Hinweise.empty());
   }
-  const Feld9x9<Maske> ohne = K().B.Opt;
+  const Feld9x9<Maske> ohne = K().Spielbrett.Opt;
   Klicke("VerbAnzCB");
 
   const std::vector<std::pair<const char*, Pfoertner::Antwort>> wege = {
@@ -133,7 +134,7 @@ TEST_F(Erklaerungen, OhneErklaerungenWeiterBeendetDieErklaerungenDesLaufs) {
     Klicke("PRFortsetzung");
     ASSERT_EQ(p.Hinweise.size(), 1u) << "nothing explained after the answer";
     EXPECT_EQ(p.Hinweise[0], "Prüfergebnis|Ohne Erklärungen weiter");
-    EXPECT_EQ(K().B.Opt, ohne);
+    EXPECT_EQ(K().Spielbrett.Opt, ohne);
     EXPECT_TRUE(Angekreuzt("VerbAnzCB"));
   }
 
@@ -143,7 +144,7 @@ TEST_F(Erklaerungen, OhneErklaerungenWeiterBeendetDieErklaerungenDesLaufs) {
        [](TInfoForm& f) { QTest::mouseClick(f.findChild<QPushButton*>("NeinBtn"), Qt::LeftButton); }});
   Klicke("PRFortsetzung");
   EXPECT_EQ(p.Hinweise.size(), 2u);
-  EXPECT_EQ(K().B.Opt, ohne);
+  EXPECT_EQ(K().Spielbrett.Opt, ohne);
 }
 
 // A guessing branch that runs into a dead cell is the solve's own business: no notice, and the
@@ -157,11 +158,11 @@ TEST_F(Erklaerungen, LoesenZeigtKeinenWiderspruchEinesZweigs) {
   grenze->setFocus();
   grenze->selectAll();
   QTest::keyClicks(grenze, "*");
-  ASSERT_EQ(K().E[Bedienelement::MaxAnzLoesEd].Text, "*");
+  ASSERT_EQ(K().Elemente[Bedienelement::MaxAnzLoesEd].Text, "*");
   Pfoertner p({});
   Klicke("LoesungBer");
   EXPECT_TRUE(p.Hinweise.empty()) << p.Hinweise.front().toStdString();
   EXPECT_EQ(p.Meldungen, 1);
-  EXPECT_EQ(K().L.AnzLoes, 8876);
-  EXPECT_TRUE(K().F.EinsiedlerHinweisGeben);
+  EXPECT_EQ(K().Loeswerk.AnzLoes, 8876);
+  EXPECT_TRUE(K().Merker.EinsiedlerHinweisGeben);
 }

@@ -50,7 +50,7 @@ class Gewohnheiten : public testing::Test {
     QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
     QTest::keyClick(ziel, taste, mod);
   }
-  std::pair<int, int> Aktiv() { return {K().B.Aktive_Zeile, K().B.Aktive_Spalte}; }
+  std::pair<int, int> Aktiv() { return {K().Spielbrett.Aktive_Zeile, K().Spielbrett.Aktive_Spalte}; }
 
   AufzeichnendeForm form;
   QWidget* bild = nullptr;
@@ -69,13 +69,13 @@ TEST_F(Gewohnheiten, PfeileBewegenDasAktiveFeldEntfUndRuecktasteLoeschen) {
   EXPECT_EQ(Aktiv(), std::pair(2, 1));
   EXPECT_EQ(QApplication::focusWidget(), form.Steuer(Bedienelement::NeuBt));
   QTest::keyClick(QApplication::focusWidget(), '7');
-  ASSERT_EQ(K().B.Setzungen[2][1], 7);
+  ASSERT_EQ(K().Spielbrett.Setzungen[2][1], 7);
   Taste(Qt::Key_Delete);
-  EXPECT_EQ(K().B.Setzungen[2][1], 0);
+  EXPECT_EQ(K().Spielbrett.Setzungen[2][1], 0);
   QTest::keyClick(QApplication::focusWidget(), '6');
   Taste(Qt::Key_Backspace);
-  EXPECT_EQ(K().B.Setzungen[2][1], 0);
-  EXPECT_EQ(K().B.Takt, 0);
+  EXPECT_EQ(K().Spielbrett.Setzungen[2][1], 0);
+  EXPECT_EQ(K().Spielbrett.Takt, 0);
   EXPECT_TRUE(form.Meldungen.empty());
 
   // In the comment line the keys keep their meaning there.
@@ -95,17 +95,17 @@ TEST_F(Gewohnheiten, RueckgaengigUndWiederholenAuchAusDerKommentarzeile) {
   kommentar->setFocus();
   const QString text = kommentar->text();
   Taste(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(K().B.Setzungen[3][4], 0);
-  EXPECT_EQ(K().B.Setzungen[3][3], 4);
+  EXPECT_EQ(K().Spielbrett.Setzungen[3][4], 0);
+  EXPECT_EQ(K().Spielbrett.Setzungen[3][3], 4);
   Taste(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(K().B.Setzungen[3][3], 0);
+  EXPECT_EQ(K().Spielbrett.Setzungen[3][3], 0);
   Taste(Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(K().B.Setzungen[3][3], 4);
+  EXPECT_EQ(K().Spielbrett.Setzungen[3][3], 4);
   Taste(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(K().B.Setzungen[3][4], 5);
+  EXPECT_EQ(K().Spielbrett.Setzungen[3][4], 5);
   EXPECT_EQ(kommentar->text(), text) << "the shortcut never reaches the edit";
   EXPECT_EQ(qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::FreieOptionenEd))->text().toStdString(),
-            std::to_string(K().B.ZaehleOptionen()));
+            std::to_string(K().Spielbrett.ZaehleOptionen()));
 }
 
 TEST_F(Gewohnheiten, KopierenUndEinfuegenUeberDieZwischenablage) {
@@ -114,8 +114,8 @@ TEST_F(Gewohnheiten, KopierenUndEinfuegenUeberDieZwischenablage) {
   for (int z = 0; z < 9; ++z) block += std::string(kRaetsel).substr(std::size_t(z) * 9, 9) + "\n";
   ablage->setText(QString::fromStdString(block));
   Taste(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(K().B.Setzungen[1][1], 5);
-  EXPECT_EQ(K().B.ClZiffer[1][1], Farben::Schwarz);
+  EXPECT_EQ(K().Spielbrett.Setzungen[1][1], 5);
+  EXPECT_EQ(K().Spielbrett.ClZiffer[1][1], Farben::Schwarz);
   EXPECT_TRUE(kommentar->text().startsWith("Aus der Zwischenablage eingefügt "));
 
   ablage->clear();
@@ -127,7 +127,7 @@ TEST_F(Gewohnheiten, KopierenUndEinfuegenUeberDieZwischenablage) {
   Taste(Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(form.Hinweise.size(), 1u);
   EXPECT_TRUE(form.Hinweise[0].starts_with("Rätsel einfügen|Die Zwischenablage enthält kein Rätsel."));
-  EXPECT_EQ(K().B.Setzungen[1][1], 5);
+  EXPECT_EQ(K().Spielbrett.Setzungen[1][1], 5);
   EXPECT_TRUE(kommentar->text().startsWith("Aus der Zwischenablage eingefügt ")) << "not pasted as text";
 }
 
@@ -163,7 +163,7 @@ TEST_F(Gewohnheiten, KontextmenueDesGitters) {
   QGuiApplication::clipboard()->setText(kRaetsel);
   QAction* einfuegen = Aktion(*menue, "Rätsel &einfügen");
   QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(einfuegen).center());
-  EXPECT_EQ(K().B.Setzungen[1][2], 3);
+  EXPECT_EQ(K().Spielbrett.Setzungen[1][2], 3);
   EXPECT_FALSE(menue->isVisible());
 
   // The last entry lists the keys in a help window of their own.
@@ -236,19 +236,19 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
 
   Klick(2, 2);
   QTest::keyClick(QApplication::focusWidget(), '7');
-  ASSERT_EQ(K().B.Setzungen[2][2], 7);
+  ASSERT_EQ(K().Spielbrett.Setzungen[2][2], 7);
   EXPECT_TRUE(angeboten("&Rückgängig"));
   kommentar->setFocus();
   Taste(Qt::Key_B, Qt::AltModifier);
   QWidget* offen = QApplication::activePopupWidget();
   ASSERT_EQ(offen, menue(1)) << "Alt+B opens \"Bearbeiten\"";
   QTest::keyClick(offen, Qt::Key_R);
-  EXPECT_EQ(K().B.Setzungen[2][2], 0);
+  EXPECT_EQ(K().Spielbrett.Setzungen[2][2], 0);
   EXPECT_FALSE(angeboten("&Rückgängig"));
   EXPECT_TRUE(angeboten("&Wiederholen"));
   Taste(Qt::Key_B, Qt::AltModifier);
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_W);
-  EXPECT_EQ(K().B.Setzungen[2][2], 7);
+  EXPECT_EQ(K().Spielbrett.Setzungen[2][2], 7);
 
   // Undo takes the comment line back with the puzzle that set it.
   const QString vorher = kommentar->text();
@@ -259,7 +259,7 @@ TEST_F(Gewohnheiten, MenueleisteMitBuchstabenUndKuerzeln) {
   EXPECT_TRUE(kommentar->text().startsWith("Aus der Zwischenablage eingefügt "));
   Taste(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(kommentar->text(), vorher);
-  EXPECT_EQ(K().B.Setzungen[2][2], 7);
+  EXPECT_EQ(K().Spielbrett.Setzungen[2][2], 7);
 
   // "Über Gitterlupe …" names the version and the licence.
   QString ueber;
@@ -334,7 +334,7 @@ TEST_F(Gewohnheiten, DruckenInEinePdfDatei) {
   Taste(Qt::Key_V, Qt::ControlModifier);
   Klick(1, 3);
   QTest::keyClick(QApplication::focusWidget(), '4');
-  ASSERT_EQ(K().B.Setzungen[1][3], 4);
+  ASSERT_EQ(K().Spielbrett.Setzungen[1][3], 4);
   kommentar->setText("Zum Drucken");
   const QImage bildschirm = form.Leinwand().Bild();
 
@@ -355,7 +355,7 @@ TEST_F(Gewohnheiten, DruckenInEinePdfDatei) {
     const QString text = Ausgabe("pdftotext", {pfad, "-"});
     EXPECT_TRUE(text.startsWith("Zum Drucken")) << text.left(40).toStdString();
     // The start values are the 30 digits of the puzzle, the 4 is the user's.
-    const int optionen = K().B.ZaehleOptionen();
+    const int optionen = K().Spielbrett.ZaehleOptionen();
     EXPECT_EQ(Ziffern(text), loesen ? 30 : 31 + optionen);
   }
   EXPECT_EQ(form.Leinwand().Bild(), bildschirm) << "the picture on screen is untouched";

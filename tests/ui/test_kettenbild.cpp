@@ -115,8 +115,8 @@ ZweiterHinweis DrueckeHinweis(TSudokuForm& form, const Stelle& st, int drucke) {
   Gitterlupe& k = form.Kern();
   QGuiApplication::clipboard()->setText(QString::fromStdString(st.Raetsel));
   Druecke(form, Qt::Key_V);
-  k.B.Setzungen = st.Davor.Setzungen;
-  k.B.Opt = st.Davor.Opt;
+  k.Spielbrett.Setzungen = st.Davor.Setzungen;
+  k.Spielbrett.Opt = st.Davor.Opt;
   k.ZeichneGanzNeu();
   ZweiterHinweis z;
   int gesehen = 0;
@@ -148,7 +148,7 @@ class Kettenbild : public ::testing::Test {
   }
 
   TSudokuForm form;
-  const Geometrie& g = form.Kern().G;
+  const Geometrie& g = form.Kern().Raster;
   Stelle st;
   ZweiterHinweis z;
 };

@@ -259,9 +259,9 @@ TEST_F(Layout, JedesBedienelementHatSeinWidgetUndUmgekehrt) {
 
   // A misspelt name read at run time is refused, never made a new control.
   EXPECT_EQ(form.Steuer(QStringLiteral("VerbAnzCb")), nullptr);
-  EXPECT_EQ(form.Kern().E.Finde("VerbAnzCb"), nullptr);
-  ASSERT_NE(form.Kern().E.Finde("VerbAnzCB"), nullptr);
-  EXPECT_EQ(form.Kern().E.Finde("VerbAnzCB"), &form.Kern().E[Bedienelement::VerbAnzCB]);
+  EXPECT_EQ(form.Kern().Elemente.Finde("VerbAnzCb"), nullptr);
+  ASSERT_NE(form.Kern().Elemente.Finde("VerbAnzCB"), nullptr);
+  EXPECT_EQ(form.Kern().Elemente.Finde("VerbAnzCB"), &form.Kern().Elemente[Bedienelement::VerbAnzCB]);
 }
 
 TEST_F(Layout, StartzustandDerHakenGruppenUndSichtbarkeit) {

@@ -57,12 +57,12 @@ TEST(LoesFortschritt, LoesenAusDemFenster) {
       "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
   for (int i = 0; i < 81; ++i)
     if (raetsel[std::size_t(i)] != '0') {
-      g.B.Setzungen[i / 9 + 1][i % 9 + 1] = raetsel[std::size_t(i)] - '0';
-      g.B.ClZiffer[i / 9 + 1][i % 9 + 1] = Farben::Schwarz;
+      g.Spielbrett.Setzungen[i / 9 + 1][i % 9 + 1] = raetsel[std::size_t(i)] - '0';
+      g.Spielbrett.ClZiffer[i / 9 + 1][i % 9 + 1] = Farben::Schwarz;
     }
-  g.B.SetzungenStart = g.B.Setzungen;
-  g.E[Bedienelement::SiZeilenId].Checked = true;
-  g.E[Bedienelement::LoesKommBer].Visible = false;
+  g.Spielbrett.SetzungenStart = g.Spielbrett.Setzungen;
+  g.Elemente[Bedienelement::SiZeilenId].Checked = true;
+  g.Elemente[Bedienelement::LoesKommBer].Visible = false;
   form.Spiegeln();
   qobject_cast<QPushButton*>(form.Steuer(Bedienelement::LoesungBer))->click();
   EXPECT_TRUE(form.Steuer(Bedienelement::LoesKommBer)->isVisible());
@@ -72,7 +72,7 @@ TEST(LoesFortschritt, LoesenAusDemFenster) {
   for (int nr = 1; nr <= 14; ++nr)
     EXPECT_EQ(qobject_cast<QCheckBox*>(form.Steuer(KastenDerPruefung(nr)))->isChecked(), nr <= 3 || nr == 8)
         << nr;
-  EXPECT_EQ(g.B.Setzungen[1][1], 4);
-  EXPECT_EQ(g.B.ClZiffer[1][1], Farben::Aqua);
+  EXPECT_EQ(g.Spielbrett.Setzungen[1][1], 4);
+  EXPECT_EQ(g.Spielbrett.ClZiffer[1][1], Farben::Aqua);
   EXPECT_TRUE(form.Meldungen.empty());
 }

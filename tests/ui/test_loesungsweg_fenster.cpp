@@ -53,8 +53,8 @@ TEST(LoesungswegFenster, ZeigtJedenSchrittUndGibtDasBrettZurueck) {
   Gitterlupe& k = form.Kern();
   QGuiApplication::clipboard()->setText(kRaetsel);
   Taste(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-  ASSERT_EQ(k.B.Setzungen[1][1], 5);
-  const Brett vorher = k.B;
+  ASSERT_EQ(k.Spielbrett.Setzungen[1][1], 5);
+  const Brett vorher = k.Spielbrett;
 
   int zeilen = 0;
   bool wieVorher = false, spaeterWeniger = false;
@@ -63,7 +63,7 @@ TEST(LoesungswegFenster, ZeigtJedenSchrittUndGibtDasBrettZurueck) {
     zeilen = text.document()->blockCount();
     // The first line: the board as it stands, and the unit of the hint's first step framed in
     // blue: row 5, whose cell (5,5) has one candidate left.
-    wieVorher = k.B.Setzungen == vorher.Setzungen && k.B.Opt == vorher.Opt;
+    wieVorher = k.Spielbrett.Setzungen == vorher.Setzungen && k.Spielbrett.Opt == vorher.Opt;
     // The top edge of the frame of row 5, over cell (5,4), which no cell frame of the step covers.
     rahmen = form.Leinwand().Bild().pixel(188, 209);
     // The keys go to the window's focus widget, the list, as a user's keys would.
@@ -72,16 +72,16 @@ TEST(LoesungswegFenster, ZeigtJedenSchrittUndGibtDasBrettZurueck) {
     for (int i = 0; i < 30; ++i) Taste(fokus, Qt::Key_Down);
     for (int z = 1; z <= 9; ++z)
       for (int s = 1; s <= 9; ++s)
-        if (k.B.Setzungen[z][s] == 0) spaeterWeniger |= k.B.Opt[z][s] != vorher.Opt[z][s];
+        if (k.Spielbrett.Setzungen[z][s] == 0) spaeterWeniger |= k.Spielbrett.Opt[z][s] != vorher.Opt[z][s];
   });
   EXPECT_GT(zeilen, 30);
   EXPECT_TRUE(wieVorher);
   EXPECT_TRUE(spaeterWeniger);
   EXPECT_EQ(rahmen, qRgb(0, 0, 255));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(k.B.Setzungen, vorher.Setzungen);
-  EXPECT_EQ(k.B.Opt, vorher.Opt);
-  EXPECT_EQ(k.B.ClZiffer, vorher.ClZiffer);
+  EXPECT_EQ(k.Spielbrett.Setzungen, vorher.Setzungen);
+  EXPECT_EQ(k.Spielbrett.Opt, vorher.Opt);
+  EXPECT_EQ(k.Spielbrett.ClZiffer, vorher.ClZiffer);
   EXPECT_NE(form.Leinwand().Bild().pixel(188, 209), qRgb(0, 0, 255)) << "the frames are gone";
 }
 
@@ -93,7 +93,7 @@ TEST(LoesungswegFenster, OhneLoesungKeinRaten) {
   QGuiApplication::clipboard()->setText(
       "........713...5.6.7...1...8..58.....4....6..98.739.1......73..5.......1....5..3.6");
   Taste(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-  ASSERT_EQ(form.Kern().B.Setzungen[2][1], 1);
+  ASSERT_EQ(form.Kern().Spielbrett.Setzungen[2][1], 1);
   QString weg;
   MitWegfenster([&](QWidget&, QPlainTextEdit& text) { weg = text.toPlainText(); });
   // The hint's steps lead into a cell without a candidate, and the line says why.
@@ -115,9 +115,9 @@ TEST(LoesungswegFenster, GehtUeberDieVierzehnHinaus) {
   Gitterlupe& k = form.Kern();
   QGuiApplication::clipboard()->setText(kWeiter);
   Taste(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-  ASSERT_EQ(k.B.Setzungen[1][2], 6);
+  ASSERT_EQ(k.Spielbrett.Setzungen[1][2], 6);
   // The hint's first further step on the board, and one candidate it strikes.
-  const Hinweisweg w = BerechneHinweisweg(k.B, {true});
+  const Hinweisweg w = BerechneHinweisweg(k.Spielbrett, {true});
   const auto erster = std::find_if(w.Schritte.begin(), w.Schritte.end(),
                                    [](const Weiterfund& f) { return f.Verfahren != 0; });
   ASSERT_NE(erster, w.Schritte.end());
@@ -142,9 +142,9 @@ TEST(LoesungswegFenster, GehtUeberDieVierzehnHinaus) {
       for (int i = 0; i < 200 && text.textCursor().blockNumber() < block; ++i) Taste(fokus, Qt::Key_Down);
     };
     bis(zeile);
-    davor = k.B.Optionen(z0, s0, n0);
+    davor = k.Spielbrett.Optionen(z0, s0, n0);
     bis(zeile + 1);
-    danach = k.B.Optionen(z0, s0, n0);
+    danach = k.Spielbrett.Optionen(z0, s0, n0);
   });
   EXPECT_TRUE(weg.contains(". Weiteres Verfahren · ")) << weg.toStdString();
   EXPECT_FALSE(weg.contains("Raten:")) << weg.toStdString();

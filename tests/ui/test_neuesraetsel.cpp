@@ -66,7 +66,8 @@ class NeuesRaetselTest : public testing::Test {
   QString Kommentar() { return qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::SudKommentarEd))->text(); }
   Einzeilig::Ziffern Brett() {
     Einzeilig::Ziffern r{};
-    for (int i = 0; i < 81; ++i) r[std::size_t(i)] = uint8_t(form.Kern().B.Setzungen[i / 9 + 1][i % 9 + 1]);
+    for (int i = 0; i < 81; ++i)
+      r[std::size_t(i)] = uint8_t(form.Kern().Spielbrett.Setzungen[i / 9 + 1][i % 9 + 1]);
     return r;
   }
 
@@ -93,14 +94,14 @@ TEST_F(NeuesRaetselTest, StrgNLaedtEinRaetselDerGewaehltenStufe) {
   int vorgaben = 0;
   for (int z = 1; z <= 9; ++z)
     for (int s = 1; s <= 9; ++s)
-      if (g.B.Setzungen[z][s] != 0) {
+      if (g.Spielbrett.Setzungen[z][s] != 0) {
         ++vorgaben;
-        EXPECT_EQ(g.B.ClZiffer[z][s], Farben::Schwarz);
+        EXPECT_EQ(g.Spielbrett.ClZiffer[z][s], Farben::Schwarz);
       }
   EXPECT_GE(vorgaben, 17);
   EXPECT_LT(vorgaben, 81);
-  EXPECT_EQ(g.B.SetzungenStart, g.B.Setzungen);
-  EXPECT_FALSE(g.F.EingabeStartwerte);
+  EXPECT_EQ(g.Spielbrett.SetzungenStart, g.Spielbrett.Setzungen);
+  EXPECT_FALSE(g.Merker.EingabeStartwerte);
   EXPECT_EQ(qobject_cast<QPushButton*>(form.Steuer(Bedienelement::NeuBt))->text(), "Neu");
   EXPECT_TRUE(form.Meldungen.empty());
 

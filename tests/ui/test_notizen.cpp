@@ -30,10 +30,10 @@ class Notizen_ : public testing::Test {
     bild = form.Steuer("SImage");
     QGuiApplication::clipboard()->setText(kRaetsel);
     Strg(Qt::Key_V);
-    ASSERT_EQ(K().B.Setzungen[1][1], 5);
+    ASSERT_EQ(K().Spielbrett.Setzungen[1][1], 5);
   }
   Gitterlupe& K() { return form.Kern(); }
-  const Geometrie& G() { return K().G; }
+  const Geometrie& G() { return K().Raster; }
   QWidget* Fokus() { return QApplication::focusWidget() ? QApplication::focusWidget() : &form; }
   void Taste(Qt::Key taste, Qt::KeyboardModifiers mod = {}) { QTest::keyClick(Fokus(), taste, mod); }
   void Strg(Qt::Key taste, Qt::KeyboardModifiers mod = {}) { Taste(taste, Qt::ControlModifier | mod); }
@@ -67,54 +67,54 @@ class Notizen_ : public testing::Test {
 TEST_F(Notizen_, MarkenPerTasteUndKlickFuellenLeerenUndRueckgaengig) {
   Klick(1, 3);
   Strg(Qt::Key_E);
-  ASSERT_TRUE(K().N.Modus);
+  ASSERT_TRUE(K().Notizbuch.Modus);
   Tippe('7');
   Tippe('2');
-  EXPECT_EQ(K().N.Inhalt.Marken[1][3], Bit(7) | Bit(2));
-  EXPECT_EQ(K().B.Setzungen[1][3], 0) << "a digit in the mode is a mark, not an entry";
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[1][3], Bit(7) | Bit(2));
+  EXPECT_EQ(K().Spielbrett.Setzungen[1][3], 0) << "a digit in the mode is a mark, not an entry";
   KlickAufMarke(1, 3, 7);
   KlickAufMarke(1, 3, 9);
-  EXPECT_EQ(K().N.Inhalt.Marken[1][3], Bit(2) | Bit(9));
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[1][3], Bit(2) | Bit(9));
   // A click into another cell only makes it active.
   KlickAufMarke(2, 2, 4);
-  EXPECT_EQ(K().N.Inhalt.Marken[2][2], 0);
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[2][2], 0);
 
   // Leaving the mode shows the candidates again and keeps the marks; they are back on return.
   Strg(Qt::Key_E);
-  EXPECT_FALSE(K().N.Modus);
+  EXPECT_FALSE(K().Notizbuch.Modus);
   Tippe('4');
-  EXPECT_EQ(K().B.Setzungen[2][2], 4);
+  EXPECT_EQ(K().Spielbrett.Setzungen[2][2], 4);
   Strg(Qt::Key_E);
-  EXPECT_EQ(K().N.Inhalt.Marken[1][3], Bit(2) | Bit(9));
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[1][3], Bit(2) | Bit(9));
 
   Strg(Qt::Key_Z);
-  EXPECT_EQ(K().B.Setzungen[2][2], 0);
+  EXPECT_EQ(K().Spielbrett.Setzungen[2][2], 0);
   Strg(Qt::Key_Z);
-  EXPECT_EQ(K().N.Inhalt.Marken[1][3], Bit(2)) << "the click on 9 was one step";
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[1][3], Bit(2)) << "the click on 9 was one step";
   Strg(Qt::Key_Z);
-  EXPECT_EQ(K().N.Inhalt.Marken[1][3], Bit(2) | Bit(7));
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[1][3], Bit(2) | Bit(7));
   Strg(Qt::Key_Y);
   Strg(Qt::Key_Y);
-  EXPECT_EQ(K().N.Inhalt.Marken[1][3], Bit(2) | Bit(9));
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[1][3], Bit(2) | Bit(9));
 
   ImMenue("Notizen f&üllen");
-  EXPECT_EQ(K().N.Inhalt.Marken[1][3], K().B.Opt[1][3]);
-  EXPECT_EQ(K().N.Inhalt.Marken[9][1], K().B.Opt[9][1]);
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[1][3], K().Spielbrett.Opt[1][3]);
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[9][1], K().Spielbrett.Opt[9][1]);
   ImMenue("Notizen lee&ren");
-  EXPECT_EQ(K().N.Inhalt, Notizinhalt{});
+  EXPECT_EQ(K().Notizbuch.Inhalt, Notizinhalt{});
   Strg(Qt::Key_Z);
-  EXPECT_EQ(K().N.Inhalt.Marken[9][1], K().B.Opt[9][1]);
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[9][1], K().Spielbrett.Opt[9][1]);
 
   // An entered digit leaves the marks of its peers, unless the box says otherwise.
   Strg(Qt::Key_E);
   Klick(3, 1);
   Tippe('1');
-  EXPECT_FALSE(K().N.Marke(3, 3, 1) || K().N.Marke(9, 1, 1));
+  EXPECT_FALSE(K().Notizbuch.Marke(3, 3, 1) || K().Notizbuch.Marke(9, 1, 1));
   Strg(Qt::Key_Z);
   ImMenue("&Ziffer streicht Notizen");
-  EXPECT_FALSE(K().N.ZifferStreicht);
+  EXPECT_FALSE(K().Notizbuch.ZifferStreicht);
   Tippe('1');
-  EXPECT_TRUE(K().N.Marke(9, 1, 1));
+  EXPECT_TRUE(K().Notizbuch.Marke(9, 1, 1));
 }
 
 // Mark 7 of cell (1, 3) is a pale tint under a blue digit only in the mode; the picture without
@@ -151,18 +151,18 @@ TEST_F(Notizen_, ZwischenablageHinUndZurueck) {
   ImMenue("Notizen f&üllen");
   Klick(1, 3);
   Tippe('1');
-  const Notizinhalt notiert = K().N.Inhalt;
+  const Notizinhalt notiert = K().Notizbuch.Inhalt;
   Strg(Qt::Key_C);
   const QString text = ablage->text();
   EXPECT_TRUE(text.contains("| 5 ")) << text.toStdString();
   ImMenue("Notizen lee&ren");
   Strg(Qt::Key_V);
-  EXPECT_EQ(K().N.Inhalt, notiert);
+  EXPECT_EQ(K().Notizbuch.Inhalt, notiert);
   EXPECT_TRUE(form.Hinweise.empty());
 
   // Written by hand, loosely spaced, into an empty grid: the digits become the start values.
   QTest::mouseClick(form.Steuer("NeuBt"), Qt::LeftButton);
-  ASSERT_EQ(K().B.Setzungen[1][1], 0);
+  ASSERT_EQ(K().Spielbrett.Setzungen[1][1], 0);
   ablage->setText(
       "5  3 12 | . 7 .  | . . .\n"
       "6 . . |1   9 5| . . .\n"
@@ -176,16 +176,16 @@ TEST_F(Notizen_, ZwischenablageHinUndZurueck) {
       ". . . | 4 1 9 | . . 5\n"
       ". . . | . 8 . | . 7 9\n");
   Strg(Qt::Key_V);
-  EXPECT_EQ(K().B.Setzungen[1][1], 5);
-  EXPECT_EQ(K().B.Setzungen[2][4], 1);
-  EXPECT_EQ(K().B.Setzungen[1][3], 0);
-  EXPECT_EQ(K().N.Inhalt.Marken[1][3], Bit(1) | Bit(2));
+  EXPECT_EQ(K().Spielbrett.Setzungen[1][1], 5);
+  EXPECT_EQ(K().Spielbrett.Setzungen[2][4], 1);
+  EXPECT_EQ(K().Spielbrett.Setzungen[1][3], 0);
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[1][3], Bit(1) | Bit(2));
 
   // Malformed, or made for another puzzle: a notice saying why, and nothing changes.
-  const Notizinhalt vorher = K().N.Inhalt;
-  const auto setzungen = K().B.Setzungen;
-  const std::size_t schritte = K().V.AnzRueckgaengig();
-  std::string fremd = Notiztext::Schreibe(K().B, K().N.Inhalt);
+  const Notizinhalt vorher = K().Notizbuch.Inhalt;
+  const auto setzungen = K().Spielbrett.Setzungen;
+  const std::size_t schritte = K().Historie.AnzRueckgaengig();
+  std::string fremd = Notiztext::Schreibe(K().Spielbrett, K().Notizbuch.Inhalt);
   fremd.replace(fremd.find("| 5 "), 4, "| 4 ");
   for (const std::string& schlecht : {std::string("5 3 12 | . 7 .\nkein Gitter"), fremd}) {
     ablage->setText(QString::fromStdString(schlecht));
@@ -193,9 +193,9 @@ TEST_F(Notizen_, ZwischenablageHinUndZurueck) {
     ASSERT_EQ(form.Hinweise.size(), 1u) << schlecht;
     EXPECT_TRUE(form.Hinweise[0].starts_with("Notizen einfügen|")) << form.Hinweise[0];
     form.Hinweise.clear();
-    EXPECT_EQ(K().N.Inhalt, vorher);
-    EXPECT_EQ(K().B.Setzungen, setzungen);
-    EXPECT_EQ(K().V.AnzRueckgaengig(), schritte);
+    EXPECT_EQ(K().Notizbuch.Inhalt, vorher);
+    EXPECT_EQ(K().Spielbrett.Setzungen, setzungen);
+    EXPECT_EQ(K().Historie.AnzRueckgaengig(), schritte);
   }
   EXPECT_TRUE(form.Meldungen.empty()) << form.Meldungen.front();
 }
@@ -222,8 +222,8 @@ TEST_F(Notizen_, HinweisVonDenEigenenMarken) {
   Strg(Qt::Key_E);
   ImMenue("Notizen f&üllen");
   Klick(1, 3);
-  ASSERT_EQ(K().N.Inhalt.Marken[1][3], Bit(1) | Bit(2) | Bit(4));
-  ASSERT_TRUE(K().N.Marke(1, 7, 4));
+  ASSERT_EQ(K().Notizbuch.Inhalt.Marken[1][3], Bit(1) | Bit(2) | Bit(4));
+  ASSERT_TRUE(K().Notizbuch.Marke(1, 7, 4));
   Tippe('1');
   Tippe('2');
   for (int k = 0; k < 3; ++k) Strg(Qt::Key_H);
@@ -234,8 +234,8 @@ TEST_F(Notizen_, HinweisVonDenEigenenMarken) {
       form.Hinweise[1],
       "Nächster Schritt|In Zeile 1, Spalte 3 ist nur noch die Option 4 übrig.\rDamit steht fest: In Zeile 1, "
       "Spalte 3 steht die 4.");
-  EXPECT_EQ(K().B.Setzungen[1][3], 4);
-  EXPECT_FALSE(K().N.Marke(1, 7, 4)) << "the digit leaves the marks of its row";
+  EXPECT_EQ(K().Spielbrett.Setzungen[1][3], 4);
+  EXPECT_FALSE(K().Notizbuch.Marke(1, 7, 4)) << "the digit leaves the marks of its row";
 }
 
 // Ctrl with a digit tints the digit where the grid shows it: in the mode the player's marks.
@@ -270,11 +270,11 @@ TEST_F(Notizen_, SpiegelnNimmtMarkenUndFarbenMit) {
   auto* seiten = qobject_cast<QTabWidget*>(form.Steuer("BefehlePC"));
   QTest::mouseClick(seiten->tabBar(), Qt::LeftButton, {}, seiten->tabBar()->tabRect(2).center());
   QTest::mouseClick(form.Steuer("SpiegelnHDBtn"), Qt::LeftButton);
-  EXPECT_EQ(K().B.Setzungen[3][1], 0);
-  EXPECT_EQ(K().N.Inhalt.Marken[3][1], Bit(2));
-  EXPECT_EQ(K().N.Inhalt.Zellfarbe[3][1], 3);
-  EXPECT_EQ(K().N.Inhalt.Marken[1][3], 0);
-  EXPECT_EQ(K().N.Inhalt.Zellfarbe[1][3], 0);
+  EXPECT_EQ(K().Spielbrett.Setzungen[3][1], 0);
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[3][1], Bit(2));
+  EXPECT_EQ(K().Notizbuch.Inhalt.Zellfarbe[3][1], 3);
+  EXPECT_EQ(K().Notizbuch.Inhalt.Marken[1][3], 0);
+  EXPECT_EQ(K().Notizbuch.Inhalt.Zellfarbe[1][3], 0);
 }
 
 // A wrong digit gets a red bar under it as soon as it is typed, a right one none.

@@ -69,20 +69,20 @@ TEST_F(Hauptfenster, GitterlinienUndZellen) {
 
 TEST_F(Hauptfenster, KlicksAktivierenZellen) {
   Klick(5, 5);
-  EXPECT_EQ(form.Kern().B.Aktive_Zeile, 1);
-  EXPECT_EQ(form.Kern().B.Aktive_Spalte, 1);
+  EXPECT_EQ(form.Kern().Spielbrett.Aktive_Zeile, 1);
+  EXPECT_EQ(form.Kern().Spielbrett.Aktive_Spalte, 1);
   EXPECT_EQ(Pixel(31, 50), kRot);
   Klick(440, 100);
-  EXPECT_EQ(form.Kern().B.Aktive_Zeile, 0);
+  EXPECT_EQ(form.Kern().Spielbrett.Aktive_Zeile, 0);
   EXPECT_EQ(Pixel(31, 50), kBlau);
   Klick(73, 40);
-  EXPECT_EQ(form.Kern().B.Aktive_Spalte, 1);
+  EXPECT_EQ(form.Kern().Spielbrett.Aktive_Spalte, 1);
 }
 
 TEST_F(Hauptfenster, TastenErreichenDasGitterAberNichtDieEdits) {
   Klick(100, 100);  // cell (2,2)
   Taste('7');
-  EXPECT_EQ(form.Kern().B.Setzungen[2][2], 7);
+  EXPECT_EQ(form.Kern().Spielbrett.Setzungen[2][2], 7);
   EXPECT_NE(qobject_cast<QLineEdit*>(form.Steuer(Bedienelement::FreieOptionenEd))->text(), "729");
   Taste('x');
   ASSERT_EQ(form.Meldungen.size(), 1u);
@@ -93,16 +93,16 @@ TEST_F(Hauptfenster, TastenErreichenDasGitterAberNichtDieEdits) {
   kommentar->setText("Mein");
   Taste('5');
   EXPECT_EQ(kommentar->text(), "Mein5");
-  EXPECT_EQ(form.Kern().E[Bedienelement::SudKommentarEd].Text, "Mein5");
-  EXPECT_EQ(form.Kern().B.Takt, 1);
+  EXPECT_EQ(form.Kern().Elemente[Bedienelement::SudKommentarEd].Text, "Mein5");
+  EXPECT_EQ(form.Kern().Spielbrett.Takt, 1);
 }
 
 TEST_F(Hauptfenster, DoppelklickLoescht) {
   Klick(100, 100);
   Taste('7');
   QTest::mouseDClick(bild, Qt::LeftButton, {}, QPoint(100, 100));
-  EXPECT_EQ(form.Kern().B.Setzungen[2][2], 0);
-  EXPECT_EQ(form.Kern().B.Takt, 0);
+  EXPECT_EQ(form.Kern().Spielbrett.Setzungen[2][2], 0);
+  EXPECT_EQ(form.Kern().Spielbrett.Takt, 0);
 }
 
 TEST_F(Hauptfenster, HinweisrahmenImBild) {
@@ -139,7 +139,7 @@ TEST_F(Hauptfenster, KlickAufDieFreieFlaecheDesVariantenfeldsVerbirgtEs) {
   EXPECT_TRUE(feld->isVisible());
   QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 3, feld->height() - 3));
   EXPECT_FALSE(feld->isVisible());
-  EXPECT_FALSE(form.Kern().E[Bedienelement::LoesKommBer].Visible);
+  EXPECT_FALSE(form.Kern().Elemente[Bedienelement::LoesKommBer].Visible);
 }
 
 TEST_F(Hauptfenster, GruenesFeldZeigtDenSpeicherNachDenKnoepfen) {
@@ -156,5 +156,5 @@ TEST_F(Hauptfenster, GruenesFeldZeigtDenSpeicherNachDenKnoepfen) {
   QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer(Bedienelement::RSp)), Qt::LeftButton);
   EXPECT_EQ(label->text(), "Zwischenwert 1 (2)");
   QTest::mouseClick(qobject_cast<QPushButton*>(form.Steuer(Bedienelement::DatenLoe)), Qt::LeftButton);
-  EXPECT_EQ(form.Kern().ZW.AnzZW(), 1);
+  EXPECT_EQ(form.Kern().Zwischenstaende.AnzZW(), 1);
 }
