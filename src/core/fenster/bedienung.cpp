@@ -197,3 +197,9 @@ Bedienung::Bedienung() {
 void AnzOptBer(Brett& b, Bedienung& e) {
   e[Bedienelement::FreieOptionenEd].Text = std::to_string(b.ZaehleOptionen());
 }
+
+Pruefauswahl AngehakteKaesten(const Bedienung& e) {
+  Pruefauswahl a{};
+  for (int nr = 1; nr <= 14; ++nr) a[std::size_t(nr)] = e[KastenDerPruefung(nr)].Checked;
+  return a;
+}

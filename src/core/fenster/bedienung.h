@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/pruefverfahren.h"
 #include "fenster/bedienelemente.h"
 
 struct Element {
@@ -42,3 +43,5 @@ class Bedienung {
 
 // Writes the total of free candidates into "FreieOptionenEd".
 void AnzOptBer(Brett& b, Bedienung& e);
+// The checks whose boxes are ticked.
+Pruefauswahl AngehakteKaesten(const Bedienung& e);

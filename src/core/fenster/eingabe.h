@@ -58,9 +58,6 @@ class Gittereingabe final : public Zifferneingabe {
   void NeuBtClick();
   void SetzungenAlsStartwBtnClick();
   void ZurueckStartwBtnClick();
-  // Loads the digits 1..9 of ziffern as the start values of a new puzzle, as "Öffnen" does, with
-  // the ticked checks after each given, shown as they go in (StartwerteEintragen of the checks).
-  void StartwerteEintragen(const Einzeilig::Ziffern& ziffern);
   // Takes a puzzle as the new start values, the way every way of loading one ends: a new board,
   // the memo showing the given lines meanwhile, each digit a black start value through the input
   // check, the comment line, a snapshot, and the end of start-value entry.

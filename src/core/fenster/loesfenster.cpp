@@ -54,9 +54,7 @@ Loesfenster::Loesfenster(Loeser& l, Brett& b, Schalter& f, Bedienung& e, Oberfla
 }
 
 Pruefauswahl Loesfenster::Kaesten() const {
-  Pruefauswahl a{};
-  for (int nr = 1; nr <= 14; ++nr) a[std::size_t(nr)] = kasten_[std::size_t(nr)]->Checked;
-  return a;
+  return AngehakteKaesten(e_);
 }
 
 void Loesfenster::Kaesten(const Pruefauswahl& auswahl) {

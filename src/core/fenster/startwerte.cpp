@@ -110,22 +110,16 @@ class Ladeanzeige : public Ladebeobachter {
 };
 }  // namespace
 
-void Gittereingabe::StartwerteEintragen(const Einzeilig::Ziffern& ziffern) {
-  SudokuNeu();
-  f_.EingabeStartwerte = true;
-  Pruefauswahl auswahl{};
-  for (int nr = 1; nr <= 14; ++nr) auswahl[std::size_t(nr)] = e_[KastenDerPruefung(nr)].Checked;
-  Ladeanzeige anzeige(b_, e_, f_, a_, o_, p_);
-  ::StartwerteEintragen(b_, p_.V, ziffern, auswahl, anzeige);
-  f_.EingabeStartwerte = false;
-  e_[Bedienelement::NeuBt].Caption = "Neu";
-}
-
 void Gittereingabe::StartwerteLaden(const Einzeilig::Ziffern& ziffern, const std::vector<std::string>& memo,
                                     const std::string& kommentar) {
   // The memo holds the lines read, for the store; the entries do not read it.
   if (!memo.empty()) e_[Bedienelement::Startdaten].Zeilen = memo;
-  StartwerteEintragen(ziffern);
+  SudokuNeu();
+  f_.EingabeStartwerte = true;
+  Ladeanzeige anzeige(b_, e_, f_, a_, o_, p_);
+  StartwerteEintragen(b_, p_.V, ziffern, AngehakteKaesten(e_), anzeige);
+  f_.EingabeStartwerte = false;
+  e_[Bedienelement::NeuBt].Caption = "Neu";
   e_[Bedienelement::SudKommentarEd].Text = kommentar;
   zw_.DatenSpClick();
 }
